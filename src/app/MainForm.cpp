@@ -1,0 +1,176 @@
+#include "app/MainForm.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/Exceptions.h"
+#include "platform/Application.h"
+#include "platform/PageControl.h"
+#include "swatches/mbColorPreview.h"
+
+namespace {
+
+constexpr int kClientWidth = 579;
+constexpr int kClientHeight = 406;
+constexpr int kBottomHeight = 46;
+constexpr int kRightWidth = 128;
+
+QPushButton* MakeButton(QWidget* parent, const QString& caption, int x, int y) {
+  auto* b = new QPushButton(caption, parent);
+  b->setGeometry(x, y, 80, 22);
+  return b;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y) {
+  auto* l = new QLabel(text, parent);
+  l->move(x, y);
+  l->resize(l->sizeHint().width() + 16, l->sizeHint().height());
+  return l;
+}
+
+// Creates an empty file at Path if none is there; raises EInOutError when it cannot.
+void CreateEmptyFileIfMissing(const QString& Path) {
+  if (QFileInfo::exists(Path)) return;
+  QFile f(Path);
+  if (!f.open(QIODevice::WriteOnly)) {
+    throw EInOutError(QStringLiteral("Cannot create file \"%1\". %2")
+                          .arg(QDir::toNativeSeparators(Path), f.errorString())
+                          .toStdString());
+  }
+}
+
+}  // namespace
+
+QString HexReadout(TColor Color) {
+  return QString::asprintf("Hex: #%.2x%.2x%.2x", GetRValue(Color), GetGValue(Color), GetBValue(Color));
+}
+
+QString RGBReadout(TColor Color) {
+  return QString::asprintf("RGB: %d, %d, %d", GetRValue(Color), GetGValue(Color), GetBValue(Color));
+}
+
+QString OpacityReadout(int Position) { return QStringLiteral("Opacity: %1%").arg(Position); }
+
+TfrmMain::TfrmMain(const QString& AppDir, QWidget* Parent) : QWidget(Parent), appDir_(AppDir) {
+  setObjectName(QStringLiteral("frmMain"));
+  setWindowTitle(QStringLiteral("Tintora 1.0"));
+  // Fixed size, minimize but no maximize.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setFixedSize(kClientWidth, kClientHeight);
+  QFont f = font();
+  f.setPixelSize(11);
+  setFont(f);
+  CreateFrame();
+  FormCreate();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::CreateFrame() {
+  pnlLeft = new QWidget(this);
+  pnlLeft->setObjectName(QStringLiteral("pnlLeft"));
+  pnlLeft->setGeometry(0, 0, kClientWidth - kRightWidth, kClientHeight - kBottomHeight);
+  pnlRight = new QWidget(this);
+  pnlRight->setObjectName(QStringLiteral("pnlRight"));
+  pnlRight->setGeometry(kClientWidth - kRightWidth, 0, kRightWidth, kClientHeight - kBottomHeight);
+  pnlBottom = new QWidget(this);
+  pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
+  pnlBottom->setGeometry(0, kClientHeight - kBottomHeight, kClientWidth, kBottomHeight);
+  CreatePages();
+  CreateRightPanel();
+  CreateBottomPanel();
+}
+
+void TfrmMain::CreatePages() {
+  PageControl = new TPageControl(pnlLeft);
+  PageControl->setObjectName(QStringLiteral("PageControl"));
+  PageControl->setGeometry(14, 17, 420, 327);
+  auto page = [this](const char* name, const QString& caption) {
+    auto* sheet = new QWidget;
+    sheet->setObjectName(QString::fromLatin1(name));
+    PageControl->AddPage(sheet, caption);
+    return sheet;
+  };
+  shSLHBox = page("shSLHBox", QStringLiteral("SLH Box"));
+  shRGBBox = page("shRGBBox", QStringLiteral("RGB Box"));
+  shHexaPicker = page("shHexaPicker", QStringLiteral("Hexa Picker"));
+  shHSLRing = page("shHSLRing", QStringLiteral("HSL Ring"));
+  shHSVCircle = page("shHSVCircle", QStringLiteral("HSV Circle"));
+  shImagePicker = page("shImagePicker", QStringLiteral("Image Picker"));
+  shWebCols = page("shWebCols", QStringLiteral("Web Colors"));
+  shCMYK = page("shCMYK", QStringLiteral("CMYK Mixer"));
+  shRepository = page("shRepository", QStringLiteral("Repository"));
+}
+
+void TfrmMain::CreateRightPanel() {
+  ColorPreview = new TmbColorPreview(pnlRight);
+  ColorPreview->setObjectName(QStringLiteral("ColorPreview"));
+  ColorPreview->setGeometry(18, 27, 90, 90);
+  ColorPreview->SetSwatchStyle(true);
+  ColorPreview->OnColorChange = [this](QObject* s) { ColorPreviewColorChange(s); };
+
+  lblOpacity = MakeLabel(pnlRight, OpacityReadout(100), 21, 120);
+  lblOpacity->setObjectName(QStringLiteral("lblOpacity"));
+  Button1 = MakeButton(pnlRight, QStringLiteral("Keep Color"), 24, 177);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  btnGrab = MakeButton(pnlRight, QStringLiteral("Grab Color"), 24, 205);
+  btnGrab->setObjectName(QStringLiteral("btnGrab"));
+  lblRGB = MakeLabel(pnlRight, QStringLiteral("RGB: 255, 255, 255"), 23, 258);
+  lblRGB->setObjectName(QStringLiteral("lblRGB"));
+  lblHex = MakeLabel(pnlRight, QStringLiteral("Hex: #ffffff"), 23, 273);
+  lblHex->setObjectName(QStringLiteral("lblHex"));
+
+  // The track bar sits on the window itself, over the right panel.
+  tbOpacity = new QSlider(Qt::Horizontal, this);
+  tbOpacity->setObjectName(QStringLiteral("tbOpacity"));
+  tbOpacity->setGeometry(466, 133, 99, 20);
+  tbOpacity->setRange(0, 100);
+  tbOpacity->setValue(100);
+  tbOpacity->setTickPosition(QSlider::NoTicks);
+  tbOpacity->setPageStep(10);
+  connect(tbOpacity, &QSlider::valueChanged, this, [this] { tbOpacityChange(tbOpacity); });
+  tbOpacity->raise();
+}
+
+void TfrmMain::CreateBottomPanel() {
+  btnSettings = MakeButton(pnlBottom, QStringLiteral("Settings..."), 308, 11);
+  btnSettings->setObjectName(QStringLiteral("btnSettings"));
+  btnAbout = MakeButton(pnlBottom, QStringLiteral("About..."), 395, 11);
+  btnAbout->setObjectName(QStringLiteral("btnAbout"));
+  btnClose = MakeButton(pnlBottom, QStringLiteral("Close"), 480, 11);
+  btnClose->setObjectName(QStringLiteral("btnClose"));
+  connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(btnClose); });
+}
+
+void TfrmMain::FormCreate() {
+  const QString dir = QDir(appDir_).absolutePath() + QLatin1Char('/');
+  IniFileName = dir + QStringLiteral("Tintora.ini");
+  // Settings: until they are read from the file every value takes its default.
+  move(10, 10);
+  ColorPreview->SetColor(clBlack);
+  tbOpacity->setValue(100);
+  PageControl->SetActivePageIndex(0);
+  RepoFileName = dir + QStringLiteral("default.cls");
+  try {
+    CreateEmptyFileIfMissing(RepoFileName);
+  } catch (const std::exception& e) {
+    ShowException(e);
+    return;
+  }
+}
+
+void TfrmMain::ColorPreviewColorChange(QObject*) {
+  const TColor c = ColorPreview->Color();
+  lblHex->setText(HexReadout(c));
+  lblRGB->setText(RGBReadout(c));
+}
+
+void TfrmMain::tbOpacityChange(QObject*) {
+  ColorPreview->SetOpacity(tbOpacity->value());
+  lblOpacity->setText(OpacityReadout(tbOpacity->value()));
+}
+
+void TfrmMain::btnCloseClick(QObject*) { close(); }

@@ -1,0 +1,78 @@
+#pragma once
+// The program's one window: the tab pages of pickers on the left, the current color
+// (held by the preview swatch) with its opacity and readouts on the right, and the
+// window buttons at the bottom. Every color source writes ColorPreview's Color; the
+// swatch is a sink and writes back into no picker.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QString>
+#include <QWidget>
+
+#include "core/Color.h"
+
+class TmbColorPreview;
+class TPageControl;
+
+class TfrmMain : public QWidget {
+  Q_OBJECT
+ public:
+  // AppDir is the folder holding the program's files (the executable's folder).
+  explicit TfrmMain(const QString& AppDir, QWidget* Parent = nullptr);
+  ~TfrmMain() override;
+
+  QString IniFileName;
+  QString RepoFileName;
+
+  // Frame
+  QWidget* pnlLeft = nullptr;
+  QWidget* pnlRight = nullptr;
+  QWidget* pnlBottom = nullptr;
+  TPageControl* PageControl = nullptr;
+
+  // Tab pages, in their initial order.
+  QWidget* shSLHBox = nullptr;
+  QWidget* shRGBBox = nullptr;
+  QWidget* shHexaPicker = nullptr;
+  QWidget* shHSLRing = nullptr;
+  QWidget* shHSVCircle = nullptr;
+  QWidget* shImagePicker = nullptr;
+  QWidget* shWebCols = nullptr;
+  QWidget* shCMYK = nullptr;
+  QWidget* shRepository = nullptr;
+
+  // Current color and its readouts
+  TmbColorPreview* ColorPreview = nullptr;
+  QLabel* lblOpacity = nullptr;
+  QSlider* tbOpacity = nullptr;
+  QLabel* lblRGB = nullptr;
+  QLabel* lblHex = nullptr;
+
+  // Buttons
+  QPushButton* Button1 = nullptr;  // "Keep Color"
+  QPushButton* btnGrab = nullptr;
+  QPushButton* btnSettings = nullptr;
+  QPushButton* btnAbout = nullptr;
+  QPushButton* btnClose = nullptr;
+
+  // Handlers
+  void FormCreate();
+  void ColorPreviewColorChange(QObject* Sender);
+  void tbOpacityChange(QObject* Sender);
+  void btnCloseClick(QObject* Sender);
+
+ private:
+  void CreateFrame();
+  void CreatePages();
+  void CreateRightPanel();
+  void CreateBottomPanel();
+
+  QString appDir_;
+};
+
+// The readout texts of a color as the window shows them (bytes as stored, no
+// resolving of system colors): "Hex: #rrggbb", "RGB: r, g, b", "Opacity: n%".
+QString HexReadout(TColor Color);
+QString RGBReadout(TColor Color);
+QString OpacityReadout(int Position);

@@ -1,0 +1,9 @@
+#pragma once
+// Text helpers used to build hint texts.
+
+#include <string>
+
+// S with every occurrence of OldPattern replaced by NewPattern, matching ASCII letters
+// without case. Scanning resumes behind each match in S, so inserted text is never
+// matched again. An empty OldPattern leaves S as it is.
+std::string ReplaceAllNoCase(const std::string& S, const std::string& OldPattern, const std::string& NewPattern);

@@ -1,0 +1,1 @@
+#include "grab/GrabTypes.h"

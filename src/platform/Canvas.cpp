@@ -1,0 +1,239 @@
+#include "platform/Canvas.h"
+
+#include <QPainter>
+#include <QPolygon>
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/Bitmap32.h"
+#include "platform/SysColors.h"
+
+namespace {
+
+constexpr std::uint32_t kOpaque = 0xFF000000u;
+
+std::uint32_t PixelOf(TColor c) { return kOpaque | (ColorToQRgb(c) & 0x00FFFFFFu); }
+
+QPainter::CompositionMode CompositionFor(TPenMode mode) {
+  switch (mode) {
+    case pmNot: return QPainter::RasterOp_NotDestination;
+    case pmXor: return QPainter::RasterOp_SourceXorDestination;
+    case pmCopy: break;
+  }
+  return QPainter::CompositionMode_Source;
+}
+
+}  // namespace
+
+TRect TCanvas::ClipRect() const {
+  if (!target_) return TRect{};
+  const TRect all{0, 0, target_->width(), target_->height()};
+  return clip_ ? all.Intersected(*clip_) : all;
+}
+
+bool TCanvas::InClip(int X, int Y) const { return ClipRect().Contains(X, Y); }
+
+void TCanvas::FillSpan(int Left, int Right, int Y, std::uint32_t Pixel, TPenMode Mode) {
+  auto* row = reinterpret_cast<std::uint32_t*>(target_->scanLine(Y));
+  switch (Mode) {
+    case pmCopy: std::fill(row + Left, row + Right, Pixel); break;
+    case pmNot:
+      for (int x = Left; x < Right; ++x) row[x] = kOpaque | ~row[x];
+      break;
+    case pmXor:
+      for (int x = Left; x < Right; ++x) row[x] = kOpaque | (row[x] ^ Pixel);
+      break;
+  }
+}
+
+void TCanvas::FillRectMode(const TRect& R, TColor Color, TPenMode Mode) {
+  if (!target_ || target_->isNull()) return;
+  const TRect r = R.Intersected(ClipRect());
+  if (r.IsEmpty()) return;
+  const std::uint32_t pixel = PixelOf(Color);
+  for (int y = r.Top; y < r.Bottom; ++y) FillSpan(r.Left, r.Right, y, pixel, Mode);
+}
+
+void TCanvas::FillRect(const TRect& R) {
+  if (Brush.Style == bsClear) return;
+  FillRectMode(R, Brush.Color, pmCopy);
+}
+
+void TCanvas::FrameRect(const TRect& R) {
+  if (R.IsEmpty()) return;
+  FillRectMode(TRect{R.Left, R.Top, R.Right, R.Top + 1}, Brush.Color, pmCopy);
+  if (R.Height() > 1) FillRectMode(TRect{R.Left, R.Bottom - 1, R.Right, R.Bottom}, Brush.Color, pmCopy);
+  FillRectMode(TRect{R.Left, R.Top + 1, R.Left + 1, R.Bottom - 1}, Brush.Color, pmCopy);
+  if (R.Width() > 1) FillRectMode(TRect{R.Right - 1, R.Top + 1, R.Right, R.Bottom - 1}, Brush.Color, pmCopy);
+}
+
+void TCanvas::Rectangle(int Left, int Top, int Right, int Bottom) {
+  const TRect r{Left, Top, Right, Bottom};
+  if (r.IsEmpty()) return;
+  const bool outline = Pen.Style != psClear;
+  const int w = outline ? std::max(1, Pen.Width) : 0;
+  if (Brush.Style != bsClear) FillRectMode(r.Inset(w), Brush.Color, pmCopy);
+  if (!outline) return;
+  // Four bands that never overlap, so inverting and xor modes touch each pixel once.
+  FillRectMode(TRect{r.Left, r.Top, r.Right, std::min(r.Bottom, r.Top + w)}, Pen.Color, Pen.Mode);
+  if (r.Height() > w)
+    FillRectMode(TRect{r.Left, std::max(r.Top + w, r.Bottom - w), r.Right, r.Bottom}, Pen.Color, Pen.Mode);
+  const int innerTop = r.Top + w, innerBottom = r.Bottom - w;
+  if (innerBottom > innerTop) {
+    FillRectMode(TRect{r.Left, innerTop, std::min(r.Right, r.Left + w), innerBottom}, Pen.Color, Pen.Mode);
+    if (r.Width() > w)
+      FillRectMode(TRect{std::max(r.Left + w, r.Right - w), innerTop, r.Right, innerBottom}, Pen.Color, Pen.Mode);
+  }
+}
+
+void TCanvas::PlotPen(int X, int Y) {
+  const int w = std::max(1, Pen.Width);
+  if (w == 1) {
+    if (!InClip(X, Y)) return;
+    FillSpan(X, X + 1, Y, PixelOf(Pen.Color), Pen.Mode);
+    return;
+  }
+  const int half = (w - 1) / 2;
+  FillRectMode(TRect{X - half, Y - half, X - half + w, Y - half + w}, Pen.Color, Pen.Mode);
+}
+
+void TCanvas::LineTo(int X, int Y) {
+  if (target_ && !target_->isNull() && Pen.Style != psClear) {
+    // Bresenham from the pen position; the end point itself is not drawn.
+    int x = penPos_.X, y = penPos_.Y;
+    const int dx = std::abs(X - x), sx = x < X ? 1 : -1;
+    const int dy = -std::abs(Y - y), sy = y < Y ? 1 : -1;
+    int err = dx + dy;
+    while (x != X || y != Y) {
+      PlotPen(x, y);
+      const int e2 = 2 * err;
+      if (e2 >= dy) {
+        err += dy;
+        x += sx;
+      }
+      if (e2 <= dx) {
+        err += dx;
+        y += sy;
+      }
+    }
+  }
+  penPos_ = TPoint{X, Y};
+}
+
+void TCanvas::Polyline(const std::vector<TPoint>& Points) {
+  if (Points.empty()) return;
+  MoveTo(Points.front().X, Points.front().Y);
+  for (std::size_t i = 1; i < Points.size(); ++i) LineTo(Points[i].X, Points[i].Y);
+  const TPoint last = Points.back();
+  if (Pen.Style != psClear && target_ && !target_->isNull()) PlotPen(last.X, last.Y);
+}
+
+TColor TCanvas::Pixel(int X, int Y) const {
+  if (!target_ || X < 0 || Y < 0 || X >= target_->width() || Y >= target_->height()) return clNone;
+  const auto* row = reinterpret_cast<const std::uint32_t*>(target_->constScanLine(Y));
+  const std::uint32_t p = row[X];
+  return RGB(int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF));
+}
+
+void TCanvas::SetPixel(int X, int Y, TColor Color) {
+  if (!target_ || !InClip(X, Y)) return;
+  FillSpan(X, X + 1, Y, PixelOf(Color), pmCopy);
+}
+
+void TCanvas::Ellipse(int Left, int Top, int Right, int Bottom) {
+  if (!target_ || target_->isNull() || Right - Left < 1 || Bottom - Top < 1) return;
+  QPainter p(target_);
+  const TRect c = ClipRect();
+  p.setClipRect(c.Left, c.Top, c.Width(), c.Height());
+  p.setRenderHint(QPainter::Antialiasing, false);
+  // The outline of a 1-pixel pen lies on the inscribed ellipse of Left..Right-1.
+  const QRect box(Left, Top, Right - Left - 1, Bottom - Top - 1);
+  if (Brush.Style != bsClear) {
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ToQColor(Brush.Color));
+    p.drawEllipse(box);
+  }
+  if (Pen.Style != psClear) {
+    p.setCompositionMode(CompositionFor(Pen.Mode));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(ToQColor(Pen.Color), std::max(1, Pen.Width) == 1 ? 0 : Pen.Width));
+    p.drawEllipse(box);
+  }
+}
+
+void TCanvas::Polygon(const std::vector<TPoint>& Points) {
+  if (!target_ || target_->isNull() || Points.size() < 2) return;
+  QPolygon poly;
+  for (const TPoint& pt : Points) poly << QPoint(pt.X, pt.Y);
+  QPainter p(target_);
+  const TRect c = ClipRect();
+  p.setClipRect(c.Left, c.Top, c.Width(), c.Height());
+  p.setRenderHint(QPainter::Antialiasing, false);
+  if (Brush.Style != bsClear) {
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ToQColor(Brush.Color));
+    p.drawPolygon(poly);
+  }
+  p.end();
+  if (Pen.Style != psClear) {
+    MoveTo(Points.front().X, Points.front().Y);
+    for (std::size_t i = 1; i < Points.size(); ++i) LineTo(Points[i].X, Points[i].Y);
+    LineTo(Points.front().X, Points.front().Y);
+  }
+}
+
+void TCanvas::TextOut(int X, int Y, const QString& Text) {
+  if (!target_ || target_->isNull()) return;
+  QPainter p(target_);
+  const TRect c = ClipRect();
+  p.setClipRect(c.Left, c.Top, c.Width(), c.Height());
+  p.setFont(Font);
+  const QFontMetrics fm(Font);
+  if (Brush.Style != bsClear)
+    p.fillRect(QRect(X, Y, fm.horizontalAdvance(Text), fm.height()), ToQColor(Brush.Color));
+  p.setPen(ToQColor(FontColor));
+  p.drawText(X, Y + fm.ascent(), Text);
+}
+
+int TCanvas::TextWidth(const QString& Text) const { return QFontMetrics(Font).horizontalAdvance(Text); }
+
+int TCanvas::TextHeight(const QString& Text) const {
+  Q_UNUSED(Text);
+  return QFontMetrics(Font).height();
+}
+
+void TCanvas::Draw(int X, int Y, const QImage& Image) {
+  if (!target_ || target_->isNull() || Image.isNull()) return;
+  QPainter p(target_);
+  const TRect c = ClipRect();
+  p.setClipRect(c.Left, c.Top, c.Width(), c.Height());
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.drawImage(X, Y, Image);
+}
+
+void TCanvas::Draw(int X, int Y, const TBitmap32& Bitmap) { Draw(X, Y, Bitmap.Image()); }
+
+void TCanvas::StretchDraw(const TRect& R, const QImage& Image) {
+  if (!target_ || target_->isNull() || Image.isNull() || R.IsEmpty()) return;
+  if (R.Width() == Image.width() && R.Height() == Image.height()) {
+    Draw(R.Left, R.Top, Image);
+    return;
+  }
+  const TRect c = R.Intersected(ClipRect());
+  if (c.IsEmpty()) return;
+  const QImage src = Image.format() == QImage::Format_RGB32 ? Image : Image.convertToFormat(QImage::Format_RGB32);
+  // Nearest pixel: column x of R takes source column (x * srcW) / dstW.
+  std::vector<int> cols(c.Width());
+  for (int x = c.Left; x < c.Right; ++x)
+    cols[x - c.Left] = int((long long)(x - R.Left) * src.width() / R.Width());
+  for (int y = c.Top; y < c.Bottom; ++y) {
+    const int sy = int((long long)(y - R.Top) * src.height() / R.Height());
+    const auto* in = reinterpret_cast<const std::uint32_t*>(src.constScanLine(sy));
+    auto* out = reinterpret_cast<std::uint32_t*>(target_->scanLine(y));
+    for (int x = c.Left; x < c.Right; ++x) out[x] = kOpaque | in[cols[x - c.Left]];
+  }
+}
+
+void TCanvas::StretchDraw(const TRect& R, const TBitmap32& Bitmap) { StretchDraw(R, Bitmap.Image()); }

@@ -1,0 +1,103 @@
+#pragma once
+// A drawing surface over a 32-bit image (QImage::Format_RGB32), with the pixel rules
+// the controls are written for:
+//  - antialiasing is off; rectangles cover Left..Right-1 x Top..Bottom-1 and their
+//    outline lies inside them;
+//  - LineTo draws from the pen position up to, but not including, the end point;
+//  - the pen mode pmNot inverts what lies under the pen, pmXor xors the pen color in;
+//  - a clip rectangle limits every operation.
+// Rectangles, frames, lines and pixels are drawn pixel by pixel, so they are exact in
+// every pen mode; ellipses, polygons and text go through QPainter with the matching
+// raster operation.
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "core/Color.h"
+#include "core/Geometry.h"
+
+enum TPenMode { pmCopy, pmNot, pmXor };
+enum TPenStyle { psSolid, psClear };
+enum TBrushStyle { bsSolid, bsClear };
+
+struct TPen {
+  TColor Color = clBlack;
+  int Width = 1;
+  TPenMode Mode = pmCopy;
+  TPenStyle Style = psSolid;
+};
+
+struct TBrush {
+  TColor Color = clWhite;
+  TBrushStyle Style = bsSolid;
+};
+
+class TBitmap32;
+
+class TCanvas {
+ public:
+  TCanvas() = default;
+  explicit TCanvas(QImage* Target) : target_(Target) {}
+  void SetTarget(QImage* Target) { target_ = Target; }
+  QImage* Target() const { return target_; }
+
+  TPen Pen;
+  TBrush Brush;
+  QFont Font;
+  TColor FontColor = clWindowText;
+
+  // Clipping: every drawing operation stays inside ClipRect (and the image).
+  void SetClipRect(const TRect& R) { clip_ = R; }
+  void ResetClip() { clip_.reset(); }
+  TRect ClipRect() const;
+
+  // Fills R with the brush (no outline).
+  void FillRect(const TRect& R);
+  // One-pixel frame on R's border in the brush color.
+  void FrameRect(const TRect& R);
+  // Outline with the pen, inside filled with the brush.
+  void Rectangle(int Left, int Top, int Right, int Bottom);
+  void Rectangle(const TRect& R) { Rectangle(R.Left, R.Top, R.Right, R.Bottom); }
+  // Ellipse inscribed in the rectangle: outline with the pen, inside with the brush.
+  void Ellipse(int Left, int Top, int Right, int Bottom);
+  void Ellipse(const TRect& R) { Ellipse(R.Left, R.Top, R.Right, R.Bottom); }
+  // Closed polygon: inside with the brush, outline with the pen.
+  void Polygon(const std::vector<TPoint>& Points);
+  // Open line through the points, each segment without its end point, the last end point included.
+  void Polyline(const std::vector<TPoint>& Points);
+
+  void MoveTo(int X, int Y) { penPos_ = TPoint{X, Y}; }
+  void LineTo(int X, int Y);
+  TPoint PenPos() const { return penPos_; }
+
+  // Pixels as TColor; reading outside the image gives clNone.
+  TColor Pixel(int X, int Y) const;
+  void SetPixel(int X, int Y, TColor Color);
+
+  void TextOut(int X, int Y, const QString& Text);
+  int TextWidth(const QString& Text) const;
+  int TextHeight(const QString& Text) const;
+
+  // Copies an image with its top-left corner at (X, Y).
+  void Draw(int X, int Y, const QImage& Image);
+  void Draw(int X, int Y, const TBitmap32& Bitmap);
+  // Nearest-pixel stretch of the whole image onto R: rows and columns are dropped or
+  // repeated, neighbouring pixels are never blended.
+  void StretchDraw(const TRect& R, const QImage& Image);
+  void StretchDraw(const TRect& R, const TBitmap32& Bitmap);
+
+ private:
+  // Applies the pen mode to one pixel (already clipped).
+  void PlotPen(int X, int Y);
+  void FillSpan(int Left, int Right, int Y, std::uint32_t Pixel, TPenMode Mode);
+  void FillRectMode(const TRect& R, TColor Color, TPenMode Mode);
+  bool InClip(int X, int Y) const;
+
+  QImage* target_ = nullptr;
+  std::optional<TRect> clip_;
+  TPoint penPos_;
+};

@@ -1,0 +1,228 @@
+#include "platform/CustomControl.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QFocusEvent>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "platform/SysColors.h"
+
+namespace {
+
+TMouseButton ButtonOf(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::RightButton: return mbRight;
+    case Qt::MiddleButton: return mbMiddle;
+    default: return mbLeft;
+  }
+}
+
+}  // namespace
+
+TShiftState ShiftStateOf(Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Buttons) {
+  TShiftState s = 0;
+  if (Modifiers & Qt::ShiftModifier) s |= ssShift;
+  if (Modifiers & Qt::AltModifier) s |= ssAlt;
+  if (Modifiers & Qt::ControlModifier) s |= ssCtrl;
+  if (Buttons & Qt::LeftButton) s |= ssLeft;
+  if (Buttons & Qt::RightButton) s |= ssRight;
+  if (Buttons & Qt::MiddleButton) s |= ssMiddle;
+  return s;
+}
+
+TCustomControl::TCustomControl(QWidget* Parent) : QWidget(Parent), color_(clBtnFace) {
+  // The control paints every pixel itself from its own buffer.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::ClickFocus);
+}
+
+void TCustomControl::HandleNeeded() {
+  if (created_) return;
+  created_ = true;
+  CreateWnd();
+}
+
+void TCustomControl::SetColor(TColor Value) {
+  if (color_ == Value) return;
+  color_ = Value;
+  Invalidate();
+}
+
+void TCustomControl::Resize() {
+  if (OnResize) OnResize(this);
+}
+
+void TCustomControl::DoMouseDownEvent(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  if (OnMouseDown) OnMouseDown(this, Button, Shift, X, Y);
+}
+void TCustomControl::DoMouseMoveEvent(TShiftState Shift, int X, int Y) {
+  if (OnMouseMove) OnMouseMove(this, Shift, X, Y);
+}
+void TCustomControl::DoMouseUpEvent(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  if (OnMouseUp) OnMouseUp(this, Button, Shift, X, Y);
+}
+void TCustomControl::DoKeyDownEvent(int& Key, TShiftState Shift) {
+  if (OnKeyDown) OnKeyDown(this, Key, Shift);
+}
+
+void TCustomControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  DoMouseDownEvent(Button, Shift, X, Y);
+}
+void TCustomControl::MouseMove(TShiftState Shift, int X, int Y) { DoMouseMoveEvent(Shift, X, Y); }
+void TCustomControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  DoMouseUpEvent(Button, Shift, X, Y);
+}
+bool TCustomControl::CNKeyDown(int& Key, TShiftState Shift) {
+  Q_UNUSED(Key);
+  Q_UNUSED(Shift);
+  return false;
+}
+void TCustomControl::KeyDown(int& Key, TShiftState Shift) { DoKeyDownEvent(Key, Shift); }
+bool TCustomControl::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) {
+  Q_UNUSED(Shift);
+  Q_UNUSED(WheelDelta);
+  Q_UNUSED(MousePos);
+  return false;
+}
+bool TCustomControl::CMHintShow(THintInfo& HintInfo) {
+  Q_UNUSED(HintInfo);
+  return true;
+}
+void TCustomControl::CMEnter() {
+  if (OnEnter) OnEnter(this);
+}
+void TCustomControl::CMExit() {
+  if (OnExit) OnExit(this);
+}
+void TCustomControl::CMMouseLeave() {
+  if (OnMouseLeave) OnMouseLeave(this);
+}
+void TCustomControl::DblClick() {
+  if (OnDblClick) OnDblClick(this);
+}
+
+TPoint TCustomControl::Confined(int X, int Y) const {
+  if (!confinement_ || confinement_->IsEmpty()) return TPoint{X, Y};
+  return TPoint{std::clamp(X, confinement_->Left, confinement_->Right - 1),
+                std::clamp(Y, confinement_->Top, confinement_->Bottom - 1)};
+}
+
+void TCustomControl::ShowHintAt(const QPoint& Local, const QPoint& Global) {
+  THintInfo info;
+  info.CursorPos = TPoint{Local.x(), Local.y()};
+  info.HintStr = toolTip();
+  if (!showHint_ || !CMHintShow(info) || info.HintStr.isEmpty()) {
+    hintFollows_ = false;
+    QToolTip::hideText();
+    return;
+  }
+  hintFollows_ = info.ReshowTimeout > 0;
+  QToolTip::showText(Global, info.HintStr, this, QRect(), info.HideTimeout);
+}
+
+bool TCustomControl::event(QEvent* e) {
+  if (e->type() == QEvent::ToolTip) {
+    auto* he = static_cast<QHelpEvent*>(e);
+    ShowHintAt(he->pos(), he->globalPos());
+    return true;
+  }
+  return QWidget::event(e);
+}
+
+void TCustomControl::paintEvent(QPaintEvent*) {
+  HandleNeeded();
+  if (width() <= 0 || height() <= 0) return;
+  if (buffer_.width() != width() || buffer_.height() != height())
+    buffer_ = QImage(width(), height(), QImage::Format_RGB32);
+  canvas_.SetTarget(&buffer_);
+  canvas_.ResetClip();
+  canvas_.Pen = TPen{};
+  canvas_.Brush = TBrush{};
+  canvas_.Font = font();
+  Paint();
+  QPainter p(this);
+  p.drawImage(0, 0, buffer_);
+}
+
+void TCustomControl::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  Resize();
+}
+
+void TCustomControl::mousePressEvent(QMouseEvent* e) {
+  const QPoint pos = e->position().toPoint();
+  const TPoint p = Confined(pos.x(), pos.y());
+  MouseDown(ButtonOf(e->button()), ShiftStateOf(e->modifiers(), e->buttons()), p.X, p.Y);
+}
+
+void TCustomControl::mouseMoveEvent(QMouseEvent* e) {
+  const QPoint pos = e->position().toPoint();
+  const TPoint p = Confined(pos.x(), pos.y());
+  MouseMove(ShiftStateOf(e->modifiers(), e->buttons()), p.X, p.Y);
+  // A hint that follows the pointer is asked for again at once.
+  if (hintFollows_ && QToolTip::isVisible()) ShowHintAt(pos, e->globalPosition().toPoint());
+}
+
+void TCustomControl::mouseReleaseEvent(QMouseEvent* e) {
+  const QPoint pos = e->position().toPoint();
+  const TPoint p = Confined(pos.x(), pos.y());
+  MouseUp(ButtonOf(e->button()), ShiftStateOf(e->modifiers(), e->buttons()), p.X, p.Y);
+}
+
+void TCustomControl::mouseDoubleClickEvent(QMouseEvent* e) {
+  // A double click is also a press, as on every desktop.
+  mousePressEvent(e);
+  DblClick();
+}
+
+void TCustomControl::keyPressEvent(QKeyEvent* e) {
+  int key = e->key();
+  const TShiftState shift = ShiftStateOf(e->modifiers());
+  if (CNKeyDown(key, shift)) {
+    e->accept();
+    return;
+  }
+  KeyDown(key, shift);
+  if (key == 0)
+    e->accept();
+  else
+    QWidget::keyPressEvent(e);
+}
+
+void TCustomControl::wheelEvent(QWheelEvent* e) {
+  const QPoint pos = e->position().toPoint();
+  const int delta = e->angleDelta().y() != 0 ? e->angleDelta().y() : e->angleDelta().x();
+  if (DoMouseWheel(ShiftStateOf(e->modifiers(), e->buttons()), delta, TPoint{pos.x(), pos.y()}))
+    e->accept();
+  else
+    e->ignore();
+}
+
+void TCustomControl::focusInEvent(QFocusEvent* e) {
+  QWidget::focusInEvent(e);
+  CMEnter();
+}
+
+void TCustomControl::focusOutEvent(QFocusEvent* e) {
+  QWidget::focusOutEvent(e);
+  CMExit();
+}
+
+void TCustomControl::enterEvent(QEnterEvent* e) {
+  QWidget::enterEvent(e);
+  CMMouseEnter();
+}
+
+void TCustomControl::leaveEvent(QEvent* e) {
+  QWidget::leaveEvent(e);
+  hintFollows_ = false;
+  CMMouseLeave();
+}

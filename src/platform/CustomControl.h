@@ -1,0 +1,168 @@
+#pragma once
+// The custom-drawn control every picker and swatch derives from.
+//
+// Paint() draws on Canvas() into an off-screen image the size of the control, which
+// is then copied to the screen in one step: no background erase, no flicker.
+// Invalidate() schedules a paint, Refresh() paints at once. CreateWnd() runs once,
+// before the first paint or when HandleNeeded() is called; Resize() after every size
+// change. Mouse, key, focus and hint notifications arrive through the virtuals below,
+// in the shapes the controls are written against, and are then passed to the
+// matching public events (OnMouseDown, OnKeyDown, ...).
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "core/Geometry.h"
+#include "platform/Canvas.h"
+
+// Modifier keys and mouse buttons held during an event.
+using TShiftState = unsigned;
+constexpr TShiftState ssShift = 1u << 0;
+constexpr TShiftState ssAlt = 1u << 1;
+constexpr TShiftState ssCtrl = 1u << 2;
+constexpr TShiftState ssLeft = 1u << 3;
+constexpr TShiftState ssRight = 1u << 4;
+constexpr TShiftState ssMiddle = 1u << 5;
+constexpr TShiftState ssDouble = 1u << 6;
+
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+
+// Key codes are Qt's; the usual virtual-key names for the ones the controls handle.
+constexpr int VK_LEFT = Qt::Key_Left;
+constexpr int VK_RIGHT = Qt::Key_Right;
+constexpr int VK_UP = Qt::Key_Up;
+constexpr int VK_DOWN = Qt::Key_Down;
+constexpr int VK_PRIOR = Qt::Key_PageUp;
+constexpr int VK_NEXT = Qt::Key_PageDown;
+constexpr int VK_HOME = Qt::Key_Home;
+constexpr int VK_END = Qt::Key_End;
+constexpr int VK_ESCAPE = Qt::Key_Escape;
+constexpr int VK_RETURN = Qt::Key_Return;
+constexpr int VK_SPACE = Qt::Key_Space;
+
+// The record a hint request carries: the control may change the text and time-outs,
+// or refuse the hint by returning false from CMHintShow.
+struct THintInfo {
+  TPoint CursorPos;         // client coordinates of the pointer
+  QString HintStr;          // text to show; starts as the control's ordinary Hint
+  int ReshowTimeout = 0;    // > 0: the text is asked for again as the pointer moves
+  int HideTimeout = -1;     // milliseconds; -1 lets the platform choose
+};
+
+using TNotifyEvent = std::function<void(QObject* Sender)>;
+using TMouseEvent = std::function<void(QObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseMoveEvent = std::function<void(QObject* Sender, TShiftState Shift, int X, int Y)>;
+using TKeyEvent = std::function<void(QObject* Sender, int& Key, TShiftState Shift)>;
+
+class TCustomControl : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TCustomControl(QWidget* Parent = nullptr);
+
+  int Width() const { return width(); }
+  int Height() const { return height(); }
+  TRect ClientRect() const { return TRect{0, 0, width(), height()}; }
+  void SetBounds(int Left, int Top, int Width, int Height) { setGeometry(Left, Top, Width, Height); }
+
+  void Invalidate() { update(); }
+  void Refresh() { repaint(); }
+  // Runs CreateWnd() if it has not run yet.
+  void HandleNeeded();
+  bool HandleAllocated() const { return created_; }
+
+  // The canvas Paint() draws on (the off-screen image of the control).
+  TCanvas& Canvas() { return canvas_; }
+
+  // The control's own background color (ParentColor: the palette's window color).
+  TColor Color() const { return color_; }
+  void SetColor(TColor Value);
+
+  bool ShowHint() const { return showHint_; }
+  void SetShowHint(bool Value) { showHint_ = Value; }
+  QString Hint() const { return toolTip(); }
+  void SetHint(const QString& Value) { setToolTip(Value); }
+
+  bool TabStop() const { return focusPolicy() != Qt::NoFocus; }
+  void SetTabStop(bool Value) { setFocusPolicy(Value ? Qt::StrongFocus : Qt::ClickFocus); }
+  bool Focused() const { return hasFocus(); }
+  void SetFocus() { setFocus(Qt::OtherFocusReason); }
+
+  // Mouse coordinates are kept inside R (client pixels, exclusive right/bottom) until
+  // released, as while a button is held on a picker.
+  void ClipCursor(const TRect& R) { confinement_ = R; }
+  void ReleaseCursorClip() { confinement_.reset(); }
+  bool CursorClipped() const { return confinement_.has_value(); }
+
+  TMouseEvent OnMouseDown;
+  TMouseMoveEvent OnMouseMove;
+  TMouseEvent OnMouseUp;
+  TKeyEvent OnKeyDown;
+  TNotifyEvent OnEnter;
+  TNotifyEvent OnExit;
+  TNotifyEvent OnMouseLeave;
+  TNotifyEvent OnResize;
+  TNotifyEvent OnDblClick;
+
+ protected:
+  virtual void CreateWnd() {}
+  virtual void Paint() {}
+  virtual void Resize();
+  virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+  virtual void MouseMove(TShiftState Shift, int X, int Y);
+  virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+  // Key handling before the ordinary key-down processing. Return true when the key is
+  // consumed: KeyDown then does not follow. Keys a control handles here never move the
+  // focus. The default takes nothing.
+  virtual bool CNKeyDown(int& Key, TShiftState Shift);
+  // The ordinary key-down processing: raises OnKeyDown. A Key set to 0 is consumed;
+  // any other key goes on to the parent (dialog keys such as Escape and Return).
+  virtual void KeyDown(int& Key, TShiftState Shift);
+  // Wheel: Delta in 1/120 steps of a notch; return true when handled.
+  virtual bool DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos);
+  // Asked before a hint shows; return false for no hint. Default: show the Hint text.
+  virtual bool CMHintShow(THintInfo& HintInfo);
+  virtual void CMEnter();
+  virtual void CMExit();
+  virtual void CMMouseEnter() {}
+  virtual void CMMouseLeave();
+  virtual void DblClick();
+
+  // Raise the public events, for overrides that need the platform's handling first.
+  void DoMouseDownEvent(TMouseButton Button, TShiftState Shift, int X, int Y);
+  void DoMouseMoveEvent(TShiftState Shift, int X, int Y);
+  void DoMouseUpEvent(TMouseButton Button, TShiftState Shift, int X, int Y);
+  void DoKeyDownEvent(int& Key, TShiftState Shift);
+
+  // Qt plumbing.
+  bool event(QEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  void enterEvent(QEnterEvent* e) override;
+  void leaveEvent(QEvent* e) override;
+
+ private:
+  TPoint Confined(int X, int Y) const;
+  void ShowHintAt(const QPoint& Local, const QPoint& Global);
+
+  QImage buffer_;
+  TCanvas canvas_;
+  bool created_ = false;
+  bool showHint_ = true;
+  bool hintFollows_ = false;
+  TColor color_;
+  std::optional<TRect> confinement_;
+};
+
+// Shift state of a Qt event.
+TShiftState ShiftStateOf(Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Buttons = Qt::NoButton);

@@ -1,0 +1,70 @@
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include "platform/SysColors.h"
+
+namespace {
+
+std::unique_ptr<TDialogs>& Current() {
+  static std::unique_ptr<TDialogs> dialogs = std::make_unique<TDialogs>();
+  return dialogs;
+}
+
+QString Title() { return QApplication::applicationDisplayName(); }
+
+}  // namespace
+
+TDialogs& Dialogs() { return *Current(); }
+
+std::unique_ptr<TDialogs> SetDialogs(std::unique_ptr<TDialogs> Value) {
+  std::unique_ptr<TDialogs> old = std::move(Current());
+  Current() = Value ? std::move(Value) : std::make_unique<TDialogs>();
+  return old;
+}
+
+void TDialogs::ShowError(QWidget* Parent, const QString& Text) { QMessageBox::critical(Parent, Title(), Text); }
+
+void TDialogs::ShowMessage(QWidget* Parent, const QString& Text) {
+  QMessageBox::information(Parent, Title(), Text);
+}
+
+bool TDialogs::Confirm(QWidget* Parent, const QString& Caption, const QString& Text) {
+  return QMessageBox::question(Parent, Caption, Text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool TDialogs::ExecuteColor(QWidget* Parent, TColor& Color) {
+  const QColor chosen = QColorDialog::getColor(ToQColor(Color), Parent);
+  if (!chosen.isValid()) return false;
+  Color = FromQColor(chosen);
+  return true;
+}
+
+bool TDialogs::ExecuteOpen(QWidget* Parent, const QString& Title, const QString& Filter, QString& FileName) {
+  const QString name = QFileDialog::getOpenFileName(Parent, Title, FileName, Filter);
+  if (name.isEmpty()) return false;
+  FileName = name;
+  return true;
+}
+
+bool TDialogs::ExecuteSave(QWidget* Parent, const QString& Title, const QString& Filter,
+                           const QString& DefaultSuffix, QString& FileName) {
+  QFileDialog dlg(Parent, Title, FileName, Filter);
+  dlg.setAcceptMode(QFileDialog::AcceptSave);
+  dlg.setDefaultSuffix(DefaultSuffix);
+  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
+  FileName = dlg.selectedFiles().first();
+  return true;
+}
+
+bool TDialogs::InputQuery(QWidget* Parent, const QString& Caption, const QString& Prompt, QString& Value) {
+  bool ok = false;
+  const QString text = QInputDialog::getText(Parent, Caption, Prompt, QLineEdit::Normal, Value, &ok);
+  if (!ok) return false;
+  Value = text;
+  return true;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The swatch that shows one color with an opacity: opaque colors as a plain patch,
+// translucent ones and "no color" (clNone) over a white and silver checkerboard.
+
+#include "core/Color.h"
+#include "platform/CustomControl.h"
+
+// P parts of A, the rest B. P below 100 is percent, from 100 on per mille; halves
+// round up. System colors are resolved first. High byte of the result is 0.
+TColor Blend(TColor A, TColor B, int P);
+
+class TmbColorPreview : public TCustomControl {
+  Q_OBJECT
+ public:
+  explicit TmbColorPreview(QWidget* Parent = nullptr);
+
+  TColor Color() const { return color_; }
+  void SetColor(TColor Value);
+  // Percent of the color over the background; not clamped.
+  int Opacity() const { return opacity_; }
+  void SetOpacity(int Value);
+  // Side of one checkerboard square in pixels; only values above 0 are taken.
+  int BlockSize() const { return blockSize_; }
+  void SetBlockSize(int Value);
+  // Bevelled inner rings around the color.
+  bool SwatchStyle() const { return swatchStyle_; }
+  void SetSwatchStyle(bool Value);
+
+  TNotifyEvent OnColorChange;
+  TNotifyEvent OnOpacityChange;
+
+ protected:
+  void Paint() override;
+
+ private:
+  void PaintTranslucent(TCanvas& c, const TRect& r);
+  void PaintOpaque(TCanvas& c, const TRect& r);
+
+  TColor color_ = clWhite;
+  int opacity_ = 100;
+  int blockSize_ = 6;
+  bool swatchStyle_ = false;
+};
