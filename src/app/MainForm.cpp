@@ -24,9 +24,9 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, int x, int y) {
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y) {
+  // Readouts change their text: they take the panel's width right of their place.
   auto* l = new QLabel(text, parent);
-  l->move(x, y);
-  l->resize(l->sizeHint().width() + 16, l->sizeHint().height());
+  l->setGeometry(x, y, parent->width() - x, l->sizeHint().height());
   return l;
 }
 

@@ -1,0 +1,128 @@
+# Shared steps of the end-to-end tests: a private Xvfb, a copy of the program in a
+# temporary folder (it keeps its files beside the executable), window lookup, mouse
+# and screenshots. Source it, then call e2e_start_x and e2e_launch.
+set -euo pipefail
+
+: "${TINTORA_BIN:?TINTORA_BIN must name the built program}"
+E2E_NAME=$(basename "${BASH_SOURCE[1]:-$0}" .sh)
+E2E_ARTIFACTS=${TINTORA_TEST_BIN_DIR:-/tmp}/e2e-artifacts
+mkdir -p "$E2E_ARTIFACTS"
+E2E_DIR=$(mktemp -d "/tmp/tintora-e2e-$E2E_NAME.XXXXXX")
+E2E_XVFB_PID=""
+E2E_APP_PID=""
+E2E_WID=""
+
+e2e_cleanup() {
+  [ -n "$E2E_APP_PID" ] && kill "$E2E_APP_PID" 2>/dev/null || true
+  [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null || true
+  for extra in "${E2E_EXTRA_PIDS[@]:-}"; do [ -n "$extra" ] && kill "$extra" 2>/dev/null || true; done
+  rm -rf "$E2E_DIR"
+}
+trap e2e_cleanup EXIT
+E2E_EXTRA_PIDS=()
+
+e2e_fail() {
+  echo "FAIL ($E2E_NAME): $*" >&2
+  e2e_shot "failure" || true
+  exit 1
+}
+
+# Starts Xvfb on a free display (1280x1024, 24 bit) and exports DISPLAY.
+e2e_start_x() {
+  local fifo="$E2E_DIR/displayfd"
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" 2>"$E2E_DIR/xvfb.log" &
+  E2E_XVFB_PID=$!
+  local display
+  read -r -t 20 display <"$fifo" || e2e_fail "Xvfb did not start"
+  export DISPLAY=":$display"
+  export QT_QPA_PLATFORM=xcb
+  export XDG_RUNTIME_DIR="$E2E_DIR/runtime"
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+}
+
+# Copies the program into the test folder (plus any files given) and starts it.
+e2e_launch() {
+  mkdir -p "$E2E_DIR/app"
+  cp "$TINTORA_BIN" "$E2E_DIR/app/tintora"
+  (cd "$E2E_DIR/app" && exec ./tintora >"$E2E_DIR/app.log" 2>&1) &
+  E2E_APP_PID=$!
+  e2e_wait_window "Tintora 1.0"
+  E2E_WID=$E2E_FOUND_WID
+}
+
+# Waits (up to 20 s) for a visible window whose title is exactly $1; sets E2E_FOUND_WID.
+e2e_wait_window() {
+  local title=$1 i
+  for i in $(seq 1 200); do
+    E2E_FOUND_WID=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
+    [ -n "$E2E_FOUND_WID" ] && return 0
+    sleep 0.1
+  done
+  e2e_fail "no window titled '$title'"
+}
+
+# Window origin on the screen: sets E2E_WX, E2E_WY.
+e2e_window_origin() {
+  eval "$(xdotool getwindowgeometry --shell "${1:-$E2E_WID}")"
+  E2E_WX=$X
+  E2E_WY=$Y
+}
+
+# Mouse actions at client coordinates of the main window.
+e2e_move() {
+  e2e_window_origin
+  xdotool mousemove --sync $((E2E_WX + $1)) $((E2E_WY + $2))
+}
+e2e_click() {
+  e2e_move "$1" "$2"
+  xdotool click "${3:-1}"
+}
+e2e_drag() {  # x1 y1 x2 y2
+  e2e_move "$1" "$2"
+  xdotool mousedown 1
+  local steps=8 i
+  for i in $(seq 1 $steps); do
+    xdotool mousemove --sync $((E2E_WX + $1 + ($3 - $1) * i / steps)) $((E2E_WY + $2 + ($4 - $2) * i / steps))
+  done
+  xdotool mouseup 1
+}
+
+# Screenshot of the whole screen into the artifacts folder; prints its path.
+e2e_shot() {
+  local file="$E2E_ARTIFACTS/$E2E_NAME-$1.png"
+  import -window root "$file" 2>/dev/null
+  echo "$file"
+}
+
+# The 0xRRGGBB pixel at screen coordinates of a screenshot, as "rrggbb".
+e2e_pixel() {  # file x y
+  convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-Fa-f]\{6\}' | tr -d '#' | tr 'A-F' 'a-f'
+}
+
+# Pixel at client coordinates of the main window in a fresh screenshot.
+e2e_window_pixel() {
+  e2e_window_origin
+  local shot
+  shot=$(e2e_shot "probe")
+  e2e_pixel "$shot" $((E2E_WX + $1)) $((E2E_WY + $2))
+}
+
+# Waits for the program to end (up to 20 s); prints its exit status.
+e2e_wait_exit() {
+  local i
+  for i in $(seq 1 200); do
+    if ! kill -0 "$E2E_APP_PID" 2>/dev/null; then
+      local status=0
+      wait "$E2E_APP_PID" || status=$?
+      E2E_APP_PID=""
+      echo "$status"
+      return 0
+    fi
+    sleep 0.1
+  done
+  e2e_fail "program did not end"
+}
+
+# Clipboard text (the CLIPBOARD selection).
+e2e_clipboard() { xclip -selection clipboard -o 2>/dev/null || true; }
