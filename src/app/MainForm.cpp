@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "app/PreviewMenu.h"
 #include "core/Exceptions.h"
 #include "platform/Application.h"
 #include "platform/PageControl.h"
@@ -111,6 +112,8 @@ void TfrmMain::CreateRightPanel() {
   ColorPreview->setGeometry(18, 27, 90, 90);
   ColorPreview->SetSwatchStyle(true);
   ColorPreview->OnColorChange = [this](QObject* s) { ColorPreviewColorChange(s); };
+  PreviewPopup = new TPreviewMenu(*ColorPreview, this);
+  PreviewPopup->AttachTo(*ColorPreview);
 
   lblOpacity = MakeLabel(pnlRight, OpacityReadout(100), 21, 120);
   lblOpacity->setObjectName(QStringLiteral("lblOpacity"));

@@ -13,6 +13,7 @@
 #include "core/Color.h"
 
 class TmbColorPreview;
+class TPreviewMenu;
 class TPageControl;
 
 class TfrmMain : public QWidget {
@@ -48,6 +49,8 @@ class TfrmMain : public QWidget {
   QSlider* tbOpacity = nullptr;
   QLabel* lblRGB = nullptr;
   QLabel* lblHex = nullptr;
+  // Right-click menu of the swatches (lighten, darken, copy, set color).
+  TPreviewMenu* PreviewPopup = nullptr;
 
   // Buttons
   QPushButton* Button1 = nullptr;  // "Keep Color"

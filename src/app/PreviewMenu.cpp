@@ -1,0 +1,88 @@
+#include "app/PreviewMenu.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <algorithm>
+
+#include "platform/Dialogs.h"
+#include "platform/SysColors.h"
+#include "swatches/mbColorPreview.h"
+
+namespace {
+
+constexpr int kLightStep = 64;
+
+TColor Shifted(TColor Color, int Delta) {
+  const TColor c = ColorToRGB(Color);
+  auto channel = [Delta](int x) { return std::clamp(x + Delta, 0, 255); };
+  return RGB(channel(GetRValue(c)), channel(GetGValue(c)), channel(GetBValue(c)));
+}
+
+}  // namespace
+
+QString ColorCopyText(TCopyFormat Format, TColor Color, int Opacity) {
+  const int r = GetRValue(Color), g = GetGValue(Color), b = GetBValue(Color);
+  switch (Format) {
+    case cfHexUpper: return QString::asprintf("#%.2x%.2x%.2x", r, g, b).toUpper();
+    case cfHexLower: return QString::asprintf("#%.2x%.2x%.2x", r, g, b).toLower();
+    case cfRGBUpper: return QString::asprintf("RGB(%d, %d, %d)", r, g, b).toUpper();
+    case cfRGBLower: return QString::asprintf("RGB(%d, %d, %d)", r, g, b).toLower();
+    case cfRGBList: return QString::asprintf("%d, %d, %d", r, g, b);
+    case cfRGBAList: return QString::asprintf("%d, %d, %d, %d", r, g, b, Opacity);
+  }
+  return {};
+}
+
+TColor LightenColor(TColor Color) { return Shifted(Color, kLightStep); }
+TColor DarkenColor(TColor Color) { return Shifted(Color, -kLightStep); }
+
+TPreviewMenu::TPreviewMenu(TmbColorPreview& Current, QWidget* Parent) : QMenu(Parent), current_(Current) {
+  setObjectName(QStringLiteral("PreviewPopup"));
+  auto item = [this](const char* name, const QString& caption, void (TPreviewMenu::*handler)(QObject*)) {
+    QAction* a = addAction(caption);
+    a->setObjectName(QString::fromLatin1(name));
+    connect(a, &QAction::triggered, this, [this, a, handler] { (this->*handler)(a); });
+    return a;
+  };
+  Lighter1 = item("Lighter1", QStringLiteral("Lighten"), &TPreviewMenu::Lighter1Click);
+  Darken1 = item("Darken1", QStringLiteral("Darken"), &TPreviewMenu::Darken1Click);
+  N2 = addSeparator();
+  CopyHexRRGGBB1 = item("CopyHexRRGGBB1", QStringLiteral("Copy #RRGGBB"), &TPreviewMenu::CopyHexRRGGBB1Click);
+  CopyHexrrggbb2 = item("CopyHexrrggbb2", QStringLiteral("Copy #rrggbb"), &TPreviewMenu::CopyHexrrggbb2Click);
+  CopyRGBRGBrgb1 =
+      item("CopyRGBRGBrgb1", QStringLiteral("Copy RGB(r, g, b)"), &TPreviewMenu::CopyRGBRGBrgb1Click);
+  CopyRGBrgbrgb2 =
+      item("CopyRGBrgbrgb2", QStringLiteral("Copy rgb(r, g, b)"), &TPreviewMenu::CopyRGBrgbrgb2Click);
+  Copyrgb1 = item("Copyrgb1", QStringLiteral("Copy r, g, b"), &TPreviewMenu::Copyrgb1Click);
+  Copyrgba1 = item("Copyrgba1", QStringLiteral("Copy r, g, b, a"), &TPreviewMenu::Copyrgba1Click);
+  N1 = addSeparator();
+  SetColor1 = item("SetColor1", QStringLiteral("Set Color..."), &TPreviewMenu::SetColor1Click);
+}
+
+void TPreviewMenu::AttachTo(QWidget& Swatch) {
+  Swatch.setContextMenuPolicy(Qt::CustomContextMenu);
+  QWidget* swatch = &Swatch;
+  connect(swatch, &QWidget::customContextMenuRequested, this,
+          [this, swatch](const QPoint& pos) { popup(swatch->mapToGlobal(pos)); });
+}
+
+void TPreviewMenu::Lighter1Click(QObject*) { current_.SetColor(LightenColor(current_.Color())); }
+
+void TPreviewMenu::Darken1Click(QObject*) { current_.SetColor(DarkenColor(current_.Color())); }
+
+void TPreviewMenu::CopyHexRRGGBB1Click(QObject*) { Copy(cfHexUpper); }
+void TPreviewMenu::CopyHexrrggbb2Click(QObject*) { Copy(cfHexLower); }
+void TPreviewMenu::CopyRGBRGBrgb1Click(QObject*) { Copy(cfRGBUpper); }
+void TPreviewMenu::CopyRGBrgbrgb2Click(QObject*) { Copy(cfRGBLower); }
+void TPreviewMenu::Copyrgb1Click(QObject*) { Copy(cfRGBList); }
+void TPreviewMenu::Copyrgba1Click(QObject*) { Copy(cfRGBAList); }
+
+void TPreviewMenu::SetColor1Click(QObject*) {
+  TColor c = current_.Color();
+  if (Dialogs().ExecuteColor(parentWidget(), c)) current_.SetColor(c);
+}
+
+void TPreviewMenu::Copy(TCopyFormat Format) {
+  QGuiApplication::clipboard()->setText(ColorCopyText(Format, current_.Color(), current_.Opacity()));
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The popup menu of the preview swatch: lighten or darken the current color, copy it
+// to the clipboard as text in six forms, or set it through the color dialog. The
+// same menu can be opened from other swatches (AttachTo); whichever swatch opened
+// it, every item acts on the current color, the one held by the swatch given at
+// construction.
+
+#include <QMenu>
+#include <QString>
+
+#include "core/Color.h"
+
+class QAction;
+class TmbColorPreview;
+
+// The six text forms of "Copy ...". R, G and B are the color's bytes as stored (system
+// colors are not resolved); Opacity is the percent 0..100 the last form appends.
+enum TCopyFormat { cfHexUpper, cfHexLower, cfRGBUpper, cfRGBLower, cfRGBList, cfRGBAList };
+QString ColorCopyText(TCopyFormat Format, TColor Color, int Opacity);
+
+// One step lighter or darker: each channel of the color (system colors resolved,
+// markers taken by their low bytes) moved up or down by 64 and kept in 0..255. The
+// result is a plain RGB color.
+TColor LightenColor(TColor Color);
+TColor DarkenColor(TColor Color);
+
+class TPreviewMenu : public QMenu {
+  Q_OBJECT
+ public:
+  // Current is the swatch holding the current color; it outlives the menu.
+  TPreviewMenu(TmbColorPreview& Current, QWidget* Parent);
+
+  // Opens this menu on a right click (context-menu request) on Swatch.
+  void AttachTo(QWidget& Swatch);
+
+  QAction* Lighter1 = nullptr;
+  QAction* Darken1 = nullptr;
+  QAction* N2 = nullptr;
+  QAction* CopyHexRRGGBB1 = nullptr;
+  QAction* CopyHexrrggbb2 = nullptr;
+  QAction* CopyRGBRGBrgb1 = nullptr;
+  QAction* CopyRGBrgbrgb2 = nullptr;
+  QAction* Copyrgb1 = nullptr;
+  QAction* Copyrgba1 = nullptr;
+  QAction* N1 = nullptr;
+  QAction* SetColor1 = nullptr;
+
+  void Lighter1Click(QObject* Sender);
+  void Darken1Click(QObject* Sender);
+  void CopyHexRRGGBB1Click(QObject* Sender);
+  void CopyHexrrggbb2Click(QObject* Sender);
+  void CopyRGBRGBrgb1Click(QObject* Sender);
+  void CopyRGBrgbrgb2Click(QObject* Sender);
+  void Copyrgb1Click(QObject* Sender);
+  void Copyrgba1Click(QObject* Sender);
+  void SetColor1Click(QObject* Sender);
+
+ private:
+  void Copy(TCopyFormat Format);
+
+  TmbColorPreview& current_;
+};

@@ -1,0 +1,150 @@
+// The swatch's popup menu: lighten/darken steps, the six clipboard texts, the color
+// dialog through the dialogs seam, and the menu opening from any attached swatch.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "app/MainForm.h"
+#include "app/PreviewMenu.h"
+#include "platform/Dialogs.h"
+#include "platform/SysColors.h"
+#include "swatches/mbColorPreview.h"
+
+namespace {
+
+struct Fixture : ::testing::Test {
+  TmbColorPreview Preview;
+  TPreviewMenu Menu{Preview, nullptr};
+  int changes = 0;
+  void SetUp() override {
+    Preview.SetColor(clBlack);
+    Preview.OnColorChange = [this](QObject*) { ++changes; };
+  }
+};
+
+// Answers the color dialog from the test and remembers what it was shown.
+class FakeColorDialog : public TDialogs {
+ public:
+  FakeColorDialog(bool Accept, TColor Answer, TColor* Shown) : accept_(Accept), answer_(Answer), shown_(Shown) {}
+  bool ExecuteColor(QWidget*, TColor& Color) override {
+    *shown_ = Color;
+    if (accept_) Color = answer_;
+    return accept_;
+  }
+
+ private:
+  bool accept_;
+  TColor answer_;
+  TColor* shown_;
+};
+
+using PreviewMenuTest = Fixture;
+
+TEST_F(PreviewMenuTest, CopyItemsPutTheSixTextsOnTheClipboard) {
+  Preview.SetColor(RGB(255, 128, 0));
+  Preview.SetOpacity(45);
+  const struct {
+    QAction* item;
+    const char* text;
+  } cases[] = {
+      {Menu.CopyHexRRGGBB1, "#FF8000"},         {Menu.CopyHexrrggbb2, "#ff8000"},
+      {Menu.CopyRGBRGBrgb1, "RGB(255, 128, 0)"}, {Menu.CopyRGBrgbrgb2, "rgb(255, 128, 0)"},
+      {Menu.Copyrgb1, "255, 128, 0"},            {Menu.Copyrgba1, "255, 128, 0, 45"},
+  };
+  for (const auto& c : cases) {
+    QApplication::clipboard()->setText(QStringLiteral("stale"));
+    c.item->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), c.text) << c.item->text().toStdString();
+  }
+  EXPECT_EQ(changes, 1);  // copying never touches the color
+}
+
+TEST(ColorCopyText, EdgeValues) {
+  EXPECT_EQ(ColorCopyText(cfHexLower, clBlack, 100), "#000000");
+  EXPECT_EQ(ColorCopyText(cfRGBAList, RGB(1, 2, 3), 100), "1, 2, 3, 100");
+  // Bytes as stored: the marker for "no color" reads as white, a system color by its low bytes.
+  EXPECT_EQ(ColorCopyText(cfHexUpper, clNone, 0), "#FFFFFF");
+  EXPECT_EQ(ColorCopyText(cfRGBList, clBtnFace, 0), "15, 0, 0");
+}
+
+TEST(LightenDarken, Steps) {
+  const struct {
+    TColor in, lighter, darker;
+  } cases[] = {
+      {RGB(200, 100, 0), RGB(255, 164, 64), RGB(136, 36, 0)},
+      {clWhite, clWhite, RGB(191, 191, 191)},
+      {clNone, clWhite, RGB(191, 191, 191)},  // "no color" counts as its low bytes
+      {clBlack, RGB(64, 64, 64), clBlack},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LightenColor(c.in), c.lighter) << std::hex << c.in;
+    EXPECT_EQ(DarkenColor(c.in), c.darker) << std::hex << c.in;
+  }
+  TColor c = RGB(1, 130, 254);
+  for (int i = 0; i < 4; ++i) c = LightenColor(c);
+  EXPECT_EQ(c, clWhite);
+  for (int i = 0; i < 4; ++i) c = DarkenColor(c);
+  EXPECT_EQ(c, clBlack);
+}
+
+TEST(LightenDarken, SystemColorIsResolvedFirst) {
+  EXPECT_EQ(DarkenColor(clBtnFace), DarkenColor(ColorToRGB(clBtnFace)));
+  EXPECT_EQ(LightenColor(clBtnFace) & 0xFF000000, 0);
+}
+
+TEST_F(PreviewMenuTest, LightenAndDarkenChangeThePreviewOnlyOnRealChange) {
+  Preview.SetColor(RGB(200, 100, 0));
+  changes = 0;
+  Menu.Lighter1->trigger();
+  EXPECT_EQ(Preview.Color(), RGB(255, 164, 64));
+  Preview.SetColor(clWhite);
+  changes = 0;
+  Menu.Lighter1->trigger();
+  EXPECT_EQ(changes, 0);
+  Menu.Darken1->trigger();
+  EXPECT_EQ(Preview.Color(), RGB(191, 191, 191));
+  EXPECT_EQ(changes, 1);
+}
+
+TEST_F(PreviewMenuTest, SetColorGoesThroughTheColorDialog) {
+  Preview.SetColor(RGB(10, 20, 30));
+  TColor shown = clNone;
+  auto old = SetDialogs(std::make_unique<FakeColorDialog>(false, clRed, &shown));
+  changes = 0;
+  Menu.SetColor1->trigger();
+  EXPECT_EQ(shown, RGB(10, 20, 30));
+  EXPECT_EQ(Preview.Color(), RGB(10, 20, 30));  // cancelled: untouched
+  EXPECT_EQ(changes, 0);
+  SetDialogs(std::make_unique<FakeColorDialog>(true, clRed, &shown));
+  Menu.SetColor1->trigger();
+  EXPECT_EQ(Preview.Color(), clRed);
+  EXPECT_EQ(changes, 1);
+  SetDialogs(std::move(old));
+}
+
+TEST(PreviewPopup, OpensFromTheMainSwatchAndAnyAttachedSwatch) {
+  QTemporaryDir dir;
+  TfrmMain form(dir.path());
+  form.show();
+  ASSERT_NE(form.PreviewPopup, nullptr);
+  TmbColorPreview other(&form);  // e.g. the mixer's swatch
+  form.PreviewPopup->AttachTo(other);
+  for (QWidget* swatch : {static_cast<QWidget*>(form.ColorPreview), static_cast<QWidget*>(&other)}) {
+    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), swatch->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(swatch, &e);
+    EXPECT_TRUE(form.PreviewPopup->isVisible());
+    form.PreviewPopup->hide();
+  }
+  // Items act on the current color whichever swatch opened the menu.
+  other.SetColor(clBlack);
+  form.ColorPreview->SetColor(RGB(200, 100, 0));
+  form.PreviewPopup->Darken1->trigger();
+  EXPECT_EQ(form.ColorPreview->Color(), RGB(136, 36, 0));
+  EXPECT_EQ(other.Color(), clBlack);
+  EXPECT_EQ(form.lblHex->text(), "Hex: #882400");
+}
+
+}  // namespace
