@@ -1,0 +1,158 @@
+#include "core/HintFormat.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "core/HTMLColors.h"
+#include "core/MathUtils.h"
+#include "core/RGBCIEUtils.h"
+#include "core/RGBCMYKUtils.h"
+#include "core/RGBHSLUtils.h"
+#include "core/RGBHSVUtils.h"
+
+namespace {
+
+char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+
+bool MatchesAt(const char* Text, const char* Pattern, std::size_t Length) {
+  for (std::size_t i = 1; i < Length; ++i)
+    if (FoldAscii(Text[i]) != Pattern[i]) return false;
+  return true;
+}
+
+// The first match of the lower-case Pattern, which starts with '%', at or behind
+// From, ignoring case; npos if none.
+std::size_t FindNoCase(const std::string& Text, const char* Pattern, std::size_t Length, std::size_t From) {
+  if (Text.size() < Length) return std::string::npos;
+  const char* begin = Text.data();
+  const char* last = begin + (Text.size() - Length);
+  for (const char* p = begin + From; p <= last; ++p) {
+    p = static_cast<const char*>(std::memchr(p, '%', static_cast<std::size_t>(last - p) + 1));
+    if (!p) break;
+    if (MatchesAt(p, Pattern, Length)) return static_cast<std::size_t>(p - begin);
+  }
+  return std::string::npos;
+}
+
+// ReplaceAllNoCase for placeholders: the same left-to-right, non-overlapping
+// replacement (inserted text is not searched again), but it only stops at '%'
+// and copies the text between matches in blocks. Hints are rebuilt on every mouse
+// move. Returns false, leaving Text alone, when the placeholder does not occur.
+template <typename TValue>
+bool ReplacePlaceholder(std::string& Text, const char* Pattern, TValue Value, std::string& Scratch) {
+  const std::size_t length = std::strlen(Pattern);
+  std::size_t match = FindNoCase(Text, Pattern, length, 0);
+  if (match == std::string::npos) return false;
+  const std::string value = Value();
+  Scratch.clear();
+  std::size_t from = 0;
+  while (match != std::string::npos) {
+    Scratch.append(Text, from, match - from);
+    Scratch += value;
+    from = match + length;
+    match = FindNoCase(Text, Pattern, length, from);
+  }
+  Scratch.append(Text, from, std::string::npos);
+  Text.swap(Scratch);
+  return true;
+}
+
+// Each model is converted at most once per hint, and only when one of its
+// placeholders is present.
+class TColorValues {
+ public:
+  explicit TColorValues(TColor Color) : FColor(Color) {}
+
+  const double* Cie() {
+    if (!FHaveCie) {
+      const TXYZColor xyz = ColorToXYZ(FColor);
+      double L, a, b, C, h;
+      XYZToLab(xyz, L, a, b);
+      LabToLCh(L, a, b, L, C, h);
+      const double values[8] = {L, a, b, xyz.X, xyz.Y, xyz.Z, C, h};
+      std::memcpy(FCie, values, sizeof FCie);
+      FHaveCie = true;
+    }
+    return FCie;
+  }
+  const int* Hsl() {
+    if (!FHaveHsl) {
+      ColorToHSL(FColor, FHsl[0], FHsl[1], FHsl[2]);
+      FHaveHsl = true;
+    }
+    return FHsl;
+  }
+  const int* Hsv() {
+    if (!FHaveHsv) {
+      RGBToHSV(GetRValue(FColor), GetGValue(FColor), GetBValue(FColor), FHsv[0], FHsv[1], FHsv[2]);
+      FHaveHsv = true;
+    }
+    return FHsv;
+  }
+  const int* Cmyk() {
+    if (!FHaveCmyk) {
+      ColorToCMYK(FColor, FCmyk[0], FCmyk[1], FCmyk[2], FCmyk[3]);
+      FHaveCmyk = true;
+    }
+    return FCmyk;
+  }
+  TColor Color() const { return FColor; }
+
+ private:
+  TColor FColor;
+  bool FHaveCie = false, FHaveHsl = false, FHaveHsv = false, FHaveCmyk = false;
+  double FCie[8] = {};
+  int FHsl[3] = {}, FHsv[3] = {}, FCmyk[4] = {};
+};
+
+enum class TSource { Hex, Cie, Hsl, Hsv, Rgb, Cmyk };
+
+struct TStep {
+  const char* Placeholder;  // lower case
+  TSource Source;
+  int Index;
+};
+
+// The order matters: long forms before the short ones that share their first letters.
+constexpr TStep Steps[] = {
+    {"%hex", TSource::Hex, 0},   {"%ciel", TSource::Cie, 0},  {"%ciea", TSource::Cie, 1},
+    {"%cieb", TSource::Cie, 2},  {"%ciex", TSource::Cie, 3},  {"%ciey", TSource::Cie, 4},
+    {"%ciez", TSource::Cie, 5},  {"%ciec", TSource::Cie, 6},  {"%cieh", TSource::Cie, 7},
+    {"%hslh", TSource::Hsl, 0},  {"%hsls", TSource::Hsl, 1},  {"%hsll", TSource::Hsl, 2},
+    {"%hsvh", TSource::Hsv, 0},  {"%hsvs", TSource::Hsv, 1},  {"%hsvv", TSource::Hsv, 2},
+    {"%r", TSource::Rgb, 0},     {"%g", TSource::Rgb, 1},     {"%b", TSource::Rgb, 2},
+    {"%c", TSource::Cmyk, 0},    {"%m", TSource::Cmyk, 1},    {"%y", TSource::Cmyk, 2},
+    {"%k", TSource::Cmyk, 3},    {"%h", TSource::Hsl, 0},     {"%s", TSource::Hsl, 1},
+    {"%l", TSource::Hsl, 2},     {"%v", TSource::Hsv, 2},
+};
+
+std::string ValueText(TColorValues& Values, const TStep& Step) {
+  switch (Step.Source) {
+    case TSource::Hex: return ColorToHex(Values.Color());
+    case TSource::Cie: return std::to_string(Round(Values.Cie()[Step.Index]));
+    case TSource::Hsl: return std::to_string(Values.Hsl()[Step.Index]);
+    case TSource::Hsv: return std::to_string(Values.Hsv()[Step.Index]);
+    case TSource::Cmyk: return std::to_string(Values.Cmyk()[Step.Index]);
+    case TSource::Rgb: {
+      const TColor c = Values.Color();
+      const int channel[3] = {GetRValue(c), GetGValue(c), GetBValue(c)};
+      return std::to_string(channel[Step.Index]);
+    }
+  }
+  return std::string();
+}
+
+}  // namespace
+
+std::string FormatHint(const std::string& Format, TColor Color) {
+  std::string text = Format;
+  std::string scratch;
+  scratch.reserve(Format.size() + 64);
+  TColorValues values(Color);
+  for (const TStep& step : Steps) {
+    // Value texts hold no '%', so once none is left no later step can match.
+    if (text.find('%') == std::string::npos) break;
+    ReplacePlaceholder(text, step.Placeholder, [&] { return ValueText(values, step); }, scratch);
+  }
+  return text;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Expansion of hint templates: placeholders replaced by the values of one color in
+// every color model.
+
+#include <string>
+
+#include "core/Color.h"
+
+// The tooltip of the two-dimensional pickers: seven lines, each pair separated by
+// line feed then carriage return; 155 characters.
+inline constexpr char DefaultHintFormat[] =
+    "Hex #%hex\n\r"
+    "RGB[%r, %g, %b]\n\r"
+    "HSL[%hslH, %hslS, %hslL]\n\r"
+    "HSV[%hsvH, %hsvS, %hsvV]\n\r"
+    "CMYK[%c, %m, %y, %k]\n\r"
+    "L*a*b*[%cieL, %cieA, %cieB]\n\r"
+    "XYZ[%cieX, %cieY, %cieZ]";
+
+// Replaces, in this order and ignoring letter case, every occurrence of
+//   %hex  %cieL %cieA %cieB %cieX %cieY %cieZ %cieC %cieH
+//   %hslH %hslS %hslL  %hsvH %hsvS %hsvV  %r %g %b  %c %m %y %k  %h %s %l %v
+// with the color's value (hex digits, or a decimal integer; CIE values rounded half
+// to even). Each step works on the result of the one before, so long forms are
+// consumed before the short ones could match their first letters, and a word that
+// is no placeholder is still cut by a short step (%hsvX gives the HSL hue then
+// "svX"). %h, %s, %l are the HSL triple on the current scales; %v is the HSV value.
+// Only the three low bytes of Color count (clNone reads as white).
+std::string FormatHint(const std::string& Format, TColor Color);
