@@ -1,0 +1,156 @@
+#include "core/DiscGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/MathUtils.h"
+#include "core/RGBHSVUtils.h"
+
+namespace {
+
+// The disc has always been computed in extended precision; keeping it makes every
+// rounding of a pixel or a click land where it always did.
+using Real = long double;
+const Real Pi = 3.141592653589793238462643383279502884L;
+
+int RoundReal(Real x) { return static_cast<int>(Round(static_cast<double>(x))); }
+
+// floor(sqrt(n)) for n >= 0, exact for the 64-bit range used here.
+std::int64_t ISqrt(std::int64_t n) {
+  if (n <= 0) return 0;
+  auto s = static_cast<std::int64_t>(std::sqrt(static_cast<double>(n)));
+  while (s * s > n) --s;
+  while ((s + 1) * (s + 1) <= n) ++s;
+  return s;
+}
+
+// floor(a / 2) and ceil(a / 2) for negative a too.
+std::int64_t FloorHalf(std::int64_t a) { return a >= 0 ? a / 2 : -((-a + 1) / 2); }
+std::int64_t CeilHalf(std::int64_t a) { return -FloorHalf(-a); }
+
+// Every (hue, saturation) pair of one value: large pictures look their pixels up
+// here instead of running the sector formula once per pixel.
+constexpr int HueKeys = 512;  // hue in the low 9 bits of a key
+
+}  // namespace
+
+bool InsideDisc(TPoint P, int D) {
+  const std::int64_t r = D / 2;
+  const std::int64_t dx = P.X - r, dy = P.Y - r;
+  return r * r >= dx * dx + dy * dy;
+}
+
+int DiscPixelHue(int dx, int dy) {
+  const int A = RoundReal((std::atan2(static_cast<Real>(dx), static_cast<Real>(dy)) / Pi + 1) * 180);
+  const int H = A + 90;
+  return H > 360 ? A - 270 : H;
+}
+
+int DiscPixelSaturation(int dx, int dy, int r) {
+  if (r == 0) return 0;
+  const Real d = std::sqrt(static_cast<Real>(std::int64_t(dx) * dx + std::int64_t(dy) * dy));
+  return RoundReal(d * 255 / r);
+}
+
+int HueAtPoint(int X, int Y, int r) {
+  int H = RoundReal(std::atan2(static_cast<Real>(r - Y), static_cast<Real>(X - r)) * 180 / Pi + 360);
+  if (H > 360) H = H - 360;
+  return H;
+}
+
+int SaturationAtPoint(int X, int Y, int r) {
+  const std::int64_t dx = X - r, dy = Y - r;
+  const int d = RoundReal(std::sqrt(static_cast<Real>(dx * dx + dy * dy)));
+  return d < r ? MulDiv(d, 255, r) : 255;
+}
+
+int WrapHue(int H) {
+  if (H < 0) H = H + 360;
+  if (H > 360) H = H - 360;
+  return H;
+}
+
+TPoint HueLineEnd(int Hue, int r) {
+  const Real t = -Hue * Pi / 180;
+  return TPoint{r + RoundReal(r * std::cos(t)), r + RoundReal(std::sin(t) * r)};
+}
+
+TPoint HueSaturationPoint(int Hue, int Saturation, int r) {
+  const int a = MulDiv(r, Saturation, 255);
+  const Real t = -Hue * Pi / 180 - Pi;
+  return TPoint{r + RoundReal(-a * std::cos(t)), r + RoundReal(-a * std::sin(t))};
+}
+
+TSpan EllipseRowSpan(int Left, int Top, int Right, int Bottom, int Y) {
+  if (Left > Right) std::swap(Left, Right);
+  if (Top > Bottom) std::swap(Top, Bottom);
+  const std::int64_t W = Right - Left, H = Bottom - Top;
+  if (W == 0 || H == 0 || Y < Top || Y >= Bottom) return TSpan{0, -1};
+  // Doubled coordinates relative to the centre keep the pixel-centre test in
+  // integers: (2x + 1 - (L + R))^2 H^2 + (2y + 1 - (T + B))^2 W^2 <= W^2 H^2.
+  const std::int64_t y2 = 2 * std::int64_t(Y) + 1 - (std::int64_t(Top) + Bottom);
+  const std::int64_t room = W * W * (H * H - y2 * y2);
+  if (room < 0) return TSpan{0, -1};
+  const std::int64_t a = ISqrt(room / (H * H));  // largest |x2| allowed
+  const std::int64_t sum = std::int64_t(Left) + Right - 1;
+  const auto first = static_cast<int>(CeilHalf(sum - a));
+  const auto last = static_cast<int>(FloorHalf(sum + a));
+  return TSpan{first, last + 1};
+}
+
+TRingRow RingRowSpans(int D, int Band, int Y) {
+  TRingRow row;
+  const TSpan outer = EllipseRowSpan(0, 0, D, D, Y);
+  if (outer.Empty()) return row;
+  const TSpan hole = EllipseRowSpan(Band, Band, D - Band, D - Band, Y);
+  if (hole.Empty() || hole.Right <= outer.Left || hole.Left >= outer.Right) {
+    row.Spans[0] = outer;
+    return row;
+  }
+  row.Spans[0] = TSpan{outer.Left, std::max(outer.Left, hole.Left)};
+  row.Spans[1] = TSpan{std::min(outer.Right, hole.Right), outer.Right};
+  return row;
+}
+
+TDiscGeometry::TDiscGeometry(int D) : size_(std::max(D, 0)) {
+  const int r = size_ / 2;
+  rows_.resize(size_);
+  offsets_.resize(size_);
+  for (int y = 0; y < size_; ++y) {
+    // Columns with dx^2 + dy^2 <= r^2, cut to the square.
+    const std::int64_t dy = y - r;
+    const std::int64_t room = std::int64_t(r) * r - dy * dy;
+    TSpan span{0, 0};
+    if (room >= 0) {
+      const auto a = static_cast<int>(ISqrt(room));
+      span = TSpan{std::max(r - a, 0), std::min(r + a + 1, size_)};
+    }
+    rows_[y] = span;
+    offsets_[y] = keys_.size();
+    for (int x = span.Left; x < span.Right; ++x) {
+      const int dx = x - r;
+      const auto key = static_cast<std::uint32_t>(DiscPixelSaturation(dx, int(dy), r)) << 9 |
+                       static_cast<std::uint32_t>(DiscPixelHue(dx, int(dy)));
+      keys_.push_back(key);
+    }
+  }
+}
+
+void TDiscGeometry::Paint(int Value, std::uint32_t* Pixels, std::ptrdiff_t Stride) const {
+  // A look-up table of every pair pays off once the disc has more pixels than it.
+  std::vector<std::uint32_t> table;
+  const bool useTable = keys_.size() > std::size_t(256) * 361;
+  if (useTable) {
+    table.assign(std::size_t(256) * HueKeys, 0);
+    for (int s = 0; s <= 255; ++s)
+      for (int h = 1; h <= 360; ++h) table[std::size_t(s) * HueKeys + h] = HSVToQuad(h, s, Value).AsInteger();
+  }
+  for (int y = 0; y < size_; ++y) {
+    const TSpan span = rows_[y];
+    std::uint32_t* row = Pixels + y * Stride;
+    const std::uint32_t* key = keys_.data() + offsets_[y];
+    for (int x = span.Left; x < span.Right; ++x, ++key) {
+      row[x] = useTable ? table[*key] : HSVToQuad(int(*key & 0x1FF), int(*key >> 9), Value).AsInteger();
+    }
+  }
+}
