@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/Bitmap32.h"
@@ -88,17 +89,25 @@ void TCanvas::Rectangle(int Left, int Top, int Right, int Bottom) {
 
 void TCanvas::PlotPen(int X, int Y) {
   const int w = std::max(1, Pen.Width);
+  const int half = (w - 1) / 2;
+  if (gathered_) {
+    for (int y = Y - half; y < Y - half + w; ++y)
+      for (int x = X - half; x < X - half + w; ++x) gathered_->push_back(TPoint{x, y});
+    return;
+  }
   if (w == 1) {
     if (!InClip(X, Y)) return;
     FillSpan(X, X + 1, Y, PixelOf(Pen.Color), Pen.Mode);
     return;
   }
-  const int half = (w - 1) / 2;
   FillRectMode(TRect{X - half, Y - half, X - half + w, Y - half + w}, Pen.Color, Pen.Mode);
 }
 
 void TCanvas::LineTo(int X, int Y) {
   if (target_ && !target_->isNull() && Pen.Style != psClear) {
+    const bool gather = Pen.Mode != pmCopy && Pen.Width > 1 && !gathered_;
+    std::vector<TPoint> pixels;
+    if (gather) gathered_ = &pixels;
     // Bresenham from the pen position; the end point itself is not drawn.
     int x = penPos_.X, y = penPos_.Y;
     const int dx = std::abs(X - x), sx = x < X ? 1 : -1;
@@ -115,6 +124,10 @@ void TCanvas::LineTo(int X, int Y) {
         err += dx;
         y += sy;
       }
+    }
+    if (gather) {
+      gathered_ = nullptr;
+      PlotGathered(pixels);
     }
   }
   penPos_ = TPoint{X, Y};
@@ -164,24 +177,62 @@ void TCanvas::Ellipse(int Left, int Top, int Right, int Bottom) {
 
 void TCanvas::Polygon(const std::vector<TPoint>& Points) {
   if (!target_ || target_->isNull() || Points.size() < 2) return;
-  QPolygon poly;
-  for (const TPoint& pt : Points) poly << QPoint(pt.X, pt.Y);
-  QPainter p(target_);
-  const TRect c = ClipRect();
-  p.setClipRect(c.Left, c.Top, c.Width(), c.Height());
-  p.setRenderHint(QPainter::Antialiasing, false);
-  if (Brush.Style != bsClear) {
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.setPen(Qt::NoPen);
-    p.setBrush(ToQColor(Brush.Color));
-    p.drawPolygon(poly);
-  }
-  p.end();
+  if (Brush.Style != bsClear) FillPolygon(Points);
   if (Pen.Style != psClear) {
+    // A wide inverting pen would hit the pixels where its squares overlap twice and
+    // cancel itself; the outline is gathered first and each pixel touched once.
+    const bool gather = Pen.Mode != pmCopy && Pen.Width > 1 && !gathered_;
+    std::vector<TPoint> pixels;
+    if (gather) gathered_ = &pixels;
     MoveTo(Points.front().X, Points.front().Y);
     for (std::size_t i = 1; i < Points.size(); ++i) LineTo(Points[i].X, Points[i].Y);
     LineTo(Points.front().X, Points.front().Y);
+    if (gather) {
+      gathered_ = nullptr;
+      PlotGathered(pixels);
+    }
   }
+}
+
+void TCanvas::FillPolygon(const std::vector<TPoint>& Points) {
+  // Even-odd scanline fill of the rows through the vertices' integer coordinates: a
+  // pixel is filled when its own point lies inside, so the fill meets the outline
+  // without gaps. Each edge counts for rows y0 <= y < y1, so a vertex is not counted twice.
+  const TRect clip = ClipRect();
+  int top = Points.front().Y, bottom = top;
+  for (const TPoint& p : Points) {
+    top = std::min(top, p.Y);
+    bottom = std::max(bottom, p.Y);
+  }
+  top = std::max(top, clip.Top);
+  bottom = std::min(bottom, clip.Bottom - 1);
+  const std::uint32_t pixel = PixelOf(Brush.Color);
+  std::vector<double> xs;
+  for (int y = top; y <= bottom; ++y) {
+    xs.clear();
+    for (std::size_t i = 0; i < Points.size(); ++i) {
+      const TPoint a = Points[i], b = Points[(i + 1) % Points.size()];
+      if (a.Y == b.Y) continue;
+      const TPoint lo = a.Y < b.Y ? a : b, hi = a.Y < b.Y ? b : a;
+      if (y < lo.Y || y >= hi.Y) continue;
+      xs.push_back(lo.X + double(y - lo.Y) * (hi.X - lo.X) / (hi.Y - lo.Y));
+    }
+    std::sort(xs.begin(), xs.end());
+    for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
+      const int l = std::max(int(std::ceil(xs[i])), clip.Left);
+      const int r = std::min(int(std::floor(xs[i + 1])) + 1, clip.Right);
+      if (l < r) FillSpan(l, r, y, pixel, pmCopy);
+    }
+  }
+}
+
+void TCanvas::PlotGathered(std::vector<TPoint>& Pixels) {
+  std::sort(Pixels.begin(), Pixels.end(),
+            [](const TPoint& a, const TPoint& b) { return a.Y != b.Y ? a.Y < b.Y : a.X < b.X; });
+  Pixels.erase(std::unique(Pixels.begin(), Pixels.end()), Pixels.end());
+  const std::uint32_t pixel = PixelOf(Pen.Color);
+  for (const TPoint& p : Pixels)
+    if (InClip(p.X, p.Y)) FillSpan(p.X, p.X + 1, p.Y, pixel, Pen.Mode);
 }
 
 void TCanvas::TextOut(int X, int Y, const QString& Text) {

@@ -96,8 +96,13 @@ class TCanvas {
   void FillSpan(int Left, int Right, int Y, std::uint32_t Pixel, TPenMode Mode);
   void FillRectMode(const TRect& R, TColor Color, TPenMode Mode);
   bool InClip(int X, int Y) const;
+  void FillPolygon(const std::vector<TPoint>& Points);
+  // Applies the pen once to each gathered pixel (duplicates dropped).
+  void PlotGathered(std::vector<TPoint>& Pixels);
 
   QImage* target_ = nullptr;
   std::optional<TRect> clip_;
   TPoint penPos_;
+  // While set, the pen's pixels are collected here instead of drawn.
+  std::vector<TPoint>* gathered_ = nullptr;
 };
