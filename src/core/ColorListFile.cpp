@@ -1,0 +1,140 @@
+#include "core/ColorListFile.h"
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+bool IsHexDigit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return c - 'A' + 10;
+}
+
+// Calls Line(text) for every line of Text; a final line break ends the last line
+// without starting an empty one. Stops early when Line returns false.
+template <typename F>
+void ForEachLine(std::string_view Text, F Line) {
+  std::size_t start = 0;
+  const std::size_t n = Text.size();
+  while (start < n) {
+    std::size_t end = start;
+    while (end < n && Text[end] != '\r' && Text[end] != '\n') ++end;
+    if (!Line(Text.substr(start, end - start))) return;
+    if (end < n && Text[end] == '\r' && end + 1 < n && Text[end + 1] == '\n')
+      start = end + 2;
+    else
+      start = end + 1;
+  }
+}
+
+}  // namespace
+
+bool TryParseColorValue(std::string_view Text, TColor& Value) {
+  std::size_t i = 0;
+  while (i < Text.size() && (Text[i] == ' ' || Text[i] == '\t')) ++i;
+  bool negative = false;
+  if (i < Text.size() && (Text[i] == '+' || Text[i] == '-')) {
+    negative = Text[i] == '-';
+    ++i;
+  }
+  std::string_view rest = Text.substr(i);
+  if (rest.empty()) return false;
+
+  bool hex = false;
+  if (rest[0] == '$') {
+    hex = true;
+    rest.remove_prefix(1);
+  } else if (rest.size() > 1 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X')) {
+    hex = true;
+    rest.remove_prefix(2);
+  }
+  if (rest.empty()) return false;
+
+  if (hex) {
+    std::uint32_t v = 0;
+    int digits = 0;
+    for (char c : rest) {
+      if (!IsHexDigit(c)) return false;
+      // Leading zeros do not count against the eight digits.
+      if (digits > 0 || c != '0') ++digits;
+      if (digits > 8) return false;
+      v = (v << 4) | static_cast<std::uint32_t>(HexValue(c));
+    }
+    if (negative) v = 0u - v;
+    Value = static_cast<TColor>(v);
+    return true;
+  }
+
+  std::int64_t v = 0;
+  for (char c : rest) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
+    if (v > static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::max()) + 1) return false;
+  }
+  if (negative) v = -v;
+  if (v > std::numeric_limits<std::int32_t>::max()) return false;
+  Value = static_cast<TColor>(v);
+  return true;
+}
+
+std::string InvalidIntegerMessage(std::string_view Text) {
+  std::string m;
+  m.reserve(Text.size() + 32);
+  m += '\'';
+  m += Text;
+  m += "' is not a valid integer value";
+  return m;
+}
+
+bool IsStorableColorName(std::string_view Name) {
+  return Name.find_first_of("|\r\n") == std::string_view::npos;
+}
+
+TColorListParse ParseColorList(std::string_view Text) {
+  TColorListParse result;
+  std::size_t lineNo = 0;
+  ForEachLine(Text, [&](std::string_view line) {
+    ++lineNo;
+    std::string_view name;
+    std::string_view number = line;
+    const std::size_t bar = line.find('|');
+    if (bar != std::string_view::npos) {
+      name = line.substr(0, bar);
+      number = line.substr(bar + 1);
+    }
+    TColor value = clBlack;
+    if (!TryParseColorValue(number, value)) {
+      result.Complete = false;
+      result.BadLine = lineNo;
+      result.BadText = std::string(number);
+      return false;
+    }
+    result.Entries.push_back(TColorListEntry{std::string(name), value});
+    return true;
+  });
+  return result;
+}
+
+void AppendColorListLine(std::string& Out, std::string_view Name, TColor Value) {
+  char digits[16];
+  const auto r = std::to_chars(digits, digits + sizeof digits, Value);
+  Out += Name;
+  Out += '|';
+  Out.append(digits, r.ptr);
+  Out += "\r\n";
+}
+
+std::string FormatColorList(const std::vector<TColorListEntry>& Entries) {
+  std::size_t size = 0;
+  for (const TColorListEntry& e : Entries) size += e.Name.size() + 14;
+  std::string out;
+  out.reserve(size);
+  for (const TColorListEntry& e : Entries) AppendColorListLine(out, e.Name, e.Value);
+  return out;
+}
