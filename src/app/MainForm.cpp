@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "app/CMYKMixerPage.h"
+#include "app/ImagePickerPage.h"
 #include "app/PreviewMenu.h"
 #include "core/Exceptions.h"
 #include "platform/Application.h"
@@ -80,8 +82,9 @@ void TfrmMain::CreateFrame() {
   pnlBottom = new QWidget(this);
   pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
   pnlBottom->setGeometry(0, kClientHeight - kBottomHeight, kClientWidth, kBottomHeight);
-  CreatePages();
+  // The pages take the current-color swatch, so it comes first.
   CreateRightPanel();
+  CreatePages();
   CreateBottomPanel();
 }
 
@@ -100,9 +103,14 @@ void TfrmMain::CreatePages() {
   shHexaPicker = page("shHexaPicker", QStringLiteral("Hexa Picker"));
   shHSLRing = page("shHSLRing", QStringLiteral("HSL Ring"));
   shHSVCircle = page("shHSVCircle", QStringLiteral("HSV Circle"));
-  shImagePicker = page("shImagePicker", QStringLiteral("Image Picker"));
+  shImagePicker = new TImagePickerPage(*ColorPreview);
+  shImagePicker->setObjectName(QStringLiteral("shImagePicker"));
+  PageControl->AddPage(shImagePicker, QStringLiteral("Image Picker"));
   shWebCols = page("shWebCols", QStringLiteral("Web Colors"));
-  shCMYK = page("shCMYK", QStringLiteral("CMYK Mixer"));
+  shCMYK = new TCMYKMixerPage(*ColorPreview);
+  shCMYK->setObjectName(QStringLiteral("shCMYK"));
+  PageControl->AddPage(shCMYK, QStringLiteral("CMYK Mixer"));
+  PreviewPopup->AttachTo(*shCMYK->CMYKPreview);
   shRepository = page("shRepository", QStringLiteral("Repository"));
 }
 

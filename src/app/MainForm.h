@@ -15,6 +15,8 @@
 class TmbColorPreview;
 class TPreviewMenu;
 class TPageControl;
+class TCMYKMixerPage;
+class TImagePickerPage;
 
 class TfrmMain : public QWidget {
   Q_OBJECT
@@ -38,9 +40,9 @@ class TfrmMain : public QWidget {
   QWidget* shHexaPicker = nullptr;
   QWidget* shHSLRing = nullptr;
   QWidget* shHSVCircle = nullptr;
-  QWidget* shImagePicker = nullptr;
+  TImagePickerPage* shImagePicker = nullptr;
   QWidget* shWebCols = nullptr;
-  QWidget* shCMYK = nullptr;
+  TCMYKMixerPage* shCMYK = nullptr;
   QWidget* shRepository = nullptr;
 
   // Current color and its readouts

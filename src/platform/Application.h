@@ -13,3 +13,14 @@ class TApplication : public QApplication {
 
 // Shows the message of a caught exception in the standard error box.
 void ShowException(const std::exception& E);
+
+// Runs a handler, showing an exception that escapes it in the standard error box: the
+// form for slots, which must not let an exception pass through Qt's event code.
+template <typename F>
+void RunHandler(F&& Handler) {
+  try {
+    Handler();
+  } catch (const std::exception& e) {
+    ShowException(e);
+  }
+}

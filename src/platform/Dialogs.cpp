@@ -21,6 +21,21 @@ QString Title() { return QApplication::applicationDisplayName(); }
 
 TDialogs& Dialogs() { return *Current(); }
 
+QString QtFileFilter(const QString& Filter) {
+  const QStringList parts = Filter.split(QLatin1Char('|'));
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString description = parts[i].trimmed();
+    // The description's own "(...)" is replaced by the patterns in Qt's notation.
+    const qsizetype paren = description.lastIndexOf(QLatin1Char('('));
+    if (paren > 0 && description.endsWith(QLatin1Char(')'))) description = description.left(paren).trimmed();
+    QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString& p : patterns) p = p.trimmed();
+    filters.append(QStringLiteral("%1 (%2)").arg(description, patterns.join(QLatin1Char(' '))));
+  }
+  return filters.join(QStringLiteral(";;"));
+}
+
 std::unique_ptr<TDialogs> SetDialogs(std::unique_ptr<TDialogs> Value) {
   std::unique_ptr<TDialogs> old = std::move(Current());
   Current() = Value ? std::move(Value) : std::make_unique<TDialogs>();

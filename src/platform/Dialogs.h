@@ -29,6 +29,12 @@ class TDialogs {
   virtual bool InputQuery(QWidget* Parent, const QString& Caption, const QString& Prompt, QString& Value);
 };
 
+// Qt's form of a file filter written as description and pattern pairs separated by
+// "|", patterns separated by ";" ("Lists (*.cls)|*.cls|All|*.a;*.b"): each pair becomes
+// "description (patterns separated by blanks)", pairs joined by ";;". Empty
+// patterns (a trailing ";") are dropped.
+QString QtFileFilter(const QString& Filter);
+
 // The dialogs in use.
 TDialogs& Dialogs();
 // Replaces the dialogs in use (tests); returns the previous ones.

@@ -1,0 +1,24 @@
+#pragma once
+// Reading picture files for the image picker. The decoder is chosen by the file's
+// extension: ".png", ".gif", ".jpg", ".jpeg", ".bmp" and ".ico" through Qt's image
+// readers, ".wmf" and ".emf" through the metafile renderers. Metafiles are drawn at
+// 96 dots per inch over white.
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include "core/Exceptions.h"
+
+// A picture that cannot be loaded: unknown extension, unreadable or undecodable file.
+class EInvalidGraphic : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// The decoded picture at its own width and height; raises EInvalidGraphic.
+QImage LoadPictureFile(const QString& FileName);
+
+// The metafile renderers: a null image and Error set when Data cannot be drawn.
+QImage RenderWmf(const QByteArray& Data, QString& Error);
+QImage RenderEmf(const QByteArray& Data, QString& Error);
