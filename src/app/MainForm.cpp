@@ -8,6 +8,7 @@
 #include "app/CMYKMixerPage.h"
 #include "app/ImagePickerPage.h"
 #include "app/PreviewMenu.h"
+#include "app/RepositoryPage.h"
 #include "core/Exceptions.h"
 #include "platform/Application.h"
 #include "platform/PageControl.h"
@@ -111,7 +112,9 @@ void TfrmMain::CreatePages() {
   shCMYK->setObjectName(QStringLiteral("shCMYK"));
   PageControl->AddPage(shCMYK, QStringLiteral("CMYK Mixer"));
   PreviewPopup->AttachTo(*shCMYK->CMYKPreview);
-  shRepository = page("shRepository", QStringLiteral("Repository"));
+  shRepository = new TRepositoryPage(*ColorPreview, RepoFileName, appDir_);
+  shRepository->setObjectName(QStringLiteral("shRepository"));
+  PageControl->AddPage(shRepository, QStringLiteral("Repository"));
 }
 
 void TfrmMain::CreateRightPanel() {
@@ -127,6 +130,7 @@ void TfrmMain::CreateRightPanel() {
   lblOpacity->setObjectName(QStringLiteral("lblOpacity"));
   Button1 = MakeButton(pnlRight, QStringLiteral("Keep Color"), 24, 177);
   Button1->setObjectName(QStringLiteral("Button1"));
+  connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([&] { Button1Click(Button1); }); });
   btnGrab = MakeButton(pnlRight, QStringLiteral("Grab Color"), 24, 205);
   btnGrab->setObjectName(QStringLiteral("btnGrab"));
   lblRGB = MakeLabel(pnlRight, QStringLiteral("RGB: 255, 255, 255"), 23, 258);
@@ -167,6 +171,7 @@ void TfrmMain::FormCreate() {
   RepoFileName = dir + QStringLiteral("default.cls");
   try {
     CreateEmptyFileIfMissing(RepoFileName);
+    shRepository->LoadColorList(RepoFileName);
   } catch (const std::exception& e) {
     ShowException(e);
     return;
@@ -185,3 +190,5 @@ void TfrmMain::tbOpacityChange(QObject*) {
 }
 
 void TfrmMain::btnCloseClick(QObject*) { close(); }
+
+void TfrmMain::Button1Click(QObject* Sender) { shRepository->Button1Click(Sender); }

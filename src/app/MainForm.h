@@ -15,6 +15,7 @@
 class TmbColorPreview;
 class TPreviewMenu;
 class TPageControl;
+class TRepositoryPage;
 class TCMYKMixerPage;
 class TImagePickerPage;
 
@@ -43,7 +44,7 @@ class TfrmMain : public QWidget {
   TImagePickerPage* shImagePicker = nullptr;
   QWidget* shWebCols = nullptr;
   TCMYKMixerPage* shCMYK = nullptr;
-  QWidget* shRepository = nullptr;
+  TRepositoryPage* shRepository = nullptr;
 
   // Current color and its readouts
   TmbColorPreview* ColorPreview = nullptr;
@@ -66,6 +67,7 @@ class TfrmMain : public QWidget {
   void ColorPreviewColorChange(QObject* Sender);
   void tbOpacityChange(QObject* Sender);
   void btnCloseClick(QObject* Sender);
+  void Button1Click(QObject* Sender);
 
  private:
   void CreateFrame();

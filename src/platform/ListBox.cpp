@@ -1,0 +1,206 @@
+#include "platform/ListBox.h"
+
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QToolTip>
+#include <algorithm>
+
+TCustomListBox::TCustomListBox(QWidget* Parent) : QAbstractScrollArea(Parent), color_(clWindow) {
+  setFocusPolicy(Qt::StrongFocus);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  viewport()->setAttribute(Qt::WA_NoSystemBackground);
+  viewport()->setMouseTracking(true);
+  verticalScrollBar()->setSingleStep(1);
+  UpdateScrollRange();
+}
+
+void TCustomListBox::SetItems(const QStringList& Value) {
+  items_ = Value;
+  if (itemIndex_ >= Count()) itemIndex_ = -1;
+  UpdateScrollRange();
+  viewport()->update();
+}
+
+void TCustomListBox::SetItem(int Index, const QString& Text) {
+  if (Index < 0 || Index >= Count()) return;
+  items_[Index] = Text;
+  viewport()->update();
+}
+
+void TCustomListBox::SetItemIndex(int Value) {
+  if (Value < 0 || Value >= Count()) Value = -1;
+  if (Value != -1) ScrollIntoView(Value);
+  if (Value == itemIndex_) return;
+  itemIndex_ = Value;
+  viewport()->update();
+}
+
+void TCustomListBox::SetItemHeight(int Value) {
+  Value = std::max(1, Value);
+  if (Value == itemHeight_) return;
+  itemHeight_ = Value;
+  UpdateScrollRange();
+  viewport()->update();
+}
+
+int TCustomListBox::TopIndex() const { return verticalScrollBar()->value(); }
+
+void TCustomListBox::SetTopIndex(int Value) { verticalScrollBar()->setValue(Value); }
+
+int TCustomListBox::VisibleRows() const { return std::max(1, viewport()->height() / itemHeight_); }
+
+int TCustomListBox::ItemAtPos(TPoint Pos) const {
+  if (Pos.X < 0 || Pos.Y < 0 || Pos.X >= viewport()->width() || Pos.Y >= viewport()->height()) return -1;
+  const int row = TopIndex() + Pos.Y / itemHeight_;
+  return row < Count() ? row : -1;
+}
+
+TRect TCustomListBox::ItemRect(int Index) const {
+  const int top = (Index - TopIndex()) * itemHeight_;
+  return TRect{0, top, viewport()->width(), top + itemHeight_};
+}
+
+void TCustomListBox::SetColor(TColor Value) {
+  if (color_ == Value) return;
+  color_ = Value;
+  viewport()->update();
+}
+
+void TCustomListBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState State) {
+  TCanvas& c = Canvas();
+  c.Brush.Color = (State & odSelected) ? clHighlight : color_;
+  c.FillRect(Rect);
+  c.FontColor = (State & odSelected) ? clHighlightText : clWindowText;
+  c.Brush.Style = bsClear;
+  c.TextOut(Rect.Left + 2, Rect.Top, items_[Index]);
+  c.Brush.Style = bsSolid;
+}
+
+void TCustomListBox::MouseMove(TShiftState, int, int) {}
+
+bool TCustomListBox::CMHintShow(THintInfo&) { return true; }
+
+void TCustomListBox::UpdateScrollRange() {
+  QScrollBar* bar = verticalScrollBar();
+  const int rows = VisibleRows();
+  bar->setPageStep(rows);
+  bar->setRange(0, std::max(0, Count() - rows));
+}
+
+void TCustomListBox::ScrollIntoView(int Index) {
+  const int top = TopIndex();
+  const int rows = VisibleRows();
+  if (Index < top)
+    SetTopIndex(Index);
+  else if (Index >= top + rows)
+    SetTopIndex(Index - rows + 1);
+}
+
+void TCustomListBox::paintEvent(QPaintEvent*) {
+  QWidget* vp = viewport();
+  if (vp->width() <= 0 || vp->height() <= 0) return;
+  if (buffer_.size() != vp->size()) buffer_ = QImage(vp->size(), QImage::Format_RGB32);
+  canvas_.SetTarget(&buffer_);
+  canvas_.ResetClip();
+  canvas_.Pen = TPen{};
+  canvas_.Brush = TBrush{};
+  canvas_.Brush.Color = color_;
+  canvas_.Font = font();
+  canvas_.FillRect(TRect{0, 0, vp->width(), vp->height()});
+  const int top = TopIndex();
+  const int last = std::min(Count() - 1, top + vp->height() / itemHeight_);
+  for (int i = top; i <= last; ++i) {
+    TOwnerDrawState state = 0;
+    if (i == itemIndex_) {
+      state |= odSelected;
+      if (hasFocus()) state |= odFocused;
+    }
+    canvas_.ResetClip();
+    canvas_.Pen = TPen{};
+    canvas_.Brush = TBrush{};
+    canvas_.Font = font();
+    DrawItem(i, ItemRect(i), state);
+  }
+  QPainter p(vp);
+  p.drawImage(0, 0, buffer_);
+}
+
+void TCustomListBox::resizeEvent(QResizeEvent* e) {
+  QAbstractScrollArea::resizeEvent(e);
+  UpdateScrollRange();
+}
+
+void TCustomListBox::SelectAt(const QPoint& Pos) {
+  const int row = ItemAtPos(TPoint{Pos.x(), Pos.y()});
+  if (row < 0) return;
+  SetItemIndex(row);
+}
+
+void TCustomListBox::mousePressEvent(QMouseEvent* e) {
+  setFocus(Qt::MouseFocusReason);
+  if (e->button() != Qt::LeftButton) return;
+  SelectAt(e->position().toPoint());
+  if (OnClick) OnClick(this);
+}
+
+void TCustomListBox::mouseMoveEvent(QMouseEvent* e) {
+  const QPoint pos = e->position().toPoint();
+  if (e->buttons() & Qt::LeftButton) SelectAt(pos);
+  MouseMove(ShiftStateOf(e->modifiers(), e->buttons()), pos.x(), pos.y());
+  if (hintFollows_ && QToolTip::isVisible()) ShowHintAt(pos, e->globalPosition().toPoint());
+}
+
+void TCustomListBox::mouseDoubleClickEvent(QMouseEvent* e) {
+  mousePressEvent(e);
+  if (e->button() == Qt::LeftButton && OnDblClick) OnDblClick(this);
+}
+
+void TCustomListBox::keyPressEvent(QKeyEvent* e) {
+  if (Count() == 0) {
+    QAbstractScrollArea::keyPressEvent(e);
+    return;
+  }
+  const int cur = itemIndex_;
+  int next = cur;
+  switch (e->key()) {
+    case Qt::Key_Up: next = cur < 0 ? 0 : cur - 1; break;
+    case Qt::Key_Down: next = cur + 1; break;
+    case Qt::Key_PageUp: next = cur - VisibleRows(); break;
+    case Qt::Key_PageDown: next = cur + VisibleRows(); break;
+    case Qt::Key_Home: next = 0; break;
+    case Qt::Key_End: next = Count() - 1; break;
+    default: QAbstractScrollArea::keyPressEvent(e); return;
+  }
+  SetItemIndex(std::clamp(next, 0, Count() - 1));
+  if (OnClick) OnClick(this);
+  e->accept();
+}
+
+void TCustomListBox::ShowHintAt(const QPoint& Local, const QPoint& Global) {
+  THintInfo info;
+  info.CursorPos = TPoint{Local.x(), Local.y()};
+  info.HintStr = toolTip();
+  if (!showHint_ || !CMHintShow(info) || info.HintStr.isEmpty()) {
+    hintFollows_ = false;
+    QToolTip::hideText();
+    return;
+  }
+  hintFollows_ = info.ReshowTimeout > 0;
+  QToolTip::showText(Global, info.HintStr, viewport(), QRect(), info.HideTimeout);
+}
+
+bool TCustomListBox::viewportEvent(QEvent* e) {
+  if (e->type() == QEvent::ToolTip) {
+    auto* he = static_cast<QHelpEvent*>(e);
+    ShowHintAt(he->pos(), he->globalPos());
+    return true;
+  }
+  return QAbstractScrollArea::viewportEvent(e);
+}
+
+void TCustomListBox::scrollContentsBy(int, int) { viewport()->update(); }

@@ -1,0 +1,167 @@
+#include "swatches/mbColorList.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include "core/Exceptions.h"
+#include "core/HintFormat.h"
+#include "core/RGBHSLUtils.h"
+#include "swatches/mbColorPreview.h"
+
+namespace {
+
+constexpr int kDefaultItemHeight = 48;
+
+TRect Inset(const TRect& R, int K) { return TRect{R.Left + K, R.Top + K, R.Right - K, R.Bottom - K}; }
+
+void Fill(TCanvas& C, const TRect& R, TColor Color) {
+  C.Brush.Style = bsSolid;
+  C.Brush.Color = Color;
+  C.FillRect(R);
+}
+
+// The theme's frame of an edit box on R.
+void DrawThemedEditFrame(QImage& Target, const TRect& R, const QWidget* Widget) {
+  QPainter p(&Target);
+  QStyleOptionFrame opt;
+  opt.rect = QRect(R.Left, R.Top, R.Width(), R.Height());
+  opt.state = QStyle::State_Enabled | QStyle::State_Sunken;
+  opt.lineWidth = 1;
+  opt.midLineWidth = 0;
+  opt.palette = Widget->palette();
+  Widget->style()->drawPrimitive(QStyle::PE_FrameLineEdit, &opt, &p, Widget);
+}
+
+// A one-pixel sunken edge on R's border: shadow top and left, highlight bottom and right.
+void DrawSunkenOuter(TCanvas& C, const TRect& R) {
+  Fill(C, TRect{R.Left, R.Top, R.Right - 1, R.Top + 1}, clBtnShadow);
+  Fill(C, TRect{R.Left, R.Top, R.Left + 1, R.Bottom - 1}, clBtnShadow);
+  Fill(C, TRect{R.Left, R.Bottom - 1, R.Right, R.Bottom}, clBtnHighlight);
+  Fill(C, TRect{R.Right - 1, R.Top, R.Right, R.Bottom}, clBtnHighlight);
+}
+
+}  // namespace
+
+TmbColorList::TmbColorList(QWidget* Parent) : TCustomListBox(Parent) {
+  // Every HSL value of the program (hints, sorting, number fields) uses these scales.
+  HueRange = 360;
+  SatRange = 255;
+  LumRange = 255;
+  SetItemHeight(kDefaultItemHeight);
+}
+
+void TmbColorList::UpdateItems() {
+  QStringList names;
+  names.reserve(static_cast<qsizetype>(Colors.size()));
+  for (const TmbColor& c : Colors) names.append(c.Name);
+  SetItems(names);
+}
+
+void TmbColorList::AddColor(const QString& Name, TColor Value, bool Refresh) {
+  Colors.push_back(TmbColor{Name, Value});
+  if (Refresh) UpdateItems();
+}
+
+void TmbColorList::ClearColors() {
+  Colors.clear();
+  UpdateItems();
+}
+
+void TmbColorList::DeleteColor(int Index, bool Refresh) {
+  if (Colors.empty()) throw EListError("There's nothing to delete! The length of the array is 0.");
+  if (Index < 0 || Index >= ColorCount())
+    throw EListError(QString::asprintf("List index out of bounds (%d)", Index).toStdString());
+  Colors.erase(Colors.begin() + Index);
+  if (Refresh) UpdateItems();
+}
+
+void TmbColorList::SetThemedSwatches(bool Value) {
+  if (themed_ == Value) return;
+  themed_ = Value;
+  viewport()->update();
+}
+
+void TmbColorList::DrawSwatch(const TRect& S, TColor Value, bool Selected) {
+  TCanvas& c = Canvas();
+  if (themed_) {
+    DrawThemedEditFrame(*c.Target(), S, this);
+    if (Selected) {
+      Fill(c, Inset(S, 2), Blend(Value, clBlack, 80));
+      Fill(c, Inset(S, 3), Blend(Value, clBlack, 90));
+      Fill(c, Inset(S, 4), Value);
+    } else {
+      Fill(c, Inset(S, 2), Value);
+    }
+    return;
+  }
+  if (Selected) {
+    c.Pen.Color = clBackground;
+    c.Brush.Style = bsSolid;
+    c.Brush.Color = clWindow;
+    c.Rectangle(S);
+    Fill(c, Inset(S, 2), Blend(Value, clBlack, 75));
+    Fill(c, Inset(S, 3), Blend(Value, clBlack, 87));
+    Fill(c, Inset(S, 4), Value);
+  } else {
+    DrawSunkenOuter(c, S);
+    c.Pen.Color = clBlack;
+    c.Brush.Style = bsSolid;
+    c.Brush.Color = Value;
+    c.Rectangle(Inset(S, 2));
+  }
+}
+
+void TmbColorList::DrawItem(int Index, const TRect& Rect, TOwnerDrawState State) {
+  if (Colors.empty() || Index < 0 || Index >= ColorCount()) return;
+  TCanvas& c = Canvas();
+  const bool sel = (State & odSelected) != 0;
+  const int h = ItemHeight();
+  const TmbColor& e = Colors[static_cast<std::size_t>(Index)];
+
+  Fill(c, Rect, sel ? clHighlight : clBtnFace);
+  Fill(c, TRect{Rect.Left, Rect.Bottom - 1, Rect.Right, Rect.Bottom}, clWindow);
+
+  DrawSwatch(TRect{Rect.Left + 6, Rect.Top + 6, Rect.Left + h - 6, Rect.Top + h - 6}, e.Value, sel);
+
+  QFont font = c.Font;
+  font.setBold(true);
+  QString text = Index < Count() ? Items()[Index] : e.Name;
+  const int d = (h - QFontMetrics(font).height()) / 2;
+  const TRect caption{Rect.Left + h, Rect.Top + d, Rect.Right, Rect.Bottom - d};
+  if (OnDrawCaption) OnDrawCaption(this, Index, font, text, sel);
+  c.Font = font;
+  c.FontColor = sel ? clHighlightText : clWindowText;
+  c.Brush.Style = bsClear;
+  c.TextOut(caption.Left, caption.Top,
+            QFontMetrics(font).elidedText(text, Qt::ElideRight, std::max(0, caption.Width())));
+  c.Brush.Style = bsSolid;
+}
+
+void TmbColorList::MouseMove(TShiftState Shift, int X, int Y) {
+  TCustomListBox::MouseMove(Shift, X, Y);
+  mx_ = X;
+  my_ = Y;
+}
+
+bool TmbColorList::CMHintShow(THintInfo& HintInfo) {
+  const QRect client = viewport()->rect();
+  if (ShowHint() && client.contains(mx_, my_)) {
+    const int row = ItemAtPos(TPoint{mx_, my_});
+    if (row >= 0 && row < ColorCount()) {
+      HintInfo.ReshowTimeout = 2000;
+      HintInfo.HideTimeout = 1000;
+      const TmbColor& e = Colors[static_cast<std::size_t>(row)];
+      bool handled = false;
+      QString hint = HintInfo.HintStr;
+      if (OnGetHint) OnGetHint(row, hint, handled);
+      if (handled)
+        HintInfo.HintStr = QString::fromStdString(FormatHint(hint.toStdString(), e.Value));
+      else
+        HintInfo.HintStr = e.Name;
+    }
+  }
+  return TCustomListBox::CMHintShow(HintInfo);
+}
