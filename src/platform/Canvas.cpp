@@ -32,10 +32,43 @@ TRect TCanvas::ClipRect() const {
   return clip_ ? all.Intersected(*clip_) : all;
 }
 
-bool TCanvas::InClip(int X, int Y) const { return ClipRect().Contains(X, Y); }
+void TCanvas::ExcludeClipRect(const TRect& R) {
+  if (!R.IsEmpty()) excluded_.push_back(R);
+}
+
+bool TCanvas::Excluded(int X, int Y) const {
+  for (const TRect& r : excluded_)
+    if (r.Contains(X, Y)) return true;
+  return false;
+}
+
+bool TCanvas::InClip(int X, int Y) const { return ClipRect().Contains(X, Y) && !Excluded(X, Y); }
+
+void TCanvas::ClipPainter(QPainter& P) const {
+  const TRect c = ClipRect();
+  if (excluded_.empty()) {
+    P.setClipRect(c.Left, c.Top, c.Width(), c.Height());
+    return;
+  }
+  QRegion region(c.Left, c.Top, c.Width(), c.Height());
+  for (const TRect& r : excluded_) region -= QRegion(r.Left, r.Top, r.Width(), r.Height());
+  P.setClipRegion(region);
+}
 
 void TCanvas::FillSpan(int Left, int Right, int Y, std::uint32_t Pixel, TPenMode Mode) {
   auto* row = reinterpret_cast<std::uint32_t*>(target_->scanLine(Y));
+  if (!excluded_.empty()) {
+    // Rare (only markers exclude bands), so pixel by pixel is fine.
+    for (int x = Left; x < Right; ++x) {
+      if (Excluded(x, Y)) continue;
+      switch (Mode) {
+        case pmCopy: row[x] = Pixel; break;
+        case pmNot: row[x] = kOpaque | ~row[x]; break;
+        case pmXor: row[x] = kOpaque | (row[x] ^ Pixel); break;
+      }
+    }
+    return;
+  }
   switch (Mode) {
     case pmCopy: std::fill(row + Left, row + Right, Pixel); break;
     case pmNot:
@@ -156,8 +189,7 @@ void TCanvas::SetPixel(int X, int Y, TColor Color) {
 void TCanvas::Ellipse(int Left, int Top, int Right, int Bottom) {
   if (!target_ || target_->isNull() || Right - Left < 1 || Bottom - Top < 1) return;
   QPainter p(target_);
-  const TRect c = ClipRect();
-  p.setClipRect(c.Left, c.Top, c.Width(), c.Height());
+  ClipPainter(p);
   p.setRenderHint(QPainter::Antialiasing, false);
   // The outline of a 1-pixel pen lies on the inscribed ellipse of Left..Right-1.
   const QRect box(Left, Top, Right - Left - 1, Bottom - Top - 1);
@@ -238,8 +270,7 @@ void TCanvas::PlotGathered(std::vector<TPoint>& Pixels) {
 void TCanvas::TextOut(int X, int Y, const QString& Text) {
   if (!target_ || target_->isNull()) return;
   QPainter p(target_);
-  const TRect c = ClipRect();
-  p.setClipRect(c.Left, c.Top, c.Width(), c.Height());
+  ClipPainter(p);
   p.setFont(Font);
   const QFontMetrics fm(Font);
   if (Brush.Style != bsClear)
@@ -258,8 +289,7 @@ int TCanvas::TextHeight(const QString& Text) const {
 void TCanvas::Draw(int X, int Y, const QImage& Image) {
   if (!target_ || target_->isNull() || Image.isNull()) return;
   QPainter p(target_);
-  const TRect c = ClipRect();
-  p.setClipRect(c.Left, c.Top, c.Width(), c.Height());
+  ClipPainter(p);
   p.setCompositionMode(QPainter::CompositionMode_Source);
   p.drawImage(X, Y, Image);
 }
@@ -283,7 +313,12 @@ void TCanvas::StretchDraw(const TRect& R, const QImage& Image) {
     const int sy = int((long long)(y - R.Top) * src.height() / R.Height());
     const auto* in = reinterpret_cast<const std::uint32_t*>(src.constScanLine(sy));
     auto* out = reinterpret_cast<std::uint32_t*>(target_->scanLine(y));
-    for (int x = c.Left; x < c.Right; ++x) out[x] = kOpaque | in[cols[x - c.Left]];
+    if (excluded_.empty()) {
+      for (int x = c.Left; x < c.Right; ++x) out[x] = kOpaque | in[cols[x - c.Left]];
+    } else {
+      for (int x = c.Left; x < c.Right; ++x)
+        if (!Excluded(x, y)) out[x] = kOpaque | in[cols[x - c.Left]];
+    }
   }
 }
 

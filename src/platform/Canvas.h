@@ -5,7 +5,7 @@
 //    outline lies inside them;
 //  - LineTo draws from the pen position up to, but not including, the end point;
 //  - the pen mode pmNot inverts what lies under the pen, pmXor xors the pen color in;
-//  - a clip rectangle limits every operation.
+//  - a clip rectangle limits every operation, less any rectangles excluded from it.
 // Rectangles, frames, lines and pixels are drawn pixel by pixel, so they are exact in
 // every pen mode; ellipses, polygons and text go through QPainter with the matching
 // raster operation.
@@ -37,6 +37,7 @@ struct TBrush {
 };
 
 class TBitmap32;
+class QPainter;
 
 class TCanvas {
  public:
@@ -50,10 +51,17 @@ class TCanvas {
   QFont Font;
   TColor FontColor = clWindowText;
 
-  // Clipping: every drawing operation stays inside ClipRect (and the image).
+  // Clipping: every drawing operation stays inside ClipRect (and the image) and out of
+  // every excluded rectangle. ResetClip drops the rectangle and the exclusions; a new
+  // paint starts reset.
   void SetClipRect(const TRect& R) { clip_ = R; }
-  void ResetClip() { clip_.reset(); }
+  void ResetClip() {
+    clip_.reset();
+    excluded_.clear();
+  }
   TRect ClipRect() const;
+  void ExcludeClipRect(const TRect& R);
+  bool HasExclusions() const { return !excluded_.empty(); }
 
   // Fills R with the brush (no outline).
   void FillRect(const TRect& R);
@@ -99,9 +107,13 @@ class TCanvas {
   void FillPolygon(const std::vector<TPoint>& Points);
   // Applies the pen once to each gathered pixel (duplicates dropped).
   void PlotGathered(std::vector<TPoint>& Pixels);
+  bool Excluded(int X, int Y) const;
+  // Limits a painter to the clip rectangle less the exclusions.
+  void ClipPainter(QPainter& P) const;
 
   QImage* target_ = nullptr;
   std::optional<TRect> clip_;
+  std::vector<TRect> excluded_;
   TPoint penPos_;
   // While set, the pen's pixels are collected here instead of drawn.
   std::vector<TPoint>* gathered_ = nullptr;

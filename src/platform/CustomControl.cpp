@@ -56,6 +56,18 @@ void TCustomControl::SetColor(TColor Value) {
   Invalidate();
 }
 
+void TCustomControl::SetParentBackground(bool Value) {
+  if (parentBackground_ == Value) return;
+  parentBackground_ = Value;
+  Invalidate();
+}
+
+TColor TCustomControl::ParentBackgroundColor() const {
+  const QWidget* p = parentWidget();
+  const QPalette pal = p ? p->palette() : QApplication::palette();
+  return FromQColor(pal.color(p ? p->backgroundRole() : QPalette::Window));
+}
+
 void TCustomControl::Resize() {
   if (OnResize) OnResize(this);
 }
@@ -87,10 +99,28 @@ bool TCustomControl::CNKeyDown(int& Key, TShiftState Shift) {
 }
 void TCustomControl::KeyDown(int& Key, TShiftState Shift) { DoKeyDownEvent(Key, Shift); }
 bool TCustomControl::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) {
-  Q_UNUSED(Shift);
-  Q_UNUSED(WheelDelta);
-  Q_UNUSED(MousePos);
-  return false;
+  bool handled = false;
+  if (OnMouseWheel) OnMouseWheel(this, Shift, WheelDelta, MousePos, handled);
+  if (handled) return true;
+  // Fine-grained wheels send parts of a notch: act once per full notch.
+  constexpr int kNotch = 120;
+  wheelAccumulator_ += WheelDelta;
+  while (wheelAccumulator_ >= kNotch || wheelAccumulator_ <= -kNotch) {
+    const bool down = wheelAccumulator_ < 0;
+    wheelAccumulator_ += down ? kNotch : -kNotch;
+    handled = (down ? DoMouseWheelDown(Shift, MousePos) : DoMouseWheelUp(Shift, MousePos)) || handled;
+  }
+  return handled;
+}
+bool TCustomControl::DoMouseWheelDown(TShiftState Shift, TPoint MousePos) {
+  bool handled = false;
+  if (OnMouseWheelDown) OnMouseWheelDown(this, Shift, MousePos, handled);
+  return handled;
+}
+bool TCustomControl::DoMouseWheelUp(TShiftState Shift, TPoint MousePos) {
+  bool handled = false;
+  if (OnMouseWheelUp) OnMouseWheelUp(this, Shift, MousePos, handled);
+  return handled;
 }
 bool TCustomControl::CMHintShow(THintInfo& HintInfo) {
   Q_UNUSED(HintInfo);
@@ -125,7 +155,8 @@ void TCustomControl::ShowHintAt(const QPoint& Local, const QPoint& Global) {
     return;
   }
   hintFollows_ = info.ReshowTimeout > 0;
-  QToolTip::showText(Global, info.HintStr, this, QRect(), info.HideTimeout);
+  const QPoint at = info.HintPos ? QPoint(info.HintPos->X, info.HintPos->Y) : Global;
+  QToolTip::showText(at, info.HintStr, this, QRect(), info.HideTimeout);
 }
 
 bool TCustomControl::event(QEvent* e) {

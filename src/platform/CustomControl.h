@@ -50,12 +50,16 @@ struct THintInfo {
   QString HintStr;          // text to show; starts as the control's ordinary Hint
   int ReshowTimeout = 0;    // > 0: the text is asked for again as the pointer moves
   int HideTimeout = -1;     // milliseconds; -1 lets the platform choose
+  std::optional<TPoint> HintPos;  // screen position of the hint; unset: beside the pointer
 };
 
 using TNotifyEvent = std::function<void(QObject* Sender)>;
 using TMouseEvent = std::function<void(QObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(QObject* Sender, TShiftState Shift, int X, int Y)>;
 using TKeyEvent = std::function<void(QObject* Sender, int& Key, TShiftState Shift)>;
+using TMouseWheelEvent =
+    std::function<void(QObject* Sender, TShiftState Shift, int WheelDelta, TPoint MousePos, bool& Handled)>;
+using TMouseWheelUpDownEvent = std::function<void(QObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled)>;
 
 class TCustomControl : public QWidget {
   Q_OBJECT
@@ -79,6 +83,16 @@ class TCustomControl : public QWidget {
   // The control's own background color (ParentColor: the palette's window color).
   TColor Color() const { return color_; }
   void SetColor(TColor Value);
+
+  // Whether the parent's background shows through where the control paints its
+  // background (the themed parent background is the parent's palette window color).
+  bool ParentBackground() const { return parentBackground_; }
+  void SetParentBackground(bool Value);
+  // The color behind the control: the parent's window color, or the application's
+  // when the control has no parent.
+  TColor ParentBackgroundColor() const;
+  // Visual themes are always on with Qt styles.
+  static bool ThemesEnabled() { return true; }
 
   bool ShowHint() const { return showHint_; }
   void SetShowHint(bool Value) { showHint_ = Value; }
@@ -105,6 +119,11 @@ class TCustomControl : public QWidget {
   TNotifyEvent OnMouseLeave;
   TNotifyEvent OnResize;
   TNotifyEvent OnDblClick;
+  // Wheel: OnMouseWheel first with the whole delta; when it leaves Handled false, one
+  // OnMouseWheelUp or OnMouseWheelDown per full notch (120 units).
+  TMouseWheelEvent OnMouseWheel;
+  TMouseWheelUpDownEvent OnMouseWheelUp;
+  TMouseWheelUpDownEvent OnMouseWheelDown;
 
  protected:
   virtual void CreateWnd() {}
@@ -120,8 +139,11 @@ class TCustomControl : public QWidget {
   // The ordinary key-down processing: raises OnKeyDown. A Key set to 0 is consumed;
   // any other key goes on to the parent (dialog keys such as Escape and Return).
   virtual void KeyDown(int& Key, TShiftState Shift);
-  // Wheel: Delta in 1/120 steps of a notch; return true when handled.
+  // Wheel: Delta in 1/120 steps of a notch; return true when handled. The default
+  // raises the wheel events above.
   virtual bool DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos);
+  virtual bool DoMouseWheelDown(TShiftState Shift, TPoint MousePos);
+  virtual bool DoMouseWheelUp(TShiftState Shift, TPoint MousePos);
   // Asked before a hint shows; return false for no hint. Default: show the Hint text.
   virtual bool CMHintShow(THintInfo& HintInfo);
   virtual void CMEnter();
@@ -159,6 +181,8 @@ class TCustomControl : public QWidget {
   TCanvas canvas_;
   bool created_ = false;
   bool showHint_ = true;
+  bool parentBackground_ = true;
+  int wheelAccumulator_ = 0;
   bool hintFollows_ = false;
   TColor color_;
   std::optional<TRect> confinement_;
