@@ -1,0 +1,9 @@
+#include "pickers/BAxisColorPicker.h"
+
+namespace {
+
+const TAxisTable kBAxis = {2, 0, 1, "R: %r G: %g\rHex: %hex"};
+
+}  // namespace
+
+TBAxisColorPicker::TBAxisColorPicker(QWidget* Parent) : TRGBAxisColorPicker(kBAxis, Parent) {}
