@@ -25,7 +25,7 @@ constexpr TColor kDisabledGray = 0x808080;
 bool IsMarker(const QString& S, const char* Name) { return S.compare(QLatin1String(Name), Qt::CaseInsensitive) == 0; }
 
 // The toolbar-button faces a themed cell shows: a flat face when disabled, else a
-// highlight-colored frame around a tint that deepens from hot to pressed.
+// highlight-colored frame around a tint that deepens from hot over checked to pressed.
 enum TToolbarFace { tfDisabled, tfHot, tfPressed, tfChecked, tfCheckedHot };
 
 void DrawToolbarFace(TCanvas& c, const TRect& R, TToolbarFace Face) {
@@ -37,10 +37,10 @@ void DrawToolbarFace(TCanvas& c, const TRect& R, TToolbarFace Face) {
   }
   int tint = 0;
   switch (Face) {
-    case tfHot: tint = 25; break;
-    case tfPressed: tint = 55; break;
-    case tfChecked: tint = 15; break;
-    case tfCheckedHot: tint = 40; break;
+    case tfHot: tint = 15; break;
+    case tfPressed: tint = 65; break;
+    case tfChecked: tint = 35; break;
+    case tfCheckedHot: tint = 50; break;
     case tfDisabled: break;
   }
   c.Brush.Color = Blend(clHighlight, clWindow, tint);
@@ -308,14 +308,20 @@ int TmbColorPalette::NextCell(int Key) const {
       if (s - k >= 0) {
         n = s - k;
       } else {
+        // The previous column, on the last row that reaches it; the first column
+        // wraps round to the last.
+        const int column = s >= 1 ? s - 1 : k - 1;
         int c = (L / k) * k;  // first index of the last row
-        if (L < s + c - 1) c -= k;
-        n = c + s - 1;
+        if (c + column > L) c -= k;
+        n = c + column;
+        if (n < 0) n = L;  // a single short row
       }
       break;
     case VK_DOWN:
       if (k <= 0) break;
-      n = s + k > L ? s % k + 1 : s + k;
+      // From the bottom: the top of the next column, the last column wrapping round
+      // to the first.
+      n = s + k > L ? (s % k + 1) % k : s + k;
       break;
     default: break;
   }

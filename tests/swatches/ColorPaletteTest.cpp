@@ -143,7 +143,12 @@ TEST_F(PaletteFixture, ArrowKeysMoveThroughTheGridAndWrap) {
       {"up past a short last row", 200, 5, Qt::Key_Up, 184},
       {"up onto a short last row", 200, 1, Qt::Key_Up, 198},
       {"down off a short last row", 200, 190, Qt::Key_Down, 11},
-      {"down from the last column", 216, 215, Qt::Key_Down, 0},
+      {"down from the last column wraps to the first", 216, 215, Qt::Key_Down, 0},
+      {"down from the last column of a short grid", 200, 197, Qt::Key_Down, 0},
+      {"up from the first column wraps to the last", 216, 0, Qt::Key_Up, 215},
+      {"up from the first column past a short last row", 200, 0, Qt::Key_Up, 197},
+      {"up from the first cell of a single row", 5, 0, Qt::Key_Up, 4},
+      {"down in a single row", 5, 2, Qt::Key_Down, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -467,6 +472,7 @@ TEST(ColorPaletteLook, EveryGlyphAndStateDraws) {
     g->SetTransparentStyle(glyph);
     g->SetColors({"clRed", "clLime", "clBlue", "clTransparent", "clCustom", "$00336699"});
     g->SetSelectedCell(0);
+    g->show();
     return g;
   };
   QImage shots[2][5];
