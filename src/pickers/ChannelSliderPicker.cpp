@@ -1,5 +1,7 @@
 #include "pickers/ChannelSliderPicker.h"
 
+#include <algorithm>
+
 #include "core/HTMLColors.h"
 #include "core/MathUtils.h"
 #include "core/RGBHSVUtils.h"

@@ -15,20 +15,20 @@ enum TSelIndicator { siArrows, siRect };
 
 // What a slider asks its concrete picker to do (the code handed to DoAction).
 enum SliderAction {
-  saResize = 0,       // the control was resized
-  saPaint = 1,        // draw the gradient into StripRect
-  saMouseMove = 2,    // a left-button drag moved ArrowPos
-  saMouseDown = 3,    // left button pressed; ArrowPos set
-  saMouseUp = 4,      // left button released; ArrowPos set
-  saWheelUp = 5,      // one wheel notch up
-  saWheelDown = 6,    // one wheel notch down
-  saKeyUp = 7,        // Up key (vertical layout)
-  saKeyCtrlUp = 8,    // Ctrl+Up
-  saKeyDown = 9,      // Down key (vertical layout)
-  saKeyCtrlDown = 10, // Ctrl+Down
-  saKeyLeft = 11,     // Left key (horizontal layout)
-  saKeyCtrlLeft = 12, // Ctrl+Left
-  saKeyRight = 13,    // Right key (horizontal layout)
-  saKeyCtrlRight = 14,// Ctrl+Right
-  saRebuild = 15,     // Layout or WebSafe changed: rebuild the gradient picture
+  saResize = 0,         // the control was resized
+  saPaint = 1,          // draw the gradient into StripRect
+  saMouseMove = 2,      // a left-button drag moved ArrowPos
+  saMouseDown = 3,      // left button pressed; ArrowPos set
+  saMouseUp = 4,        // left button released; ArrowPos set
+  saWheelUp = 5,        // one wheel notch up
+  saWheelDown = 6,      // one wheel notch down
+  saKeyUp = 7,          // Up key (vertical layout)
+  saKeyCtrlUp = 8,      // Ctrl+Up
+  saKeyDown = 9,        // Down key (vertical layout)
+  saKeyCtrlDown = 10,   // Ctrl+Down
+  saKeyLeft = 11,       // Left key (horizontal layout)
+  saKeyCtrlLeft = 12,   // Ctrl+Left
+  saKeyRight = 13,      // Right key (horizontal layout)
+  saKeyCtrlRight = 14,  // Ctrl+Right
+  saRebuild = 15,       // Layout or WebSafe changed: rebuild the gradient picture
 };
