@@ -1,16 +1,23 @@
 #include "app/MainForm.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include "app/AboutForm.h"
+#include "app/AppPaths.h"
 #include "app/CMYKMixerPage.h"
 #include "app/ImagePickerPage.h"
 #include "app/PreviewMenu.h"
 #include "app/RepositoryPage.h"
+#include "app/SettingsFile.h"
+#include "app/SettingsForm.h"
 #include "core/Exceptions.h"
 #include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "platform/IniFile.h"
 #include "platform/PageControl.h"
 #include "swatches/mbColorPreview.h"
 
@@ -158,17 +165,18 @@ void TfrmMain::CreateBottomPanel() {
   btnClose = MakeButton(pnlBottom, QStringLiteral("Close"), 480, 11);
   btnClose->setObjectName(QStringLiteral("btnClose"));
   connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(btnClose); });
+  connect(btnSettings, &QPushButton::clicked, this, [this] { btnSettingsClick(btnSettings); });
+  connect(btnAbout, &QPushButton::clicked, this, [this] { btnAboutClick(btnAbout); });
 }
 
 void TfrmMain::FormCreate() {
-  const QString dir = QDir(appDir_).absolutePath() + QLatin1Char('/');
-  IniFileName = dir + QStringLiteral("Tintora.ini");
-  // Settings: until they are read from the file every value takes its default.
-  move(10, 10);
-  ColorPreview->SetColor(clBlack);
-  tbOpacity->setValue(100);
-  PageControl->SetActivePageIndex(0);
-  RepoFileName = dir + QStringLiteral("default.cls");
+  const TAppPaths paths = ProgramPaths(appDir_);
+  IniFileName = paths.ConfigDir + QStringLiteral("Tintora.ini");
+  {
+    const TIniFile ini(IniFileName);
+    if (!ini.LoadError().isEmpty()) Dialogs().ShowError(this, ini.LoadError());
+    ApplySettings(*this, ini, paths.DataDir + QStringLiteral("default.cls"));
+  }
   try {
     CreateEmptyFileIfMissing(RepoFileName);
     shRepository->LoadColorList(RepoFileName);
@@ -192,3 +200,29 @@ void TfrmMain::tbOpacityChange(QObject*) {
 void TfrmMain::btnCloseClick(QObject*) { close(); }
 
 void TfrmMain::Button1Click(QObject* Sender) { shRepository->Button1Click(Sender); }
+void TfrmMain::btnSettingsClick(QObject*) {
+  if (!frmSettings) frmSettings = new TfrmSettings(this);
+  frmSettings->LoadPages(*PageControl);
+  if (frmSettings->exec() != QDialog::Accepted) return;
+  frmSettings->ApplyPages(*PageControl);
+}
+
+void TfrmMain::btnAboutClick(QObject*) {
+  if (!frmAbout) frmAbout = new TfrmAbout(this);
+  frmAbout->exec();
+}
+
+void TfrmMain::FormClose() {
+  try {
+    TIniFile ini(IniFileName);
+    StoreSettings(*this, ini);
+    ini.UpdateFile();
+  } catch (const std::exception& e) {
+    ShowException(e);
+  }
+}
+
+void TfrmMain::closeEvent(QCloseEvent* Event) {
+  FormClose();
+  QWidget::closeEvent(Event);
+}

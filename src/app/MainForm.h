@@ -18,6 +18,8 @@ class TPageControl;
 class TRepositoryPage;
 class TCMYKMixerPage;
 class TImagePickerPage;
+class TfrmSettings;
+class TfrmAbout;
 
 class TfrmMain : public QWidget {
   Q_OBJECT
@@ -62,12 +64,23 @@ class TfrmMain : public QWidget {
   QPushButton* btnAbout = nullptr;
   QPushButton* btnClose = nullptr;
 
+  // Dialogs, created on first use and kept.
+  TfrmSettings* frmSettings = nullptr;
+  TfrmAbout* frmAbout = nullptr;
+
   // Handlers
   void FormCreate();
   void ColorPreviewColorChange(QObject* Sender);
   void tbOpacityChange(QObject* Sender);
   void btnCloseClick(QObject* Sender);
   void Button1Click(QObject* Sender);
+  void btnSettingsClick(QObject* Sender);
+  void btnAboutClick(QObject* Sender);
+  // Writes the settings file; a failed write is shown and the window closes anyway.
+  void FormClose();
+
+ protected:
+  void closeEvent(QCloseEvent* Event) override;
 
  private:
   void CreateFrame();

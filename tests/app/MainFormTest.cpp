@@ -88,8 +88,11 @@ TEST_F(MainFormFixture, PagesInTheirOrderWithTheirCaptions) {
 }
 
 TEST_F(MainFormFixture, AMissingFolderGivesTheErrorBoxAndTheWindowStillOpens) {
-  const QString missing = QDir(dir.path()).filePath(QStringLiteral("no/such/folder"));
-  TfrmMain form(missing);
+  QFile ini(QDir(dir.path()).filePath(QStringLiteral("Tintora.ini")));
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write("[Settings]\nRepo=" + QDir(dir.path()).filePath(QStringLiteral("no/such/folder/default.cls")).toUtf8());
+  ini.close();
+  TfrmMain form(dir.path());
   ASSERT_EQ(errors.size(), 1);
   EXPECT_TRUE(errors[0].contains(QStringLiteral("default.cls"))) << errors[0].toStdString();
   EXPECT_EQ(form.lblHex->text(), QStringLiteral("Hex: #000000"));

@@ -1,0 +1,106 @@
+#include "app/AboutForm.h"
+
+#include <QDesktopServices>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QUrl>
+
+const QString TfrmAbout::WebAddress = QStringLiteral("https://tintora.example.org");
+const QString TfrmAbout::EmailAddress = QStringLiteral("tintora@example.org");
+
+namespace {
+
+// The logo: the program's name over a band running through the hues.
+QPixmap MakeLogo(QSize size) {
+  QPixmap pm(size);
+  QPainter p(&pm);
+  QLinearGradient band(0, 0, size.width(), 0);
+  const int stops = 6;
+  for (int i = 0; i <= stops; ++i) band.setColorAt(double(i) / stops, QColor::fromHsv((i * 300 / stops) % 360, 150, 235));
+  p.fillRect(pm.rect(), band);
+  QFont f(QStringLiteral("Sans Serif"));
+  f.setPixelSize(30);
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(QColor(0, 0, 0, 70));
+  p.drawText(pm.rect().translated(2, 2), Qt::AlignCenter, QStringLiteral("Tintora"));
+  p.setPen(Qt::white);
+  p.drawText(pm.rect(), Qt::AlignCenter, QStringLiteral("Tintora"));
+  return pm;
+}
+
+QFrame* MakeLine(QWidget* parent, int x, int y, int width) {
+  auto* line = new QFrame(parent);
+  line->setFrameShape(QFrame::HLine);
+  line->setFrameShadow(QFrame::Sunken);
+  line->setGeometry(x, y, width, 2);
+  return line;
+}
+
+// A line of text centred across the box.
+QLabel* MakeText(QWidget* parent, const QString& text, int y) {
+  auto* l = new QLabel(text, parent);
+  l->adjustSize();
+  l->move((parent->width() - l->width()) / 2, y);
+  return l;
+}
+
+}  // namespace
+
+TLinkLabel::TLinkLabel(const QString& Text, QWidget* Parent) : QLabel(Text, Parent) {
+  QPalette pal = palette();
+  pal.setColor(QPalette::WindowText, QColor(0, 0, 128));  // navy
+  setPalette(pal);
+  QFont f = font();
+  f.setUnderline(true);
+  setFont(f);
+  setCursor(Qt::PointingHandCursor);
+  adjustSize();
+}
+
+void TLinkLabel::mouseReleaseEvent(QMouseEvent* Event) {
+  QLabel::mouseReleaseEvent(Event);
+  if (Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint()) && OnClick) OnClick(this);
+}
+
+TfrmAbout::TfrmAbout(QWidget* Parent) : QDialog(Parent) {
+  setObjectName(QStringLiteral("frmAbout"));
+  setWindowTitle(QStringLiteral("About Tintora 1.0"));
+  setFixedSize(301, 233);
+
+  pnlMain = new QFrame(this);
+  pnlMain->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  pnlMain->setGeometry(rect());
+
+  imgLogo = new QLabel(pnlMain);
+  imgLogo->setObjectName(QStringLiteral("imgLogo"));
+  imgLogo->setGeometry(1, 1, 299, 60);
+  imgLogo->setPixmap(MakeLogo(imgLogo->size()));
+  bvlTop = MakeLine(pnlMain, 1, 61, 299);
+
+  lblUrl = new TLinkLabel(WebAddress, pnlMain);
+  lblUrl->setObjectName(QStringLiteral("lblUrl"));
+  lblUrl->move(82, 73);
+  lblUrl->OnClick = [this](QObject* s) { lblUrlClick(s); };
+  lblEmail = new TLinkLabel(EmailAddress, pnlMain);
+  lblEmail->setObjectName(QStringLiteral("lblEmail"));
+  lblEmail->move(95, 90);
+  lblEmail->OnClick = [this](QObject* s) { lblEmailClick(s); };
+
+  lblLine1 = MakeText(pnlMain, QStringLiteral("Choose, convert and keep colors."), 132);
+  lblLine2 = MakeText(pnlMain, QStringLiteral("Version 1.0"), 148);
+  bvlBottom = MakeLine(pnlMain, 10, 169, 282);
+
+  btnOk = new QPushButton(QStringLiteral("Ok"), pnlMain);
+  btnOk->setObjectName(QStringLiteral("btnOk"));
+  btnOk->setGeometry(113, 191, 80, 22);
+  btnOk->setDefault(true);
+  connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TfrmAbout::lblUrlClick(QObject*) { QDesktopServices::openUrl(QUrl(WebAddress)); }
+
+void TfrmAbout::lblEmailClick(QObject*) {
+  QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + EmailAddress));
+}

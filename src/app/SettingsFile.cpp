@@ -1,0 +1,188 @@
+#include "app/SettingsFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
+#include "app/CMYKMixerPage.h"
+#include "app/ImagePickerPage.h"
+#include "app/MainForm.h"
+#include "app/RepositoryPage.h"
+#include "platform/IniFile.h"
+#include "platform/PageControl.h"
+#include "swatches/mbColorPreview.h"
+
+namespace {
+
+const QString kSettings = QStringLiteral("Settings");
+
+// The keys of one section.
+class TSectionReader {
+ public:
+  TSectionReader(const TIniFile& ini, const char* section) : ini_(ini), section_(QString::fromLatin1(section)) {}
+  int Int(const char* key, int def) const { return ini_.ReadInteger(section_, QString::fromLatin1(key), def); }
+  bool Bool(const char* key, bool def) const { return ini_.ReadBool(section_, QString::fromLatin1(key), def); }
+
+ private:
+  const TIniFile& ini_;
+  QString section_;
+};
+
+class TSectionWriter {
+ public:
+  TSectionWriter(TIniFile& ini, const char* section) : ini_(ini), section_(QString::fromLatin1(section)) {}
+  void Int(const char* key, int value) { ini_.WriteInteger(section_, QString::fromLatin1(key), value); }
+  void Bool(const char* key, bool value) { ini_.WriteBool(section_, QString::fromLatin1(key), value); }
+
+ private:
+  TIniFile& ini_;
+  QString section_;
+};
+
+// Every page section ends with the page's tab visibility and its position; the
+// default position is the page's place in the window's initial order.
+void ApplyPage(TfrmMain& f, const TSectionReader& s, QWidget* page, int initialIndex) {
+  f.PageControl->SetTabVisible(page, s.Bool("Visible", true));
+  // A list move: the pages in between shift by one place; out-of-range positions clamp.
+  f.PageControl->SetPageIndex(page, s.Int("Pos", initialIndex));
+}
+
+void StorePage(const TfrmMain& f, TSectionWriter& s, QWidget* page) {
+  s.Bool("Visible", f.PageControl->TabVisible(page));
+  s.Int("Pos", f.PageControl->PageIndex(page));
+}
+
+// A window whose title bar lies off every screen could not be moved back by the
+// user: such a position is brought onto the nearest screen's free area.
+QPoint VisiblePosition(QPoint pos, QSize size) {
+  const auto screens = QGuiApplication::screens();
+  if (screens.isEmpty()) return pos;
+  const QRect titleBar(pos, QSize(size.width(), std::min(size.height(), 24)));
+  for (const QScreen* s : screens) {
+    const QRect seen = s->availableGeometry().intersected(titleBar);
+    if (seen.width() >= std::min(size.width(), 100) && seen.height() >= titleBar.height()) return pos;
+  }
+  const QScreen* target = QGuiApplication::primaryScreen();
+  qint64 best = -1;
+  for (const QScreen* s : screens) {
+    const QRect a = s->availableGeometry();
+    const qint64 dx = std::max({qint64(a.left()) - pos.x(), qint64(0), qint64(pos.x()) - a.right()});
+    const qint64 dy = std::max({qint64(a.top()) - pos.y(), qint64(0), qint64(pos.y()) - a.bottom()});
+    const qint64 d = dx * dx + dy * dy;
+    if (best < 0 || d < best) {
+      best = d;
+      target = s;
+    }
+  }
+  const QRect a = target->availableGeometry();
+  return {std::max(a.left(), std::min(pos.x(), a.right() + 1 - size.width())),
+          std::max(a.top(), std::min(pos.y(), a.bottom() + 1 - size.height()))};
+}
+
+}  // namespace
+
+void ApplySettings(TfrmMain& Form, const TIniFile& Ini, const QString& DefaultRepo) {
+  const TSectionReader settings(Ini, "Settings");
+  Form.move(VisiblePosition(QPoint(settings.Int("Left", 10), settings.Int("Top", 10)), Form.frameGeometry().size()));
+
+  {
+    const TSectionReader s(Ini, "SLH Box");
+    ApplyPage(Form, s, Form.shSLHBox, 0);
+  }
+  {
+    const TSectionReader s(Ini, "RGB Box");
+    ApplyPage(Form, s, Form.shRGBBox, 1);
+  }
+  {
+    const TSectionReader s(Ini, "Hexa Picker");
+    ApplyPage(Form, s, Form.shHexaPicker, 2);
+  }
+  {
+    const TSectionReader s(Ini, "HSL Ring");
+    ApplyPage(Form, s, Form.shHSLRing, 3);
+  }
+  {
+    const TSectionReader s(Ini, "HSV Circle");
+    ApplyPage(Form, s, Form.shHSVCircle, 4);
+  }
+  ApplyPage(Form, TSectionReader(Ini, "Image Picker"), Form.shImagePicker, 5);
+  {
+    const TSectionReader s(Ini, "Web Colors");
+    ApplyPage(Form, s, Form.shWebCols, 6);
+  }
+  {
+    const TSectionReader s(Ini, "CMYK Mixer");
+    TCMYKMixerPage& p = *Form.shCMYK;
+    p.scrC->setValue(s.Int("C", 0));
+    p.scrM->setValue(s.Int("M", 0));
+    p.scrY->setValue(s.Int("Y", 0));
+    p.scrK->setValue(s.Int("K", 0));
+    ApplyPage(Form, s, Form.shCMYK, 7);
+  }
+  ApplyPage(Form, TSectionReader(Ini, "Repository"), Form.shRepository, 8);
+
+  Form.ColorPreview->SetColor(settings.Int("Color", 0));
+  Form.tbOpacity->setValue(settings.Int("Opacity", 100));
+  int active = settings.Int("Active", 0);
+  if (active < 0 || active >= Form.PageControl->PageCount()) active = 0;
+  Form.PageControl->SetActivePageIndex(active);
+
+  // An empty path names no file; a relative one is taken from the folder the default
+  // lives in rather than from wherever the program happened to be started.
+  const QString repo = Ini.ReadString(kSettings, QStringLiteral("Repo"), DefaultRepo);
+  Form.RepoFileName =
+      repo.isEmpty() ? DefaultRepo : QFileInfo(QFileInfo(DefaultRepo).dir(), repo).absoluteFilePath();
+}
+
+void StoreSettings(const TfrmMain& Form, TIniFile& Ini) {
+  TSectionWriter settings(Ini, "Settings");
+  settings.Int("Left", Form.x());
+  settings.Int("Top", Form.y());
+  settings.Int("Color", Form.ColorPreview->Color());
+  settings.Int("Opacity", Form.tbOpacity->value());
+  {
+    TSectionWriter s(Ini, "SLH Box");
+    StorePage(Form, s, Form.shSLHBox);
+  }
+  {
+    TSectionWriter s(Ini, "RGB Box");
+    StorePage(Form, s, Form.shRGBBox);
+  }
+  {
+    TSectionWriter s(Ini, "Hexa Picker");
+    StorePage(Form, s, Form.shHexaPicker);
+  }
+  {
+    TSectionWriter s(Ini, "HSL Ring");
+    StorePage(Form, s, Form.shHSLRing);
+  }
+  {
+    TSectionWriter s(Ini, "HSV Circle");
+    StorePage(Form, s, Form.shHSVCircle);
+  }
+  {
+    TSectionWriter s(Ini, "Image Picker");
+    StorePage(Form, s, Form.shImagePicker);
+  }
+  {
+    TSectionWriter s(Ini, "Web Colors");
+    StorePage(Form, s, Form.shWebCols);
+  }
+  {
+    TSectionWriter s(Ini, "CMYK Mixer");
+    const TCMYKMixerPage& p = *Form.shCMYK;
+    s.Int("C", p.scrC->value());
+    s.Int("M", p.scrM->value());
+    s.Int("Y", p.scrY->value());
+    s.Int("K", p.scrK->value());
+    StorePage(Form, s, Form.shCMYK);
+  }
+  {
+    TSectionWriter s(Ini, "Repository");
+    StorePage(Form, s, Form.shRepository);
+  }
+  settings.Int("Active", Form.PageControl->ActivePageIndex());
+  Ini.WriteString(kSettings, QStringLiteral("Repo"), Form.RepoFileName);
+}

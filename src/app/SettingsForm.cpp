@@ -1,0 +1,84 @@
+#include "app/SettingsForm.h"
+
+#include "platform/PageControl.h"
+
+namespace {
+
+QPushButton* MakeButton(QWidget* parent, const QString& caption, int y) {
+  auto* b = new QPushButton(caption, parent);
+  b->setGeometry(192, y, 85, 22);
+  b->setAutoDefault(false);
+  return b;
+}
+
+}  // namespace
+
+TfrmSettings::TfrmSettings(QWidget* Parent) : QDialog(Parent) {
+  setObjectName(QStringLiteral("frmSettings"));
+  setWindowTitle(QStringLiteral("View Settings"));
+  setFixedSize(305, 207);
+
+  chlTabs = new QListWidget(this);
+  chlTabs->setObjectName(QStringLiteral("chlTabs"));
+  chlTabs->setGeometry(24, 16, 161, 161);
+  chlTabs->setUniformItemSizes(true);
+
+  btnUp = MakeButton(this, QStringLiteral("Move Up"), 16);
+  btnUp->setObjectName(QStringLiteral("btnUp"));
+  btnDown = MakeButton(this, QStringLiteral("Move Down"), 40);
+  btnDown->setObjectName(QStringLiteral("btnDown"));
+  btnOk = MakeButton(this, QStringLiteral("Ok"), 133);
+  btnOk->setObjectName(QStringLiteral("btnOk"));
+  btnOk->setDefault(true);
+  btnCancel = MakeButton(this, QStringLiteral("Cancel"), 160);
+  btnCancel->setObjectName(QStringLiteral("btnCancel"));
+
+  connect(btnUp, &QPushButton::clicked, this, [this] { btnUpClick(btnUp); });
+  connect(btnDown, &QPushButton::clicked, this, [this] { btnDownClick(btnDown); });
+  connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
+  connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);  // Escape rejects too
+}
+
+void TfrmSettings::btnUpClick(QObject*) {
+  if (chlTabs->currentRow() <= 0) return;
+  MoveSelected(-1);
+}
+
+void TfrmSettings::btnDownClick(QObject*) {
+  const int row = chlTabs->currentRow();
+  if (row < 0 || row >= chlTabs->count() - 1) return;
+  MoveSelected(+1);
+}
+
+void TfrmSettings::MoveSelected(int Delta) {
+  chlTabs->setFocus();
+  const int row = chlTabs->currentRow();
+  QListWidgetItem* item = chlTabs->takeItem(row);  // the item carries its check mark
+  chlTabs->insertItem(row + Delta, item);
+  chlTabs->setCurrentRow(row + Delta);
+}
+
+void TfrmSettings::LoadPages(const TPageControl& Pages) {
+  chlTabs->clear();
+  for (int i = 0; i < Pages.PageCount(); ++i) {
+    QWidget* page = Pages.Pages(i);
+    auto* item = new QListWidgetItem(Pages.Caption(page), chlTabs);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    item->setCheckState(Pages.TabVisible(page) ? Qt::Checked : Qt::Unchecked);
+    item->setSizeHint(QSize(0, 13));
+  }
+  if (chlTabs->count() > 0) chlTabs->setCurrentRow(0);
+}
+
+void TfrmSettings::ApplyPages(TPageControl& Pages) const {
+  for (int row = 0; row < chlTabs->count(); ++row) {
+    const QListWidgetItem* item = chlTabs->item(row);
+    for (int i = 0; i < Pages.PageCount(); ++i) {
+      QWidget* page = Pages.Pages(i);
+      if (Pages.Caption(page) != item->text()) continue;
+      Pages.SetTabVisible(page, item->checkState() == Qt::Checked);
+      Pages.SetPageIndex(page, row);
+      break;
+    }
+  }
+}

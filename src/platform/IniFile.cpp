@@ -1,0 +1,83 @@
+#include "platform/IniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "core/Exceptions.h"
+
+namespace {
+
+std::string Name(const QString& s) { return s.toStdString(); }
+
+QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+}  // namespace
+
+TIniFile::TIniFile(const QString& FileName) : fileName_(FileName) {
+  const QFileInfo info(FileName);
+  if (!info.exists()) return;
+  if (info.size() > MaxFileSize) {
+    loadError_ = QStringLiteral("The settings file \"%1\" is too large (%2 bytes) to be read. The default settings "
+                                "apply; the file will be kept as \"%3\" when the program closes.")
+                     .arg(Native(FileName))
+                     .arg(info.size())
+                     .arg(Native(FileName + QStringLiteral(".bak")));
+    keepOld_ = true;
+    return;
+  }
+  QFile f(FileName);
+  if (!f.open(QIODevice::ReadOnly)) {
+    loadError_ = QStringLiteral("Cannot read the settings file \"%1\". %2. The default settings apply.")
+                     .arg(Native(FileName), f.errorString());
+    return;
+  }
+  // Read no more than the limit, in case the file grew after the size check.
+  const QByteArray bytes = f.read(MaxFileSize);
+  doc_ = TIniDocument(bytes.toStdString());
+}
+
+int TIniFile::ReadInteger(const QString& Section, const QString& Key, int Default) const {
+  return IniValueToInt(doc_.Value(Name(Section), Name(Key)), Default);
+}
+
+bool TIniFile::ReadBool(const QString& Section, const QString& Key, bool Default) const {
+  return ReadInteger(Section, Key, Default ? 1 : 0) != 0;
+}
+
+QString TIniFile::ReadString(const QString& Section, const QString& Key, const QString& Default) const {
+  const auto v = doc_.Value(Name(Section), Name(Key));
+  return v ? QString::fromStdString(*v) : Default;
+}
+
+void TIniFile::WriteInteger(const QString& Section, const QString& Key, int Value) {
+  doc_.SetValue(Name(Section), Name(Key), std::to_string(Value));
+}
+
+void TIniFile::WriteBool(const QString& Section, const QString& Key, bool Value) {
+  WriteInteger(Section, Key, Value ? 1 : 0);
+}
+
+void TIniFile::WriteString(const QString& Section, const QString& Key, const QString& Value) {
+  doc_.SetValue(Name(Section), Name(Key), Value.toStdString());
+}
+
+void TIniFile::UpdateFile() {
+  auto fail = [this](const QString& reason) {
+    throw EInOutError(
+        QStringLiteral("Cannot write the settings file \"%1\". %2").arg(Native(fileName_), reason).toStdString());
+  };
+  if (keepOld_) {
+    const QString bak = fileName_ + QStringLiteral(".bak");
+    QFile::remove(bak);
+    if (!QFile::rename(fileName_, bak) && QFileInfo::exists(fileName_))
+      fail(QStringLiteral("The old file could not be kept as \"%1\".").arg(Native(bak)));
+    keepOld_ = false;
+  }
+  QSaveFile f(fileName_);
+  if (!f.open(QIODevice::WriteOnly)) fail(f.errorString());
+  const std::string text = doc_.Text();
+  if (f.write(text.data(), qint64(text.size())) != qint64(text.size())) fail(f.errorString());
+  if (!f.commit()) fail(f.errorString());
+}

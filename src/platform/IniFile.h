@@ -1,0 +1,45 @@
+#pragma once
+// A settings file in INI form: names match without regard to case, an existing file
+// keeps its layout, comments and unknown keys, and saving replaces the file in one
+// step (a new file written beside it, then renamed over it), so a failed save never
+// leaves a half-written file.
+
+#include <QString>
+#include <cstdint>
+
+#include "core/IniDocument.h"
+
+class TIniFile {
+ public:
+  // Files larger than this are no settings file of ours: they are not read.
+  static constexpr std::int64_t MaxFileSize = 1 << 20;
+
+  // Reads the file now. A missing file reads as empty; a file that cannot be read or
+  // is larger than MaxFileSize reads as empty and sets LoadError.
+  explicit TIniFile(const QString& FileName);
+
+  const QString& FileName() const { return fileName_; }
+  // Why the file's content was not read (empty when it was, or when it is missing).
+  const QString& LoadError() const { return loadError_; }
+
+  // A missing key or, for numbers, a value that is no whole number gives Default.
+  int ReadInteger(const QString& Section, const QString& Key, int Default) const;
+  // Any whole number other than 0 is true.
+  bool ReadBool(const QString& Section, const QString& Key, bool Default) const;
+  QString ReadString(const QString& Section, const QString& Key, const QString& Default) const;
+
+  // Writes go to the text in memory; UpdateFile puts them on disk.
+  void WriteInteger(const QString& Section, const QString& Key, int Value);
+  void WriteBool(const QString& Section, const QString& Key, bool Value);
+  void WriteString(const QString& Section, const QString& Key, const QString& Value);
+
+  // Saves the text in one step; raises EInOutError with the system's reason on failure.
+  // A file that was too large to read is first kept as FileName + ".bak".
+  void UpdateFile();
+
+ private:
+  QString fileName_;
+  QString loadError_;
+  bool keepOld_ = false;
+  TIniDocument doc_;
+};

@@ -1,0 +1,256 @@
+// The settings file as the main window reads and writes it: every key round-trips,
+// a first save lays keys out in save order, and no broken file stops the start.
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "app/AppPaths.h"
+#include "app/CMYKMixerPage.h"
+#include "app/MainForm.h"
+#include "core/IniDocument.h"
+#include "platform/Dialogs.h"
+#include "platform/PageControl.h"
+#include "swatches/mbColorPreview.h"
+
+namespace {
+
+struct RecordingDialogs : TDialogs {
+  QStringList* errors;
+  explicit RecordingDialogs(QStringList* e) : errors(e) {}
+  void ShowError(QWidget*, const QString& Text) override { errors->append(Text); }
+};
+
+// Every key in the order a save writes it, with a value other than its default that
+// a save writes back unchanged. Pos values reverse the pages; "@" is the test folder.
+struct TKey {
+  const char* section;
+  const char* key;
+  const char* value;
+};
+const TKey kSaveOrder[] = {
+    {"Settings", "Left", "40"},
+    {"Settings", "Top", "50"},
+    {"Settings", "Color", "33023"},
+    {"Settings", "Opacity", "45"},
+    {"SLH Box", "Visible", "0"},
+    {"SLH Box", "Pos", "8"},
+    {"RGB Box", "Visible", "1"},
+    {"RGB Box", "Pos", "7"},
+    {"Hexa Picker", "Visible", "0"},
+    {"Hexa Picker", "Pos", "6"},
+    {"HSL Ring", "Visible", "1"},
+    {"HSL Ring", "Pos", "5"},
+    {"HSV Circle", "Visible", "1"},
+    {"HSV Circle", "Pos", "4"},
+    {"Image Picker", "Visible", "0"},
+    {"Image Picker", "Pos", "3"},
+    {"Web Colors", "Visible", "1"},
+    {"Web Colors", "Pos", "2"},
+    {"CMYK Mixer", "C", "11"},
+    {"CMYK Mixer", "M", "22"},
+    {"CMYK Mixer", "Y", "33"},
+    {"CMYK Mixer", "K", "44"},
+    {"CMYK Mixer", "Visible", "1"},
+    {"CMYK Mixer", "Pos", "1"},
+    {"Repository", "Visible", "1"},
+    {"Repository", "Pos", "0"},
+    {"Settings", "Active", "2"},
+    {"Settings", "Repo", "@/colors/mine.cls"},
+};
+
+struct SettingsFileTest : ::testing::Test {
+  QStringList errors;
+  std::unique_ptr<TDialogs> previous;
+  QTemporaryDir dir;
+  QString iniPath = QDir(dir.path()).filePath(QStringLiteral("Tintora.ini"));
+
+  void SetUp() override { previous = SetDialogs(std::make_unique<RecordingDialogs>(&errors)); }
+  void TearDown() override { SetDialogs(std::move(previous)); }
+
+  void WriteIni(const QByteArray& text) {
+    QFile f(iniPath);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+  }
+  QByteArray ReadIni() {
+    QFile f(iniPath);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  std::string Value(const char* text) {
+    return QString::fromLatin1(text).replace(QLatin1Char('@'), dir.path()).toStdString();
+  }
+  static QStringList Captions(const TfrmMain& form) {
+    QStringList out;
+    for (int i = 0; i < form.PageControl->PageCount(); ++i) out << form.PageControl->tabText(i);
+    return out;
+  }
+};
+
+}  // namespace
+
+TEST_F(SettingsFileTest, FirstSaveHoldsEveryKeyInSaveOrder) {
+  {
+    TfrmMain form(dir.path());
+    form.close();
+  }
+  // Sections in the order they are first written, each with its keys in write order.
+  QStringList want;
+  QStringList sections;
+  for (const TKey& k : kSaveOrder)
+    if (!sections.contains(QLatin1String(k.section))) sections << QString::fromLatin1(k.section);
+  for (const QString& s : sections) {
+    want << QStringLiteral("[%1]").arg(s);
+    for (const TKey& k : kSaveOrder)
+      if (s == QLatin1String(k.section)) want << QString::fromLatin1(k.key) + QLatin1Char('=');
+  }
+  const QStringList got = QString::fromUtf8(ReadIni()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_EQ(got.size(), want.size()) << ReadIni().constData();
+  for (int i = 0; i < got.size(); ++i) EXPECT_TRUE(got[i].startsWith(want[i])) << got[i].toStdString();
+  EXPECT_TRUE(got.contains(QStringLiteral("Repo=") + QDir(dir.path()).filePath(QStringLiteral("default.cls"))));
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(SettingsFileTest, EveryValueComesBackAfterARestart) {
+  TIniDocument written;
+  for (const TKey& k : kSaveOrder) written.SetValue(k.section, k.key, Value(k.value));
+  WriteIni(QByteArray::fromStdString(written.Text()));
+  QDir(dir.path()).mkdir(QStringLiteral("colors"));
+  {
+    TfrmMain form(dir.path());
+    EXPECT_EQ(form.ColorPreview->Color(), 33023);
+    EXPECT_EQ(form.lblHex->text(), QStringLiteral("Hex: #ff8000"));
+    EXPECT_EQ(form.lblOpacity->text(), QStringLiteral("Opacity: 45%"));
+    EXPECT_EQ(Captions(form).first(), QStringLiteral("Repository"));
+    EXPECT_EQ(Captions(form).last(), QStringLiteral("SLH Box"));
+    EXPECT_EQ(form.PageControl->ActivePageIndex(), 2);
+    EXPECT_EQ(form.shCMYK->lblK->text(), QStringLiteral("Black: 44"));
+    form.close();
+  }
+  // Rewritten in place: the same text comes back.
+  EXPECT_EQ(ReadIni(), QByteArray::fromStdString(written.Text()));
+  EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("colors/mine.cls"))));
+  {
+    // And a start from the rewritten file restores the same window.
+    TfrmMain again(dir.path());
+    EXPECT_EQ(again.pos(), QPoint(40, 50));
+    EXPECT_FALSE(again.PageControl->TabVisible(again.shImagePicker));
+    EXPECT_TRUE(again.PageControl->TabVisible(again.shRepository));
+  }
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(SettingsFileTest, ExamplesOfStoredPagesAndActivePage) {
+  WriteIni("[Settings]\nActive=8\n");
+  {
+    TfrmMain form(dir.path());
+    EXPECT_EQ(form.PageControl->ActivePage(), form.shRepository);
+  }
+  WriteIni(
+      "[SLH Box]\nPos=8\n[RGB Box]\nPos=0\n[Hexa Picker]\nPos=1\n[HSL Ring]\nPos=2\n[HSV Circle]\nPos=3\n"
+      "[Image Picker]\nPos=4\n[Web Colors]\nPos=5\n[CMYK Mixer]\nPos=6\n[Repository]\nPos=7\n");
+  TfrmMain form(dir.path());
+  EXPECT_EQ(Captions(form), (QStringList{"RGB Box", "Hexa Picker", "HSL Ring", "HSV Circle", "Image Picker",
+                                         "Web Colors", "CMYK Mixer", "Repository", "SLH Box"}));
+}
+
+TEST_F(SettingsFileTest, BrokenFilesNeverStopTheStart) {
+  const QStringList initial{"SLH Box",      "RGB Box",    "Hexa Picker", "HSL Ring",  "HSV Circle",
+                            "Image Picker", "Web Colors", "CMYK Mixer",  "Repository"};
+  QByteArray garbage;
+  for (int i = 0; i < 4096; ++i) garbage += char((i * 131 + 7) & 0xFF);
+  struct Case {
+    const char* name;
+    QByteArray text;
+    int color, opacity, active;
+    bool slhVisible;
+    QStringList captions;
+  } cases[] = {
+      {"binary garbage", garbage, 0, 100, 0, true, initial},
+      {"absurd numbers",
+       "[Settings]\nLeft=-99999\nTop=99999999\nColor=0x\nOpacity=500\nActive=42\n"
+       "[SLH Box]\nVisible=42\nPos=-3\n[Repository]\nPos=99\n",
+       0, 100, 0, true, initial},
+      {"negative and text", "[Settings]\nOpacity=-4\nActive=-1\nColor=red\n[SLH Box]\nVisible=yes\n", 0, 0, 0,
+       true, initial},
+      {"nul bytes and lone CRs", QByteArray("[Settings]\rColor=255\r\0\0\0\r[SLH Box]\rVisible=0\r", 45), 255, 100,
+       0, false, initial},
+      {"moves past the end", "[SLH Box]\nPos=2147483647\n[RGB Box]\nPos=-2147483648\n", 0, 100, 0, true,
+       // The pages after them still take their default places.
+       QStringList{"RGB Box", "Hexa Picker", "HSL Ring", "HSV Circle", "Image Picker", "Web Colors",
+                   "CMYK Mixer", "SLH Box", "Repository"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteIni(c.text);
+    TfrmMain form(dir.path());
+    EXPECT_EQ(form.ColorPreview->Color(), c.color);
+    EXPECT_EQ(form.tbOpacity->value(), c.opacity);
+    EXPECT_EQ(form.PageControl->ActivePageIndex(), c.active);
+    EXPECT_EQ(form.PageControl->TabVisible(form.shSLHBox), c.slhVisible);
+    EXPECT_EQ(Captions(form), c.captions);
+    // The window's title bar lies on a screen.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(form.pos())) << form.pos().x() << "," << form.pos().y();
+    EXPECT_TRUE(screen.contains(QPoint(form.x() + form.width() - 1, form.y())));
+    EXPECT_EQ(form.RepoFileName, QDir(dir.path()).filePath(QStringLiteral("default.cls")));
+  }
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(SettingsFileTest, AHugeFileIsReportedAndKept) {
+  WriteIni(QByteArray("[Settings]\nColor=255\n") + QByteArray(8 << 20, ';'));
+  {
+    TfrmMain form(dir.path());
+    EXPECT_EQ(form.ColorPreview->Color(), clBlack);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("too large"))) << errors[0].toStdString();
+    form.close();
+  }
+  EXPECT_EQ(QFileInfo(iniPath + ".bak").size(), (8 << 20) + 21);
+  EXPECT_TRUE(ReadIni().startsWith("[Settings]\nLeft=10\n"));
+}
+
+TEST_F(SettingsFileTest, AFailedWriteIsShownAndTheWindowStillCloses) {
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Tintora.ini")));
+  TfrmMain form(dir.path());
+  errors.clear();  // the unreadable file was reported at the start
+  form.show();
+  EXPECT_TRUE(form.close());
+  EXPECT_FALSE(form.isVisible());
+  ASSERT_EQ(errors.size(), 1);
+  EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Cannot write the settings file"))) << errors[0].toStdString();
+}
+
+TEST_F(SettingsFileTest, AnEmptyOrRelativeRepositoryPathIsTakenFromTheProgramFolder) {
+  WriteIni("[Settings]\nRepo=\n");
+  {
+    TfrmMain form(dir.path());
+    EXPECT_EQ(form.RepoFileName, QDir(dir.path()).filePath(QStringLiteral("default.cls")));
+  }
+  WriteIni("[Settings]\nRepo=mine.cls\n");
+  TfrmMain form(dir.path());
+  EXPECT_EQ(form.RepoFileName, QDir(dir.path()).filePath(QStringLiteral("mine.cls")));
+}
+
+TEST(AppPaths, AWritableProgramFolderKeepsBothFilesElseTheUserFoldersDo) {
+  QTemporaryDir dir;
+  const QString own = QDir(dir.path()).absolutePath() + QLatin1Char('/');
+  const TAppPaths portable = ProgramPaths(dir.path());
+  EXPECT_EQ(portable.ConfigDir, own);
+  EXPECT_EQ(portable.DataDir, own);
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());  // the probe is gone
+
+  QStandardPaths::setTestModeEnabled(true);  // user folders under a test location
+  const TAppPaths installed = ProgramPaths(QStringLiteral("/usr/bin"), false);
+  EXPECT_EQ(installed.ConfigDir, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + '/');
+  EXPECT_EQ(installed.DataDir, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + '/');
+  EXPECT_TRUE(QDir(installed.ConfigDir).exists());
+  EXPECT_TRUE(QDir(installed.DataDir).exists());
+  // A folder that does not exist cannot hold the files either.
+  EXPECT_EQ(ProgramPaths(dir.path() + QStringLiteral("/missing")).ConfigDir, installed.ConfigDir);
+  QStandardPaths::setTestModeEnabled(false);
+}

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "core/IniDocument.h"
+
+TEST(IniDocument, NamesMatchWithoutCaseAndBlanks) {
+  const TIniDocument doc("[Settings]\nLeft=10\n  top =  20 \n[RGB Box]\nRBox R=5\n");
+  EXPECT_EQ(doc.Value("settings", "LEFT"), "10");
+  EXPECT_EQ(doc.Value("SETTINGS", "Top"), "20");
+  EXPECT_EQ(doc.Value("rgb box", "rbox r"), "5");
+  EXPECT_EQ(doc.Value("Settings", "RBox R"), std::nullopt);  // keys belong to their section
+  EXPECT_EQ(doc.Value("Missing", "Left"), std::nullopt);
+}
+
+TEST(IniDocument, FirstOccurrenceWinsAndJunkMeansNothing) {
+  const TIniDocument doc(
+      "Left=1\n"          // before any section: no value
+      "[Settings]\n"
+      "; Left=2\n"        // comment
+      "# Top=2\n"         // comment
+      "no equals sign\n"
+      "=orphan\n"
+      "Left=3\n"
+      "Left=4\n"
+      "[settings]\n"
+      "Top=5\n");
+  EXPECT_EQ(doc.Value("Settings", "Left"), "3");
+  EXPECT_EQ(doc.Value("Settings", "Top"), std::nullopt);  // the second [settings] is not read
+}
+
+TEST(IniDocument, WritingKeepsLayoutCommentsAndLineEnds) {
+  const std::string before =
+      "; my settings\r\n"
+      "[Settings]\r\n"
+      "LEFT = 10\r\n"
+      "Unknown=keep me\r\n"
+      "\r\n"
+      "[Other]\r\n"
+      "x=1";
+  TIniDocument doc(before);
+  EXPECT_EQ(doc.Text(), before);
+  doc.SetValue("settings", "left", "-5");     // in place, the file's spelling kept
+  doc.SetValue("Settings", "Top", "7");       // after the section's last key
+  doc.SetValue("Other", "y", "2");            // after a last line without a line end
+  doc.SetValue("SLH Box", "S", "120");        // a new section at the end
+  EXPECT_EQ(doc.Text(),
+            "; my settings\r\n"
+            "[Settings]\r\n"
+            "LEFT =-5\r\n"
+            "Unknown=keep me\r\n"
+            "Top=7\r\n"
+            "\r\n"
+            "[Other]\r\n"
+            "x=1\r\n"
+            "y=2\r\n"
+            "[SLH Box]\r\n"
+            "S=120\r\n");
+}
+
+TEST(IniDocument, FirstWriteLaysOutSectionsInWriteOrder) {
+  TIniDocument doc;
+  doc.SetValue("Settings", "Left", "10");
+  doc.SetValue("Settings", "Top", "10");
+  doc.SetValue("SLH Box", "S", "0");
+  doc.SetValue("Settings", "Active", "0");
+  doc.SetValue("Settings", "Repo", "/a/b c.cls");
+  EXPECT_EQ(doc.Text(), "[Settings]\nLeft=10\nTop=10\nActive=0\nRepo=/a/b c.cls\n[SLH Box]\nS=0\n");
+}
+
+TEST(IniDocument, ValuesStayOnOneLine) {
+  TIniDocument doc;
+  doc.SetValue("Settings", "Repo", "a\r\n[Evil]\nx=1");
+  EXPECT_EQ(doc.Value("Settings", "Repo"), "a  [Evil] x=1");
+  EXPECT_EQ(doc.Value("Evil", "x"), std::nullopt);
+}
+
+TEST(IniDocument, WholeNumbers) {
+  struct Case {
+    std::optional<std::string> text;
+    int expected;
+  } cases[] = {
+      {"42", 42},          {"-99999", -99999},  {" 7 ", 7},          {"0x1F", 31},
+      {"0XfF", 255},       {"0xFFFFFFFF", -1},  {"$10", 16},         {"2147483647", 2147483647},
+      {"2147483648", -1},  {"99999999999999999999", -1},             {"12abc", -1},
+      {"1.5", -1},         {"", -1},            {"0x", -1},          {"true", -1},
+      {std::nullopt, -1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IniValueToInt(c.text, -1), c.expected) << c.text.value_or("(missing)");
+}
