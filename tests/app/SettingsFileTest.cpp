@@ -10,7 +10,9 @@
 
 #include "app/AppPaths.h"
 #include "app/CMYKMixerPage.h"
+#include "app/ImagePickerPage.h"
 #include "app/MainForm.h"
+#include "app/RepositoryPage.h"
 #include "core/IniDocument.h"
 #include "platform/Dialogs.h"
 #include "platform/PageControl.h"

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "app/AboutForm.h"
+#include "app/ImagePickerPage.h"
 #include "app/MainForm.h"
+#include "app/RepositoryPage.h"
 #include "app/SettingsForm.h"
 #include "platform/PageControl.h"
 
