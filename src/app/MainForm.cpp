@@ -9,11 +9,14 @@
 #include "app/AboutForm.h"
 #include "app/AppPaths.h"
 #include "app/CMYKMixerPage.h"
+#include "app/HexaPickerPage.h"
 #include "app/ImagePickerPage.h"
 #include "app/PreviewMenu.h"
+#include "app/RGBBoxPage.h"
 #include "app/RepositoryPage.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsForm.h"
+#include "app/WebColorsPage.h"
 #include "core/Exceptions.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
@@ -100,6 +103,11 @@ void TfrmMain::CreatePages() {
   PageControl = new TPageControl(pnlLeft);
   PageControl->setObjectName(QStringLiteral("PageControl"));
   PageControl->setGeometry(14, 17, 420, 327);
+  auto AddSheet = [this](auto* sheet, const char* name, const QString& caption) {
+    sheet->setObjectName(QString::fromLatin1(name));
+    PageControl->AddPage(sheet, caption);
+    return sheet;
+  };
   auto page = [this](const char* name, const QString& caption) {
     auto* sheet = new QWidget;
     sheet->setObjectName(QString::fromLatin1(name));
@@ -107,14 +115,14 @@ void TfrmMain::CreatePages() {
     return sheet;
   };
   shSLHBox = page("shSLHBox", QStringLiteral("SLH Box"));
-  shRGBBox = page("shRGBBox", QStringLiteral("RGB Box"));
-  shHexaPicker = page("shHexaPicker", QStringLiteral("Hexa Picker"));
+  shRGBBox = AddSheet(new TRGBBoxPage(*ColorPreview), "shRGBBox", QStringLiteral("RGB Box"));
+  shHexaPicker = AddSheet(new THexaPickerPage(*ColorPreview), "shHexaPicker", QStringLiteral("Hexa Picker"));
   shHSLRing = page("shHSLRing", QStringLiteral("HSL Ring"));
   shHSVCircle = page("shHSVCircle", QStringLiteral("HSV Circle"));
   shImagePicker = new TImagePickerPage(*ColorPreview);
   shImagePicker->setObjectName(QStringLiteral("shImagePicker"));
   PageControl->AddPage(shImagePicker, QStringLiteral("Image Picker"));
-  shWebCols = page("shWebCols", QStringLiteral("Web Colors"));
+  shWebCols = AddSheet(new TWebColorsPage(*ColorPreview), "shWebCols", QStringLiteral("Web Colors"));
   shCMYK = new TCMYKMixerPage(*ColorPreview);
   shCMYK->setObjectName(QStringLiteral("shCMYK"));
   PageControl->AddPage(shCMYK, QStringLiteral("CMYK Mixer"));
@@ -170,6 +178,7 @@ void TfrmMain::CreateBottomPanel() {
 }
 
 void TfrmMain::FormCreate() {
+  shWebCols->AddWebColors();
   const TAppPaths paths = ProgramPaths(appDir_);
   IniFileName = paths.ConfigDir + QStringLiteral("Tintora.ini");
   {
@@ -184,6 +193,8 @@ void TfrmMain::FormCreate() {
     ShowException(e);
     return;
   }
+  // Only the stored box type's box and slider stay visible.
+  shRGBBox->cmbRGBBoxTypeChange(shRGBBox->cmbRGBBoxType);
 }
 
 void TfrmMain::ColorPreviewColorChange(QObject*) {

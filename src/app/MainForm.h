@@ -16,6 +16,9 @@ class TmbColorPreview;
 class TPreviewMenu;
 class TPageControl;
 class TRepositoryPage;
+class TRGBBoxPage;
+class THexaPickerPage;
+class TWebColorsPage;
 class TCMYKMixerPage;
 class TImagePickerPage;
 class TfrmSettings;
@@ -39,12 +42,12 @@ class TfrmMain : public QWidget {
 
   // Tab pages, in their initial order.
   QWidget* shSLHBox = nullptr;
-  QWidget* shRGBBox = nullptr;
-  QWidget* shHexaPicker = nullptr;
+  TRGBBoxPage* shRGBBox = nullptr;
+  THexaPickerPage* shHexaPicker = nullptr;
   QWidget* shHSLRing = nullptr;
   QWidget* shHSVCircle = nullptr;
   TImagePickerPage* shImagePicker = nullptr;
-  QWidget* shWebCols = nullptr;
+  TWebColorsPage* shWebCols = nullptr;
   TCMYKMixerPage* shCMYK = nullptr;
   TRepositoryPage* shRepository = nullptr;
 

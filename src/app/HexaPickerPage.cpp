@@ -1,0 +1,17 @@
+#include "app/HexaPickerPage.h"
+
+#include "pickers/HexaColorPicker.h"
+#include "swatches/mbColorPreview.h"
+
+THexaPickerPage::THexaPickerPage(TmbColorPreview& Preview, QWidget* Parent) : QWidget(Parent), preview_(Preview) {
+  HexaPicker = new THexaColorPicker(this);
+  HexaPicker->setObjectName(QStringLiteral("HexaPicker"));
+  HexaPicker->setGeometry(25, 10, 300, 270);
+  HexaPicker->setMinimumSize(93, 85);
+  HexaPicker->SetHintFormat(QStringLiteral("RGB(%r, %g, %b)\rHex: #%hex"));
+  HexaPicker->SetNewArrowStyle(true);
+  HexaPicker->SetIntensityText(QStringLiteral("Intensity"));
+  HexaPicker->OnChange = [this](QObject* s) { HexaPickerChange(s); };
+}
+
+void THexaPickerPage::HexaPickerChange(QObject*) { preview_.SetColor(HexaPicker->SelectedColor()); }

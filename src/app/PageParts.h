@@ -1,0 +1,14 @@
+#pragma once
+// Small builders shared by the picker pages: the caption labels and the number
+// fields beside a picker, placed in page pixels.
+
+#include <QString>
+
+class QLabel;
+class QWidget;
+class TSpinEdit;
+
+// A label showing Text with its top-left corner at (X, Y).
+QLabel* AddPageLabel(QWidget* Page, const QString& Text, int X, int Y);
+// A 44 x 22 number field at (X, Y) for 0..MaxValue, showing 0.
+TSpinEdit* AddPageSpinEdit(QWidget* Page, const char* Name, int X, int Y, int MaxValue);

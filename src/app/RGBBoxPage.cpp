@@ -1,0 +1,165 @@
+#include "app/RGBBoxPage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+
+#include "app/PageParts.h"
+#include "pickers/BAxisColorPicker.h"
+#include "pickers/BColorPicker.h"
+#include "pickers/GAxisColorPicker.h"
+#include "pickers/GColorPicker.h"
+#include "pickers/RAxisColorPicker.h"
+#include "pickers/RColorPicker.h"
+#include "platform/SpinEdit.h"
+#include "swatches/mbColorPreview.h"
+
+namespace {
+
+template <class Slider>
+void SetUpSlider(Slider* s, const char* name, const QString& hint, TColor color) {
+  s->setObjectName(QString::fromLatin1(name));
+  s->setGeometry(282, 12, 40, 266);
+  s->SetHintFormat(hint);
+  s->SetArrowPlacement(spBoth);
+  s->SetNewArrowStyle(true);
+  s->SetSelectedColor(color);
+}
+
+}  // namespace
+
+TRGBBoxPage::TRGBBoxPage(TmbColorPreview& Preview, QWidget* Parent) : QWidget(Parent), preview_(Preview) {
+  RBox = new TRAxisColorPicker(this);
+  GBox = new TGAxisColorPicker(this);
+  BBox = new TBAxisColorPicker(this);
+  RBox->setObjectName(QStringLiteral("RBox"));
+  GBox->setObjectName(QStringLiteral("GBox"));
+  BBox->setObjectName(QStringLiteral("BBox"));
+  RBox->SetHintFormat(QStringLiteral("G: %g B: %b\rHex: %hex"));
+  GBox->SetHintFormat(QStringLiteral("R: %r B: %b\rHex: %hex"));
+  BBox->SetHintFormat(QStringLiteral("R: %r G: %g\rHex: %hex"));
+  for (QWidget* box : {static_cast<QWidget*>(RBox), static_cast<QWidget*>(GBox), static_cast<QWidget*>(BBox)})
+    box->setGeometry(25, 20, 255, 250);
+
+  RPicker = new TRColorPicker(this);
+  GPicker = new TGColorPicker(this);
+  BPicker = new TBColorPicker(this);
+  SetUpSlider(RPicker, "RPicker", QStringLiteral("Red: %r"), 8026879);   // 255, 122, 122
+  SetUpSlider(GPicker, "GPicker", QStringLiteral("Green: %g"), 8060794); // 122, 255, 122
+  SetUpSlider(BPicker, "BPicker", QStringLiteral("Blue: %b"), 16743034); // 122, 122, 255
+
+  AddPageLabel(this, QStringLiteral("Box Type:"), 328, 32);
+  cmbRGBBoxType = new QComboBox(this);
+  cmbRGBBoxType->setObjectName(QStringLiteral("cmbRGBBoxType"));
+  cmbRGBBoxType->addItems({QStringLiteral("Red"), QStringLiteral("Green"), QStringLiteral("Blue")});
+  cmbRGBBoxType->setGeometry(328, 48, 59, 21);
+  cmbRGBBoxType->setCurrentIndex(0);
+
+  cbRGBBoxSafe = new QCheckBox(QStringLiteral("Web"), this);
+  cbRGBBoxSafe->setObjectName(QStringLiteral("cbRGBBoxSafe"));
+  cbRGBBoxSafe->setGeometry(328, 150, 57, 17);
+
+  sedtRGBBoxR = AddPageSpinEdit(this, "sedtRGBBoxR", 344, 201, 255);
+  AddPageLabel(this, QStringLiteral("R: "), 328, 205);
+  sedtRGBBoxG = AddPageSpinEdit(this, "sedtRGBBoxG", 344, 225, 255);
+  AddPageLabel(this, QStringLiteral("G: "), 328, 229);
+  sedtRGBBoxB = AddPageSpinEdit(this, "sedtRGBBoxB", 344, 249, 255);
+  AddPageLabel(this, QStringLiteral("B: "), 328, 253);
+
+  RBox->OnChange = [this](QObject* s) { RBoxChange(s); };
+  GBox->OnChange = [this](QObject* s) { GBoxChange(s); };
+  BBox->OnChange = [this](QObject* s) { BBoxChange(s); };
+  RPicker->OnChange = [this](QObject* s) { RPickerChange(s); };
+  GPicker->OnChange = [this](QObject* s) { GPickerChange(s); };
+  BPicker->OnChange = [this](QObject* s) { BPickerChange(s); };
+  // Only a choice by the user runs the handler; the window runs it once at start-up.
+  connect(cmbRGBBoxType, &QComboBox::activated, this, [this] { cmbRGBBoxTypeChange(cmbRGBBoxType); });
+  connect(cbRGBBoxSafe, &QCheckBox::clicked, this, [this] { k(cbRGBBoxSafe); });
+  sedtRGBBoxR->OnChange = [this](QObject* s) { sedtRGBBoxRChange(s); };
+  sedtRGBBoxG->OnChange = [this](QObject* s) { sedtRGBBoxGChange(s); };
+  sedtRGBBoxB->OnChange = [this](QObject* s) { sedtRGBBoxBChange(s); };
+}
+
+void TRGBBoxPage::ShowBoxColor(TColor Color, int R, int G, int B) {
+  preview_.SetColor(Color);
+  sedtRGBBoxR->SetValue(R);
+  sedtRGBBoxG->SetValue(G);
+  sedtRGBBoxB->SetValue(B);
+}
+
+void TRGBBoxPage::RBoxChange(QObject*) {
+  ShowBoxColor(RBox->SelectedColor(), RBox->RValue(), RBox->GValue(), RBox->BValue());
+}
+
+void TRGBBoxPage::GBoxChange(QObject*) {
+  ShowBoxColor(GBox->SelectedColor(), GBox->RValue(), GBox->GValue(), GBox->BValue());
+}
+
+void TRGBBoxPage::BBoxChange(QObject*) {
+  ShowBoxColor(BBox->SelectedColor(), BBox->RValue(), BBox->GValue(), BBox->BValue());
+}
+
+void TRGBBoxPage::RPickerChange(QObject*) { RBox->SetRValue(RPicker->Red()); }
+void TRGBBoxPage::GPickerChange(QObject*) { GBox->SetGValue(GPicker->Green()); }
+void TRGBBoxPage::BPickerChange(QObject*) { BBox->SetBValue(BPicker->Blue()); }
+
+void TRGBBoxPage::cmbRGBBoxTypeChange(QObject*) {
+  const QString type = cmbRGBBoxType->currentText();
+  int shown;
+  if (type == QLatin1String("Red"))
+    shown = 0;
+  else if (type == QLatin1String("Green"))
+    shown = 1;
+  else if (type == QLatin1String("Blue"))
+    shown = 2;
+  else
+    return;
+  RBox->setVisible(shown == 0);
+  RPicker->setVisible(shown == 0);
+  GBox->setVisible(shown == 1);
+  GPicker->setVisible(shown == 1);
+  BBox->setVisible(shown == 2);
+  BPicker->setVisible(shown == 2);
+}
+
+void TRGBBoxPage::k(QObject*) {
+  const bool web = cbRGBBoxSafe->isChecked();
+  RBox->SetWebSafe(web);
+  GBox->SetWebSafe(web);
+  BBox->SetWebSafe(web);
+  RPicker->SetWebSafe(web);
+  GPicker->SetWebSafe(web);
+  BPicker->SetWebSafe(web);
+}
+
+void TRGBBoxPage::sedtRGBBoxRChange(QObject*) {
+  const QString type = cmbRGBBoxType->currentText();
+  const int v = sedtRGBBoxR->Value();
+  if (type == QLatin1String("Red"))
+    RPicker->SetRed(v);
+  else if (type == QLatin1String("Green"))
+    GBox->SetRValue(v);
+  else if (type == QLatin1String("Blue"))
+    BBox->SetRValue(v);
+}
+
+void TRGBBoxPage::sedtRGBBoxGChange(QObject*) {
+  const QString type = cmbRGBBoxType->currentText();
+  const int v = sedtRGBBoxG->Value();
+  if (type == QLatin1String("Red"))
+    RBox->SetGValue(v);
+  else if (type == QLatin1String("Green"))
+    GPicker->SetGreen(v);
+  else if (type == QLatin1String("Blue"))
+    BBox->SetGValue(v);
+}
+
+void TRGBBoxPage::sedtRGBBoxBChange(QObject*) {
+  const QString type = cmbRGBBoxType->currentText();
+  const int v = sedtRGBBoxB->Value();
+  if (type == QLatin1String("Red"))
+    RBox->SetBValue(v);
+  else if (type == QLatin1String("Green"))
+    GBox->SetBValue(v);
+  else if (type == QLatin1String("Blue"))
+    BPicker->SetBlue(v);
+}
