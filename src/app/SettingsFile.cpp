@@ -7,9 +7,12 @@
 #include <algorithm>
 
 #include "app/CMYKMixerPage.h"
+#include "app/HexaPickerPage.h"
 #include "app/ImagePickerPage.h"
 #include "app/MainForm.h"
+#include "app/RGBBoxPage.h"
 #include "app/RepositoryPage.h"
+#include "app/WebColorsPage.h"
 #include "platform/IniFile.h"
 #include "platform/PageControl.h"
 #include "swatches/mbColorPreview.h"

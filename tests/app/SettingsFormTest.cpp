@@ -11,6 +11,7 @@
 #include "app/AboutForm.h"
 #include "app/ImagePickerPage.h"
 #include "app/MainForm.h"
+#include "app/WebColorsPage.h"
 #include "app/RepositoryPage.h"
 #include "app/SettingsForm.h"
 #include "platform/PageControl.h"
