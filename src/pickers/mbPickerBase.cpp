@@ -11,18 +11,6 @@ void TmbPickerBase::SetWebSafe(bool Value) {
   WebSafeChanged();
 }
 
-void TmbPickerBase::PaintParentBack(TCanvas& Canvas) {
-  const TBrush saved = Canvas.Brush;
-  Canvas.Brush.Style = bsSolid;
-  Canvas.Brush.Color = Color();
-  Canvas.FillRect(ClientRect());
-  if (ParentBackground() && ThemesEnabled()) {
-    Canvas.Brush.Color = ParentBackgroundColor();
-    Canvas.FillRect(ClientRect());
-  }
-  Canvas.Brush = saved;
-}
-
 void TmbPickerBase::DoChange() {
   if (OnChange) OnChange(this);
 }

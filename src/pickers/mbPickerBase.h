@@ -32,10 +32,6 @@ class TmbPickerBase : public TCustomControl {
   bool ChangeNotify() const { return changeNotify_; }
   void SetChangeNotify(bool Value) { changeNotify_ = Value; }
 
-  // Fills Canvas with the control's Color, then, with ParentBackground and themes on,
-  // with what shows through from the parent.
-  void PaintParentBack(TCanvas& Canvas);
-
   TNotifyEvent OnChange;
 
   // Hint time-outs: asked again 1 ms after showing (the text follows the pointer),

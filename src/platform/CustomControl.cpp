@@ -257,3 +257,15 @@ void TCustomControl::leaveEvent(QEvent* e) {
   hintFollows_ = false;
   CMMouseLeave();
 }
+
+void TCustomControl::PaintParentBack(TCanvas& Canvas) {
+  const TBrush saved = Canvas.Brush;
+  Canvas.Brush.Style = bsSolid;
+  Canvas.Brush.Color = Color();
+  Canvas.FillRect(ClientRect());
+  if (ParentBackground() && ThemesEnabled()) {
+    Canvas.Brush.Color = ParentBackgroundColor();
+    Canvas.FillRect(ClientRect());
+  }
+  Canvas.Brush = saved;
+}

@@ -93,6 +93,10 @@ class TCustomControl : public QWidget {
   TColor ParentBackgroundColor() const;
   // Visual themes are always on with Qt styles.
   static bool ThemesEnabled() { return true; }
+  // Fills Canvas with the control's Color, then, with ParentBackground and themes on,
+  // with what shows through from the parent: the background of controls that paint
+  // no picture of their own somewhere (outside a disc, behind their children).
+  void PaintParentBack(TCanvas& Canvas);
 
   bool ShowHint() const { return showHint_; }
   void SetShowHint(bool Value) { showHint_ = Value; }
