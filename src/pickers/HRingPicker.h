@@ -1,0 +1,33 @@
+#pragma once
+// Hue ring: the HSV disc shown only in a band of Radius pixels along the rim, with a
+// line from the centre marking the selected hue. The whole disc, hole included, is
+// active: a click inside the hole still selects a hue (and a saturation). No marker.
+//
+// Keys: Left turns the hue counter-clockwise, Right clockwise (10 degrees with
+// Ctrl, else 1), wrapping through 0/360; each raises OnChange at once.
+
+#include "pickers/HSVDiscPicker.h"
+
+class THRingPicker : public THSVDiscPicker {
+  Q_OBJECT
+ public:
+  explicit THRingPicker(QWidget* Parent = nullptr);
+
+  // Color of the hue line; a change repaints.
+  TColor HueLineColor() const { return hueLineColor_; }
+  void SetHueLineColor(TColor Value);
+  // Thickness of the painted band in pixels (not clamped): the hole is the ellipse in
+  // (Radius, Radius)-(D - Radius, D - Radius), so the band is Min(Radius, D - Radius)
+  // thick and 0 shows nothing but the background. A change repaints.
+  int Radius() const { return radius_; }
+  void SetRadius(int Value);
+
+ protected:
+  void Paint() override;
+  bool HandleArrowKey(int Key, int Step) override;
+  TRingRow ClipRow(int Y) const override { return RingRowSpans(DiscSize(), radius_, Y); }
+
+ private:
+  TColor hueLineColor_ = clGray;
+  int radius_ = 30;
+};

@@ -1,0 +1,119 @@
+#include "pickers/HSVDiscPicker.h"
+
+#include <cstring>
+
+#include "core/HTMLColors.h"
+#include "core/RGBHSVUtils.h"
+#include "core/Scanlines.h"
+
+THSVDiscPicker::THSVDiscPicker(QWidget* Parent) : TmbColorPickerControl(Parent) { resize(204, 204); }
+
+void THSVDiscPicker::SetHue(int Value) {
+  AssignValue(hue_, Value, 0, 360, [this] { HueSaturationChanged(); });
+}
+
+void THSVDiscPicker::SetSaturation(int Value) {
+  AssignValue(saturation_, Value, 0, 255, [this] { HueSaturationChanged(); });
+}
+
+void THSVDiscPicker::SetValue(int Value) {
+  AssignValue(value_, Value, 0, 255, [this] { RebuildBuffer(); });
+}
+
+TColor THSVDiscPicker::GetSelectedColor() const {
+  if (selection_ == clNone) return clNone;
+  const TColor c = HSVToColor(hue_, saturation_, value_);
+  return WebSafe() ? SnapToWebSafe(c) : c;
+}
+
+void THSVDiscPicker::SetSelectedColor(TColor Value) {
+  if (WebSafe()) Value = SnapToWebSafe(Value);
+  const bool notify = ChangeNotify();
+  SetChangeNotify(false);
+  SetValue(GetHSVVal(Value));
+  SetHue(GetHSVHue(Value));
+  SetSaturation(GetHSVSat(Value));
+  selection_ = Value;
+  SetChangeNotify(notify);
+  if (notify) DoChange();
+  SetChangeNotify(true);
+}
+
+TColor THSVDiscPicker::GetColorAtPoint(int X, int Y) const {
+  if (!InsideDisc(TPoint{X, Y}, DiscSize())) return clNone;
+  const int r = DiscRadius();
+  const TColor c = HSVToColor(HueAtPoint(X, Y, r), SaturationAtPoint(X, Y, r), value_);
+  return WebSafe() ? SnapToWebSafe(c) : c;
+}
+
+void THSVDiscPicker::CreateBuffer() {
+  const int D = DiscSize();
+  buffer_.SetSize(D, D);
+  if (buffer_.Empty()) return;
+  PaintParentBack(buffer_.Canvas());
+  if (geometry_.Size() != D) geometry_ = TDiscGeometry(D);
+  const std::ptrdiff_t stride = buffer_.Image().bytesPerLine() / 4;
+  geometry_.Paint(value_, buffer_.ScanLine(0), stride);
+  if (!WebSafe()) return;
+  // Snapping the computed pixel is the same as snapping the computed color: both
+  // hold the same three channels.
+  for (int y = 0; y < D; ++y) {
+    std::uint32_t* row = buffer_.ScanLine(y);
+    for (int x = geometry_.RowStart(y); x < geometry_.RowEnd(y); ++x)
+      row[x] = ColorToPixel(SnapToWebSafe(PixelToColor(row[x])));
+  }
+}
+
+void THSVDiscPicker::SelectFromPoint(int X, int Y) {
+  selection_ = clWhite;  // anything but clNone: a color is selected now
+  const int r = DiscRadius();
+  TSilentChange silent(*this);
+  SetHue(HueAtPoint(X, Y, r));
+  SetSaturation(SaturationAtPoint(X, Y, r));
+}
+
+void THSVDiscPicker::Resize() {
+  TmbColorPickerControl::Resize();
+  RebuildBuffer();
+}
+
+void THSVDiscPicker::MouseSelect(int X, int Y) {
+  SetPendingChange();
+  SelectFromPoint(X, Y);
+}
+
+void THSVDiscPicker::BeginDiscPaint() {
+  TCanvas& canvas = Canvas();
+  PaintParentBack(canvas);
+  QImage& target = *canvas.Target();
+  beneath_ = target.copy();
+  // The picture shows only inside the clip rows.
+  const int rows = std::min(buffer_.Height(), target.height());
+  for (int y = 0; y < rows; ++y) {
+    const std::uint32_t* from = buffer_.ScanLine(y);
+    auto* to = reinterpret_cast<std::uint32_t*>(target.scanLine(y));
+    for (const TSpan& s : ClipRow(y).Spans) {
+      const int left = std::max(s.Left, 0), right = std::min({s.Right, buffer_.Width(), target.width()});
+      if (left < right) std::memcpy(to + left, from + left, std::size_t(right - left) * 4);
+    }
+  }
+}
+
+void THSVDiscPicker::EndDiscPaint() {
+  // Whatever the overlays drew outside the clip rows goes back to the background.
+  QImage& target = *Canvas().Target();
+  const int W = target.width();
+  for (int y = 0; y < target.height(); ++y) {
+    const auto* from = reinterpret_cast<const std::uint32_t*>(beneath_.constScanLine(y));
+    auto* to = reinterpret_cast<std::uint32_t*>(target.scanLine(y));
+    int x = 0;
+    const TRingRow row = y < DiscSize() ? ClipRow(y) : TRingRow{};
+    for (const TSpan& s : row.Spans) {
+      if (s.Empty()) continue;
+      const int left = std::clamp(s.Left, x, W);
+      if (left > x) std::memcpy(to + x, from + x, std::size_t(left - x) * 4);
+      x = std::max(x, std::min(s.Right, W));
+    }
+    if (W > x) std::memcpy(to + x, from + x, std::size_t(W - x) * 4);
+  }
+}
