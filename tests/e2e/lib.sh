@@ -42,11 +42,26 @@ e2e_start_x() {
 }
 
 # Copies the program into the test folder (plus any files given) and starts it.
+# A runner shell waits for the program and writes its exit status to app.status, so
+# the status can be read from any shell, subshells included.
 e2e_launch() {
   mkdir -p "$E2E_DIR/app"
   cp "$TINTORA_BIN" "$E2E_DIR/app/tintora"
-  (cd "$E2E_DIR/app" && exec ./tintora >"$E2E_DIR/app.log" 2>&1) &
-  E2E_APP_PID=$!
+  rm -f "$E2E_DIR/app.pid" "$E2E_DIR/app.status"
+  (
+    cd "$E2E_DIR/app"
+    ./tintora >"$E2E_DIR/app.log" 2>&1 &
+    echo $! >"$E2E_DIR/app.pid"
+    status=0
+    wait $! || status=$?
+    echo "$status" >"$E2E_DIR/app.status"
+  ) &
+  local i
+  for i in $(seq 1 100); do
+    [ -s "$E2E_DIR/app.pid" ] && break
+    sleep 0.05
+  done
+  E2E_APP_PID=$(cat "$E2E_DIR/app.pid")
   e2e_wait_window "Tintora 1.0"
   E2E_WID=$E2E_FOUND_WID
 }
@@ -112,11 +127,9 @@ e2e_window_pixel() {
 e2e_wait_exit() {
   local i
   for i in $(seq 1 200); do
-    if ! kill -0 "$E2E_APP_PID" 2>/dev/null; then
-      local status=0
-      wait "$E2E_APP_PID" || status=$?
+    if [ -s "$E2E_DIR/app.status" ]; then
+      cat "$E2E_DIR/app.status"
       E2E_APP_PID=""
-      echo "$status"
       return 0
     fi
     sleep 0.1
