@@ -1,5 +1,6 @@
 #include "app/SettingsFile.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -15,6 +16,14 @@
 #include "app/WebColorsPage.h"
 #include "platform/IniFile.h"
 #include "platform/PageControl.h"
+#include "pickers/BAxisColorPicker.h"
+#include "pickers/BColorPicker.h"
+#include "pickers/GAxisColorPicker.h"
+#include "pickers/GColorPicker.h"
+#include "pickers/HexaColorPicker.h"
+#include "pickers/RAxisColorPicker.h"
+#include "pickers/RColorPicker.h"
+#include "swatches/mbColorPalette.h"
 #include "swatches/mbColorPreview.h"
 
 namespace {
@@ -95,11 +104,27 @@ void ApplySettings(TfrmMain& Form, const TIniFile& Ini, const QString& DefaultRe
     ApplyPage(Form, s, Form.shSLHBox, 0);
   }
   {
+    // Each box's fixed channel goes through its slider, which passes it on to the box.
     const TSectionReader s(Ini, "RGB Box");
+    TRGBBoxPage& p = *Form.shRGBBox;
+    p.RPicker->SetRed(s.Int("RBox R", 0));
+    p.RBox->SetGValue(s.Int("RBox G", 0));
+    p.RBox->SetBValue(s.Int("RBox B", 0));
+    p.GBox->SetRValue(s.Int("GBox R", 0));
+    p.GPicker->SetGreen(s.Int("GBox G", 0));
+    p.GBox->SetBValue(s.Int("GBox B", 0));
+    p.BBox->SetRValue(s.Int("BBox R", 0));
+    p.BBox->SetGValue(s.Int("BBox G", 0));
+    p.BPicker->SetBlue(s.Int("BBox B", 0));
+    // An index outside the three items leaves the combo box without selection.
+    p.cmbRGBBoxType->setCurrentIndex(s.Int("Type", 0));
     ApplyPage(Form, s, Form.shRGBBox, 1);
   }
   {
     const TSectionReader s(Ini, "Hexa Picker");
+    THexaPickerPage& p = *Form.shHexaPicker;
+    p.HexaPicker->SetIntensity(s.Int("Intensity", 0));
+    p.HexaPicker->SetSelectedColor(s.Int("Color", 0));
     ApplyPage(Form, s, Form.shHexaPicker, 2);
   }
   {
@@ -113,6 +138,7 @@ void ApplySettings(TfrmMain& Form, const TIniFile& Ini, const QString& DefaultRe
   ApplyPage(Form, TSectionReader(Ini, "Image Picker"), Form.shImagePicker, 5);
   {
     const TSectionReader s(Ini, "Web Colors");
+    Form.shWebCols->WebCols->SetSelectedCell(s.Int("Color", 0));  // a cell index
     ApplyPage(Form, s, Form.shWebCols, 6);
   }
   {
@@ -151,10 +177,23 @@ void StoreSettings(const TfrmMain& Form, TIniFile& Ini) {
   }
   {
     TSectionWriter s(Ini, "RGB Box");
+    const TRGBBoxPage& p = *Form.shRGBBox;
+    s.Int("RBox R", p.RPicker->Red());
+    s.Int("RBox G", p.RBox->GValue());
+    s.Int("RBox B", p.RBox->BValue());
+    s.Int("GBox R", p.GBox->RValue());
+    s.Int("GBox G", p.GPicker->Green());
+    s.Int("GBox B", p.GBox->BValue());
+    s.Int("BBox R", p.BBox->RValue());
+    s.Int("BBox G", p.BBox->GValue());
+    s.Int("BBox B", p.BPicker->Blue());
+    s.Int("Type", p.cmbRGBBoxType->currentIndex());
     StorePage(Form, s, Form.shRGBBox);
   }
   {
     TSectionWriter s(Ini, "Hexa Picker");
+    s.Int("Intensity", Form.shHexaPicker->HexaPicker->Intensity());
+    s.Int("Color", Form.shHexaPicker->HexaPicker->SelectedColor());
     StorePage(Form, s, Form.shHexaPicker);
   }
   {
@@ -171,6 +210,7 @@ void StoreSettings(const TfrmMain& Form, TIniFile& Ini) {
   }
   {
     TSectionWriter s(Ini, "Web Colors");
+    s.Int("Color", Form.shWebCols->WebCols->SelectedCell());
     StorePage(Form, s, Form.shWebCols);
   }
   {

@@ -1,5 +1,6 @@
 // The settings file as the main window reads and writes it: every key round-trips,
 // a first save lays keys out in save order, and no broken file stops the start.
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -12,10 +13,14 @@
 #include "app/CMYKMixerPage.h"
 #include "app/ImagePickerPage.h"
 #include "app/MainForm.h"
+#include "app/RGBBoxPage.h"
 #include "app/RepositoryPage.h"
 #include "core/IniDocument.h"
 #include "platform/Dialogs.h"
 #include "platform/PageControl.h"
+#include "pickers/BAxisColorPicker.h"
+#include "pickers/GAxisColorPicker.h"
+#include "pickers/RAxisColorPicker.h"
 #include "swatches/mbColorPreview.h"
 
 namespace {
@@ -40,8 +45,20 @@ const TKey kSaveOrder[] = {
     {"Settings", "Opacity", "45"},
     {"SLH Box", "Visible", "0"},
     {"SLH Box", "Pos", "8"},
+    {"RGB Box", "RBox R", "10"},
+    {"RGB Box", "RBox G", "20"},
+    {"RGB Box", "RBox B", "30"},
+    {"RGB Box", "GBox R", "40"},
+    {"RGB Box", "GBox G", "50"},
+    {"RGB Box", "GBox B", "60"},
+    {"RGB Box", "BBox R", "70"},
+    {"RGB Box", "BBox G", "80"},
+    {"RGB Box", "BBox B", "90"},
+    {"RGB Box", "Type", "2"},
     {"RGB Box", "Visible", "1"},
     {"RGB Box", "Pos", "7"},
+    {"Hexa Picker", "Intensity", "30"},
+    {"Hexa Picker", "Color", "255"},
     {"Hexa Picker", "Visible", "0"},
     {"Hexa Picker", "Pos", "6"},
     {"HSL Ring", "Visible", "1"},
@@ -50,6 +67,7 @@ const TKey kSaveOrder[] = {
     {"HSV Circle", "Pos", "4"},
     {"Image Picker", "Visible", "0"},
     {"Image Picker", "Pos", "3"},
+    {"Web Colors", "Color", "17"},
     {"Web Colors", "Visible", "1"},
     {"Web Colors", "Pos", "2"},
     {"CMYK Mixer", "C", "11"},
@@ -255,4 +273,16 @@ TEST(AppPaths, AWritableProgramFolderKeepsBothFilesElseTheUserFoldersDo) {
   // A folder that does not exist cannot hold the files either.
   EXPECT_EQ(ProgramPaths(dir.path() + QStringLiteral("/missing")).ConfigDir, installed.ConfigDir);
   QStandardPaths::setTestModeEnabled(false);
+}
+
+TEST_F(SettingsFileTest, ABoxTypeOutsideTheListLeavesTheTypeEmptyAndHidesNoBox) {
+  WriteIni("[RGB Box]\nType=5\n");
+  TfrmMain form(dir.path());
+  EXPECT_EQ(form.shRGBBox->cmbRGBBoxType->currentIndex(), -1);
+  EXPECT_TRUE(form.shRGBBox->cmbRGBBoxType->currentText().isEmpty());
+  EXPECT_FALSE(form.shRGBBox->RBox->isHidden());
+  EXPECT_FALSE(form.shRGBBox->GBox->isHidden());
+  EXPECT_FALSE(form.shRGBBox->BBox->isHidden());
+  form.close();
+  EXPECT_TRUE(ReadIni().contains("\nType=-1\n"));
 }

@@ -11,9 +11,9 @@
 #include "app/AboutForm.h"
 #include "app/ImagePickerPage.h"
 #include "app/MainForm.h"
-#include "app/WebColorsPage.h"
 #include "app/RepositoryPage.h"
 #include "app/SettingsForm.h"
+#include "app/WebColorsPage.h"
 #include "platform/PageControl.h"
 
 namespace {
