@@ -61,8 +61,9 @@ check_readout() {  # name
 LAST=$(copy_hex)
 [ "$LAST" = "#000000" ] || e2e_fail "start color is $LAST"
 
-show_tab 120                 # RGB Box: showing it makes the red box's color current
-check_readout rgb-shown
+show_tab 120                 # RGB Box: showing it makes the red box's color current,
+hex=$(copy_hex)              # black on a first start (every stored channel is 0)
+[ "$hex" = "#000000" ] && [ "#$(swatch_hex)" = "#000000" ] || e2e_fail "rgb-shown: $hex"
 page_drag 60 60 200 180
 check_readout rgb-drag
 
