@@ -1,1 +1,0 @@
-#include "grab/GrabTypes.h"

@@ -1,0 +1,145 @@
+#include "platform/ScreenPixels.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <algorithm>
+#include <cstdlib>
+#include <xcb/xcb.h>
+
+namespace {
+
+// How the X server lays out a pixel of the root window.
+struct TX11Root {
+  xcb_connection_t* Conn = nullptr;
+  xcb_window_t Root = 0;
+  int BitsPerPixel = 0;
+  bool LsbFirst = true;
+  std::uint32_t Masks[3] = {0, 0, 0};  // red, green, blue
+};
+
+// The screen number of $DISPLAY (":0.1" -> 1); Qt opens its connection on it.
+int DisplayScreenNumber() {
+  const QString display = qEnvironmentVariable("DISPLAY");
+  const int colon = display.lastIndexOf(QLatin1Char(':'));
+  const int dot = display.indexOf(QLatin1Char('.'), colon + 1);
+  if (colon < 0 || dot < 0) return 0;
+  bool ok = false;
+  const int n = display.mid(dot + 1).toInt(&ok);
+  return ok ? n : 0;
+}
+
+bool FindX11Root(TX11Root& R) {
+  if (!qGuiApp) return false;
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !x11->connection()) return false;
+  R.Conn = x11->connection();
+  const xcb_setup_t* setup = xcb_get_setup(R.Conn);
+  xcb_screen_iterator_t screens = xcb_setup_roots_iterator(setup);
+  for (int i = DisplayScreenNumber(); i > 0 && screens.rem > 1; --i) xcb_screen_next(&screens);
+  const xcb_screen_t* screen = screens.data;
+  if (!screen) return false;
+  R.Root = screen->root;
+  R.LsbFirst = setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
+  for (auto f = xcb_setup_pixmap_formats_iterator(setup); f.rem; xcb_format_next(&f))
+    if (f.data->depth == screen->root_depth) R.BitsPerPixel = f.data->bits_per_pixel;
+  for (auto d = xcb_screen_allowed_depths_iterator(screen); d.rem; xcb_depth_next(&d))
+    for (auto v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v))
+      if (v.data->visual_id == screen->root_visual) {
+        R.Masks[0] = v.data->red_mask;
+        R.Masks[1] = v.data->green_mask;
+        R.Masks[2] = v.data->blue_mask;
+      }
+  return (R.BitsPerPixel == 32 || R.BitsPerPixel == 24 || R.BitsPerPixel == 16) && R.Masks[0] && R.Masks[1] &&
+         R.Masks[2];
+}
+
+// One channel of a pixel value, scaled to 0..255 whatever the width of its mask.
+int Channel(std::uint32_t Pixel, std::uint32_t Mask) {
+  int shift = 0;
+  while (!((Mask >> shift) & 1u)) ++shift;
+  const std::uint32_t max = Mask >> shift;
+  const std::uint32_t v = (Pixel & Mask) >> shift;
+  return static_cast<int>((v * 255u + max / 2) / max);
+}
+
+TColor ReadX11Pixel(const TX11Root& R, int X, int Y) {
+  // Off the root window the server answers BadMatch: no reply.
+  if (X < 0 || Y < 0 || X > 0x7FFF || Y > 0x7FFF) return CLR_INVALID;
+  xcb_get_image_cookie_t cookie =
+      xcb_get_image(R.Conn, XCB_IMAGE_FORMAT_Z_PIXMAP, R.Root, static_cast<std::int16_t>(X),
+                    static_cast<std::int16_t>(Y), 1, 1, ~0u);
+  xcb_get_image_reply_t* reply = xcb_get_image_reply(R.Conn, cookie, nullptr);
+  if (!reply) return CLR_INVALID;
+  const std::uint8_t* data = xcb_get_image_data(reply);
+  const int bytes = std::min(R.BitsPerPixel / 8, xcb_get_image_data_length(reply));
+  std::uint32_t pixel = 0;
+  for (int i = 0; i < bytes; ++i) {
+    const int shift = R.LsbFirst ? 8 * i : 8 * (bytes - 1 - i);
+    pixel |= static_cast<std::uint32_t>(data[i]) << shift;
+  }
+  free(reply);
+  return RGB(Channel(pixel, R.Masks[0]), Channel(pixel, R.Masks[1]), Channel(pixel, R.Masks[2]));
+}
+
+// Through Qt, for platforms other than X11 (the offscreen platform of tests).
+TColor ReadQtPixel(int X, int Y) {
+  QScreen* screen = QGuiApplication::screenAt(QPoint(X, Y));
+  if (!screen) return CLR_INVALID;
+  const QPoint origin = screen->geometry().topLeft();
+  const QImage img = screen->grabWindow(0, X - origin.x(), Y - origin.y(), 1, 1).toImage();
+  if (img.isNull()) return CLR_INVALID;
+  const QRgb p = img.pixel(0, 0);
+  return RGB(qRed(p), qGreen(p), qBlue(p));
+}
+
+bool IsWaylandSession() {
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return true;
+  // An X11 program under a Wayland compositor reads only its fellow X11 windows.
+  return QGuiApplication::platformName() == QLatin1String("xcb") &&
+         (qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland") ||
+          !qEnvironmentVariable("WAYLAND_DISPLAY").isEmpty());
+}
+
+// The real screen.
+class TDesktopPixels : public TScreenPixels {
+ public:
+  bool CanRead(QString& Reason) const override {
+    if (!IsWaylandSession()) return true;
+    Reason = QStringLiteral("This desktop does not let programs read the screen.");
+    return false;
+  }
+
+  TColor Pixel(int X, int Y) override {
+    if (!looked_) {
+      looked_ = true;
+      x11_ = FindX11Root(root_);
+    }
+    return x11_ ? ReadX11Pixel(root_, X, Y) : ReadQtPixel(X, Y);
+  }
+
+ private:
+  bool looked_ = false;
+  bool x11_ = false;
+  TX11Root root_;
+};
+
+std::unique_ptr<TScreenPixels>& Current() {
+  static std::unique_ptr<TScreenPixels> screen = std::make_unique<TDesktopPixels>();
+  return screen;
+}
+
+}  // namespace
+
+TScreenPixels& ScreenPixels() { return *Current(); }
+
+std::unique_ptr<TScreenPixels> SetScreenPixels(std::unique_ptr<TScreenPixels> Value) {
+  std::unique_ptr<TScreenPixels> old = std::move(Current());
+  Current() = Value ? std::move(Value) : std::make_unique<TDesktopPixels>();
+  return old;
+}
+
+bool TScreenPixels::CanRead(QString&) const { return true; }
+
+TColor TScreenPixels::Pixel(int, int) { return CLR_INVALID; }
