@@ -1,0 +1,84 @@
+#pragma once
+// The window that holds the pointer and the keyboard while a screen color is grabbed.
+//
+// It takes the pointer (with the eyedropper cursor) and the keyboard for the whole
+// desktop but draws nothing, so every window on the screen stays visible and live while
+// the color under the pointer is read. Mouse positions it reports are desktop
+// coordinates: 0,0 is the top-left corner of the virtual desktop, spanning all monitors.
+// Where the screen cannot be read (Wayland), ShowModal asks the desktop's own color
+// picker for one color instead, or says in a message why no color can be grabbed.
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+#include "core/Color.h"
+#include "core/Geometry.h"
+#include "platform/CustomControl.h"
+
+class QEventLoop;
+
+// A wheel turn: MousePos in desktop coordinates; set Handled when the turn was used.
+using TMouseWheelUpDownEvent =
+    std::function<void(QObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled)>;
+
+class TScreenForm : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TScreenForm(QWidget* Parent = nullptr);
+  ~TScreenForm() override;
+
+  // Color under the pointer; clNone before the first move and after a cancel.
+  TColor SelColor = clNone;
+  // Hint text; %r, %g, %b become the decimal channels of SelColor, %h its RRGGBB hex.
+  QString HintFormat;
+
+  // After every pointer move (with the new SelColor) and once when the grab ends.
+  TNotifyEvent OnPick;
+  // Every key pressed during the grab, after the grab has ended when the key ends it.
+  TKeyEvent OnPickKeyDown;
+  TMouseWheelUpDownEvent OnMouseWheelUp;
+  TMouseWheelUpDownEvent OnMouseWheelDown;
+
+  bool ShowHint() const { return showHint_; }
+  void SetShowHint(bool Value) { showHint_ = Value; }
+
+  // Shows the window and runs a nested event loop until the grab ends.
+  void ShowModal();
+  // True from ShowModal until the grab ends.
+  bool Grabbing() const { return loop_ != nullptr; }
+
+  // Window kind: borderless, on top, kept out of the window manager's hands.
+  void CreateParams();
+  // Ends the grab: SelColor becomes the pixel at desktop point (X, Y) when Pick is
+  // true, else clNone; the window closes, then OnPick is raised.
+  void EndSelection(int X, int Y, bool Pick);
+
+  void FormCreate();
+  void FormShow();
+  void FormKeyDown(int& Key, TShiftState Shift);
+  void FormMouseMove(TShiftState Shift, int X, int Y);
+  void FormMouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+  // Fills the hint for the pointer at HintInfo.CursorPos (desktop coordinates):
+  // false when no hint is to show. Timeouts in milliseconds.
+  bool CMHintShow(THintInfo& HintInfo);
+
+ protected:
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  bool TakeInput();
+  void ReleaseInput();
+  void PickThroughDesktop(const QString& Reason);
+
+  QEventLoop* loop_ = nullptr;
+  bool showHint_ = false;
+};
+
+// The hint of a color: every %r, %g and %b (any letter case) becomes the red, green and
+// blue byte in decimal, every %h the six upper-case hex digits RRGGBB, in that order.
+QString ScreenHintText(const QString& Format, TColor Color);

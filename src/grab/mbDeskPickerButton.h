@@ -1,0 +1,46 @@
+#pragma once
+// A push button that grabs a color from the screen: pressing it turns the pointer into
+// an eyedropper; every pointer move reports the pixel under it (OnSelColorChange,
+// SelectedColor), releasing any mouse button takes that pixel, and Escape or any key
+// with Alt or Ctrl held cancels, reporting clNone. Other keys are only passed on.
+
+#include <QPushButton>
+#include <QString>
+
+#include "core/Color.h"
+#include "grab/ScreenWin.h"
+
+class TmbDeskPickerButton : public QPushButton {
+  Q_OBJECT
+ public:
+  explicit TmbDeskPickerButton(QWidget* Parent = nullptr);
+  ~TmbDeskPickerButton() override;
+
+  // The color last reported by the grab; clNone after a cancel.
+  TColor SelectedColor() const { return selectedColor_; }
+  QString ScreenHintFormat() const { return screenHintFormat_; }
+  void SetScreenHintFormat(const QString& Value) { screenHintFormat_ = Value; }
+  bool ShowScreenHint() const { return showScreenHint_; }
+  void SetShowScreenHint(bool Value) { showScreenHint_ = Value; }
+
+  // Pressing the button: OnClick first, then the grab, which returns when it ends.
+  // Calling it while a grab runs does nothing.
+  void Click();
+  // The overlay while a grab runs, else null.
+  TScreenForm* ScreenForm() const { return screenForm_; }
+
+  TNotifyEvent OnClick;
+  // Raised each time SelectedColor is set: live while the pointer moves, once at the end.
+  TNotifyEvent OnSelColorChange;
+  TKeyEvent OnScreenKeyDown;
+  TMouseWheelUpDownEvent OnSelMouseWheelUp;
+  TMouseWheelUpDownEvent OnSelMouseWheelDown;
+
+ private:
+  void PickHandler(QObject* Sender);
+
+  TColor selectedColor_ = 0;
+  QString screenHintFormat_;
+  bool showScreenHint_ = false;
+  TScreenForm* screenForm_ = nullptr;
+};
