@@ -16,8 +16,10 @@
 #include "app/RepositoryPage.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsForm.h"
+#include "app/TrayIcon.h"
 #include "app/WebColorsPage.h"
 #include "core/Exceptions.h"
+#include "grab/mbDeskPickerButton.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
@@ -97,6 +99,7 @@ void TfrmMain::CreateFrame() {
   CreateRightPanel();
   CreatePages();
   CreateBottomPanel();
+  CreateTray();
 }
 
 void TfrmMain::CreatePages() {
@@ -146,8 +149,12 @@ void TfrmMain::CreateRightPanel() {
   Button1 = MakeButton(pnlRight, QStringLiteral("Keep Color"), 24, 177);
   Button1->setObjectName(QStringLiteral("Button1"));
   connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([&] { Button1Click(Button1); }); });
-  btnGrab = MakeButton(pnlRight, QStringLiteral("Grab Color"), 24, 205);
+  btnGrab = new TmbDeskPickerButton(pnlRight);
+  btnGrab->setText(QStringLiteral("Grab Color"));
+  btnGrab->setGeometry(24, 205, 80, 22);
   btnGrab->setObjectName(QStringLiteral("btnGrab"));
+  btnGrab->SetScreenHintFormat(QStringLiteral("RGB(%r, %g, %b)\rHex: %h"));
+  btnGrab->OnSelColorChange = [this](QObject* s) { btnGrabSelColorChange(s); };
   lblRGB = MakeLabel(pnlRight, QStringLiteral("RGB: 255, 255, 255"), 23, 258);
   lblRGB->setObjectName(QStringLiteral("lblRGB"));
   lblHex = MakeLabel(pnlRight, QStringLiteral("Hex: #ffffff"), 23, 273);
@@ -178,6 +185,7 @@ void TfrmMain::CreateBottomPanel() {
 }
 
 void TfrmMain::FormCreate() {
+  new TMinimizeWatcher(this, [this] { AppMinimize(this); });
   shWebCols->AddWebColors();
   const TAppPaths paths = ProgramPaths(appDir_);
   IniFileName = paths.ConfigDir + QStringLiteral("Tintora.ini");

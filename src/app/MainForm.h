@@ -12,8 +12,11 @@
 
 #include "core/Color.h"
 
+class QAction;
+class QMenu;
 class TmbColorPreview;
 class TPreviewMenu;
+class TmbDeskPickerButton;
 class TPageControl;
 class TRepositoryPage;
 class TRGBBoxPage;
@@ -23,6 +26,7 @@ class TCMYKMixerPage;
 class TImagePickerPage;
 class TfrmSettings;
 class TfrmAbout;
+class TTrayIcon;
 
 class TfrmMain : public QWidget {
   Q_OBJECT
@@ -62,7 +66,7 @@ class TfrmMain : public QWidget {
 
   // Buttons
   QPushButton* Button1 = nullptr;  // "Keep Color"
-  QPushButton* btnGrab = nullptr;
+  TmbDeskPickerButton* btnGrab = nullptr;
   QPushButton* btnSettings = nullptr;
   QPushButton* btnAbout = nullptr;
   QPushButton* btnClose = nullptr;
@@ -70,6 +74,12 @@ class TfrmMain : public QWidget {
   // Dialogs, created on first use and kept.
   TfrmSettings* frmSettings = nullptr;
   TfrmAbout* frmAbout = nullptr;
+  // Notification area
+  TTrayIcon* TrayIcon = nullptr;
+  QMenu* TrayPopup = nullptr;
+  QAction* Show1 = nullptr;
+  QAction* GrabColor1 = nullptr;
+  QAction* Exit1 = nullptr;
 
   // Handlers
   void FormCreate();
@@ -77,6 +87,12 @@ class TfrmMain : public QWidget {
   void tbOpacityChange(QObject* Sender);
   void btnCloseClick(QObject* Sender);
   void Button1Click(QObject* Sender);
+  void btnGrabSelColorChange(QObject* Sender);
+  void AppMinimize(QObject* Sender);
+  void TrayIconClick(QObject* Sender);
+  void Show1Click(QObject* Sender);
+  void GrabColor1Click(QObject* Sender);
+  void Exit1Click(QObject* Sender);
   void btnSettingsClick(QObject* Sender);
   void btnAboutClick(QObject* Sender);
   // Writes the settings file; a failed write is shown and the window closes anyway.
@@ -90,6 +106,7 @@ class TfrmMain : public QWidget {
   void CreatePages();
   void CreateRightPanel();
   void CreateBottomPanel();
+  void CreateTray();
 
   QString appDir_;
 };

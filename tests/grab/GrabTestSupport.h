@@ -69,10 +69,12 @@ inline void Wheel(QWidget& W, QPoint Desktop, int Delta) {
   QApplication::sendEvent(&W, &e);
 }
 
-// Presses the button and, once the overlay is up, runs Script on it. A grab that the
+// Presses the button (or runs Start, which should press it) and, once the overlay is
+// up, runs Script on it. A grab that the
 // script leaves running is cancelled afterwards so a failing test cannot hang; the
 // result says whether the grab was still running when the script returned.
-inline bool RunGrab(TmbDeskPickerButton& Button, const std::function<void(TScreenForm&)>& Script) {
+inline bool RunGrab(TmbDeskPickerButton& Button, const std::function<void(TScreenForm&)>& Script,
+                    const std::function<void()>& Start = nullptr) {
   bool stillRunning = false;
   QTimer start;  // dies with this call, so it never fires into a later test
   start.setSingleShot(true);
@@ -86,7 +88,10 @@ inline bool RunGrab(TmbDeskPickerButton& Button, const std::function<void(TScree
     }
   });
   start.start(0);
-  Button.Click();
+  if (Start)
+    Start();
+  else
+    Button.Click();
   return stillRunning;
 }
 
