@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# The eyedropper reads real screen pixels: with a window of known colored areas on
+# the screen, "Grab Color" makes the preview follow the pointer over them, a click takes
+# a color, Escape and Ctrl end the grab with no color, and a letter key does not.
+source "$(dirname "$0")/lib.sh"
+e2e_start_x
+e2e_launch
+
+# Four colored areas, 60 x 60 each, far from the main window near the bottom-right
+# corner of the screen.
+patches="$E2E_DIR/patches.png"
+convert -size 60x60 xc:'#ff0000' xc:'#00ff00' xc:'#0000ff' xc:'#336699' +append "$patches"
+display -title patches -geometry +1000+900 "$patches" &
+E2E_EXTRA_PIDS+=($!)
+e2e_wait_window patches
+sleep 0.5
+patch_x() { echo $((1000 + 60 * $1 + 30)); }
+patch_y=930
+colors=(ff0000 00ff00 0000ff 336699)
+
+# The swatch's centre in the main window.
+swatch() { e2e_window_pixel 514 72; }
+expect_swatch() {  # color what
+  local got i
+  for i in 1 2 3 4 5 6 7 8 9 10; do
+    got=$(swatch)
+    [ "$got" = "$1" ] && return 0
+    sleep 0.1
+  done
+  e2e_fail "$2: swatch shows $got, expected $1"
+}
+grab_start() {
+  e2e_click 515 216  # Grab Color
+  sleep 0.3
+}
+over_patch() { xdotool mousemove --sync "$(patch_x "$1")" $patch_y; }
+
+# The preview follows the pointer over each area; a click takes the last one.
+grab_start
+for i in 0 1 2 3; do
+  over_patch $i
+  expect_swatch "${colors[$i]}" "moving over patch $i"
+done
+e2e_shot "grabbing" >/dev/null
+over_patch 2
+expect_swatch 0000ff "back over patch 2"
+xdotool click 1
+expect_swatch 0000ff "after the click"
+# The grab has ended: moving on changes nothing.
+over_patch 0
+sleep 0.3
+expect_swatch 0000ff "after the grab"
+
+# Escape ends with no color: the readouts show the stored bytes, white.
+grab_start
+over_patch 1
+expect_swatch 00ff00 "before Escape"
+xdotool key Escape
+sleep 0.3
+none=$(swatch)
+over_patch 0
+sleep 0.3
+[ "$(swatch)" = "$none" ] || e2e_fail "the grab went on after Escape"
+[ "$none" != 00ff00 ] || e2e_fail "Escape kept the color"
+e2e_shot "after-escape" >/dev/null
+
+# A letter key is only passed on; Ctrl alone ends the grab.
+grab_start
+over_patch 3
+expect_swatch 336699 "before the letter"
+xdotool key a
+over_patch 1
+expect_swatch 00ff00 "after the letter the grab goes on"
+xdotool key ctrl
+sleep 0.3
+[ "$(swatch)" = "$none" ] || e2e_fail "Ctrl did not end the grab with no color"
+over_patch 2
+sleep 0.3
+[ "$(swatch)" = "$none" ] || e2e_fail "the grab went on after Ctrl"
+
+# The pointer and keyboard are free again: Close still works.
+e2e_click 520 382
+status=$(e2e_wait_exit)
+[ "$status" = 0 ] || e2e_fail "exit status $status"
+echo "PASS $E2E_NAME"
