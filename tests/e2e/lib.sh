@@ -139,3 +139,24 @@ e2e_wait_exit() {
 
 # Clipboard text (the CLIPBOARD selection).
 e2e_clipboard() { xclip -selection clipboard -o 2>/dev/null || true; }
+
+# A small window manager (twm: no title bars, windows where programs put them), for
+# tests that minimize and restore windows.
+e2e_start_wm() {
+  printf 'RandomPlacement\nUsePPosition "on"\nNoTitle\n' >"$E2E_DIR/twmrc"
+  twm -f "$E2E_DIR/twmrc" >"$E2E_DIR/twm.log" 2>&1 &
+  E2E_EXTRA_PIDS+=($!)
+  sleep 0.5
+}
+
+# A notification area (trayer) along the top edge of the screen; sets E2E_TRAY_PID.
+e2e_start_tray() {
+  trayer --edge top --align right --widthtype pixel --width 120 --height 24 --expand false \
+    >"$E2E_DIR/trayer.log" 2>&1 &
+  E2E_TRAY_PID=$!
+  E2E_EXTRA_PIDS+=($E2E_TRAY_PID)
+  e2e_wait_window panel
+}
+
+# Map state of a window: IsViewable, IsUnMapped or IsUnviewable.
+e2e_map_state() { xwininfo -id "${1:-$E2E_WID}" | awk '/Map State:/ {print $3}'; }
