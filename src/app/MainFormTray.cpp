@@ -7,6 +7,7 @@
 #include "app/MainForm.h"
 #include "app/TrayIcon.h"
 #include "grab/mbDeskPickerButton.h"
+#include "platform/Application.h"
 #include "swatches/mbColorPreview.h"
 
 void TfrmMain::CreateTray() {
@@ -19,9 +20,9 @@ void TfrmMain::CreateTray() {
   TrayPopup->setDefaultAction(Show1);
   GrabColor1 = TrayPopup->addAction(QStringLiteral("Grab Color"));
   Exit1 = TrayPopup->addAction(QStringLiteral("Exit"));
-  connect(Show1, &QAction::triggered, this, [this] { Show1Click(Show1); });
-  connect(GrabColor1, &QAction::triggered, this, [this] { GrabColor1Click(GrabColor1); });
-  connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(Exit1); });
+  connect(Show1, &QAction::triggered, this, [this] { RunHandler([&] { Show1Click(Show1); }); });
+  connect(GrabColor1, &QAction::triggered, this, [this] { RunHandler([&] { GrabColor1Click(GrabColor1); }); });
+  connect(Exit1, &QAction::triggered, this, [this] { RunHandler([&] { Exit1Click(Exit1); }); });
 
   TrayIcon = new TTrayIcon(this);
   TrayIcon->setObjectName(QStringLiteral("TrayIcon"));

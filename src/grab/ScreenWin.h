@@ -18,10 +18,6 @@
 
 class QEventLoop;
 
-// A wheel turn: MousePos in desktop coordinates; set Handled when the turn was used.
-using TMouseWheelUpDownEvent =
-    std::function<void(QObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled)>;
-
 class TScreenForm : public QWidget {
   Q_OBJECT
  public:
@@ -37,6 +33,7 @@ class TScreenForm : public QWidget {
   TNotifyEvent OnPick;
   // Every key pressed during the grab, after the grab has ended when the key ends it.
   TKeyEvent OnPickKeyDown;
+  // Wheel turns; MousePos in desktop coordinates.
   TMouseWheelUpDownEvent OnMouseWheelUp;
   TMouseWheelUpDownEvent OnMouseWheelDown;
 

@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include "platform/Application.h"
+
 TmbDeskPickerButton::TmbDeskPickerButton(QWidget* Parent)
     : QPushButton(Parent), screenHintFormat_(QStringLiteral("RGB(%r, %g, %b)\rHex: %h")) {
-  connect(this, &QAbstractButton::clicked, this, [this] { Click(); });
+  connect(this, &QAbstractButton::clicked, this, [this] { RunHandler([this] { Click(); }); });
 }
 
 TmbDeskPickerButton::~TmbDeskPickerButton() = default;
