@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Loads a 1000 x 800 picture through the "Load Image" dialog, scrolls to its far
+# corner and picks pixel (999, 799), the only magenta one, with the right button.
+source "$(dirname "$0")/lib.sh"
+e2e_start_x
+convert -size 1000x800 xc:'#336699' -fill '#ff00ff' -draw 'point 999,799' "$E2E_DIR/big.png"
+convert -size 3x2 xc:'#102030' "$E2E_DIR/tiny.bmp"
+printf 'not a picture' >"$E2E_DIR/broken.png"
+e2e_launch
+
+PAGE_X=16 PAGE_Y=42
+e2e_move 200 29
+for i in 1 2 3 4 5; do xdotool click 5; sleep 0.05; done  # to "Image Picker"
+
+load() {
+  e2e_click $((PAGE_X + 65)) $((PAGE_Y + 275))  # Load...
+  e2e_wait_window "Load Image"
+  xdotool windowfocus --sync "$E2E_FOUND_WID"
+  sleep 0.3
+  xdotool type "$1"
+  xdotool key Return
+  sleep 0.5
+}
+
+load "$E2E_DIR/big.png"
+# Scroll to the bottom right corner with the wheel (down, then right).
+e2e_move $((PAGE_X + 150)) $((PAGE_Y + 100))
+for i in $(seq 1 30); do xdotool click 5; done
+for i in $(seq 1 30); do xdotool click 7; done
+sleep 0.5
+shot=$(e2e_shot "scrolled")
+corner=$(convert "$shot" -fill black +opaque '#ff00ff' -fill white -opaque '#ff00ff' -format '%@' info:)
+# corner is WxH+X+Y of the magenta pixel on the screen
+case "$corner" in
+  1x1+*) ;;
+  *) e2e_fail "the picture's corner pixel is not on screen after scrolling ($corner)" ;;
+esac
+x=$(echo "$corner" | cut -d+ -f2) y=$(echo "$corner" | cut -d+ -f3)
+xdotool mousemove --sync "$x" "$y" click 3
+sleep 0.3
+[ "$(e2e_window_pixel 514 72)" = "ff00ff" ] || e2e_fail "pixel (999, 799) was not picked"
+
+# A file that cannot be decoded is reported and the picture stays.
+load "$E2E_DIR/broken.png"
+for i in $(seq 1 50); do
+  err=$(xdotool search --onlyvisible --name "^Tintora 1.0\$" 2>/dev/null | grep -v "^$E2E_WID\$" | head -n 1 || true)
+  [ -n "$err" ] && break
+  sleep 0.1
+done
+[ -n "$err" ] || e2e_fail "no error box for a broken picture"
+e2e_shot "broken" >/dev/null
+xdotool windowfocus --sync "$err"
+xdotool key Return
+sleep 0.3
+shot=$(e2e_shot "kept")
+[ "$(e2e_pixel "$shot" "$x" "$y")" = "ff00ff" ] || e2e_fail "the picture changed after a failed load"
+
+# A smaller picture shrinks the image to its size.
+load "$E2E_DIR/tiny.bmp"
+e2e_shot "tiny" >/dev/null
+e2e_click $((PAGE_X + 25 + 2)) $((PAGE_Y + 10 + 2))  # picture pixel (1, 1)
+sleep 0.2
+[ "$(e2e_window_pixel 514 72)" = "102030" ] || e2e_fail "the small picture was not picked"
+
+e2e_click 520 382  # Close
+[ "$(e2e_wait_exit)" = 0 ] || e2e_fail "bad exit status"
+echo "PASS $E2E_NAME"

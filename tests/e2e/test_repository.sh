@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Keeps two colors, renames one, deletes the other, closes the program and checks
+# the repository file beside the executable.
+source "$(dirname "$0")/lib.sh"
+e2e_start_x
+e2e_launch
+
+# Page origin inside the window, and the list's first row.
+PAGE_X=16 PAGE_Y=42
+row_y() { echo $((PAGE_Y + 17 + 48 * $1 + 24)); }
+
+# Turns the tab bar's wheel: each notch moves one page on.
+pages_forward() {
+  e2e_move 200 29
+  local i
+  for i in $(seq 1 "$1"); do xdotool click 5; sleep 0.05; done
+  sleep 0.3
+}
+
+# Waits for the information box (titled like the main window) and closes it with Return.
+dismiss_message() {
+  local i wid=""
+  for i in $(seq 1 100); do
+    wid=$(xdotool search --onlyvisible --name "^Tintora 1.0\$" 2>/dev/null | grep -v "^$E2E_WID\$" | head -n 1 || true)
+    [ -n "$wid" ] && break
+    sleep 0.1
+  done
+  [ -n "$wid" ] || e2e_fail "no message box after Keep Color"
+  e2e_shot "message-$1" >/dev/null
+  xdotool windowfocus --sync "$wid"
+  xdotool key Return
+  sleep 0.3
+}
+
+keep_color() {
+  e2e_click 515 188  # Keep Color
+  dismiss_message "$1"
+}
+
+# Black, the color at start.
+keep_color 1
+# White from the CMYK mixer, whose bars all stand at 0: "--->" makes it current.
+pages_forward 7
+e2e_click $((PAGE_X + 272)) $((PAGE_Y + 51))
+[ "$(e2e_window_pixel 514 72)" = "ffffff" ] || e2e_fail "the mixer's white did not become current"
+keep_color 2
+[ "$(tr -d '\r' <"$E2E_DIR/app/default.cls" | tr '\n' ' ')" = "#000000|0 #ffffff|16777215 " ] ||
+  e2e_fail "after two keeps: $(cat -A "$E2E_DIR/app/default.cls")"
+
+pages_forward 1
+e2e_click 120 "$(row_y 0)"
+e2e_click $((PAGE_X + 322)) $((PAGE_Y + 25))  # Rename...
+e2e_wait_window "Rename Color"
+xdotool windowfocus --sync "$E2E_FOUND_WID"
+xdotool key ctrl+a
+xdotool type "Night"
+e2e_shot "rename" >/dev/null
+xdotool key Return
+sleep 0.3
+
+e2e_click 120 "$(row_y 1)"
+e2e_click $((PAGE_X + 323)) $((PAGE_Y + 51))  # Delete
+sleep 0.3
+e2e_shot "repository" >/dev/null
+
+e2e_click 520 382  # Close
+status=$(e2e_wait_exit)
+[ "$status" = 0 ] || e2e_fail "exit status $status"
+[ "$(od -An -c "$E2E_DIR/app/default.cls" | tr -s ' ')" = " N i g h t | 0 \r \n" ] ||
+  e2e_fail "repository file holds: $(cat -A "$E2E_DIR/app/default.cls")"
+echo "PASS $E2E_NAME"
