@@ -203,7 +203,7 @@ void TRepositoryPage::LoadColorList(const QString& FileName) {
   const QString message =
       QString::fromStdString(InvalidIntegerMessage(parsed.BadText)) +
       QStringLiteral(
-          ".\n\nReading \"%1\" stopped at line %2; the %3 entries before it were loaded. "
+          ".\n\nReading \"%1\" stopped at line %2 (entries read before it: %3). "
           "The file itself is unchanged: before anything is next saved over it, it is copied to \"%4\", "
           "so the lines that were not read are kept.")
           .arg(Native(FileName))
