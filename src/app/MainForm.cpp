@@ -9,11 +9,14 @@
 #include "app/AboutForm.h"
 #include "app/AppPaths.h"
 #include "app/CMYKMixerPage.h"
+#include "app/HSLRingPage.h"
+#include "app/HSVCirclePage.h"
 #include "app/HexaPickerPage.h"
 #include "app/ImagePickerPage.h"
 #include "app/PreviewMenu.h"
 #include "app/RGBBoxPage.h"
 #include "app/RepositoryPage.h"
+#include "app/SLHBoxPage.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsForm.h"
 #include "app/TrayIcon.h"
@@ -111,17 +114,11 @@ void TfrmMain::CreatePages() {
     PageControl->AddPage(sheet, caption);
     return sheet;
   };
-  auto page = [this](const char* name, const QString& caption) {
-    auto* sheet = new QWidget;
-    sheet->setObjectName(QString::fromLatin1(name));
-    PageControl->AddPage(sheet, caption);
-    return sheet;
-  };
-  shSLHBox = page("shSLHBox", QStringLiteral("SLH Box"));
+  shSLHBox = AddSheet(new TSLHBoxPage(*ColorPreview), "shSLHBox", QStringLiteral("SLH Box"));
   shRGBBox = AddSheet(new TRGBBoxPage(*ColorPreview), "shRGBBox", QStringLiteral("RGB Box"));
   shHexaPicker = AddSheet(new THexaPickerPage(*ColorPreview), "shHexaPicker", QStringLiteral("Hexa Picker"));
-  shHSLRing = page("shHSLRing", QStringLiteral("HSL Ring"));
-  shHSVCircle = page("shHSVCircle", QStringLiteral("HSV Circle"));
+  shHSLRing = AddSheet(new THSLRingPage(*ColorPreview), "shHSLRing", QStringLiteral("HSL Ring"));
+  shHSVCircle = AddSheet(new THSVCirclePage(*ColorPreview), "shHSVCircle", QStringLiteral("HSV Circle"));
   shImagePicker = new TImagePickerPage(*ColorPreview);
   shImagePicker->setObjectName(QStringLiteral("shImagePicker"));
   PageControl->AddPage(shImagePicker, QStringLiteral("Image Picker"));

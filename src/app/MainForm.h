@@ -19,7 +19,10 @@ class TPreviewMenu;
 class TmbDeskPickerButton;
 class TPageControl;
 class TRepositoryPage;
+class TSLHBoxPage;
 class TRGBBoxPage;
+class THSLRingPage;
+class THSVCirclePage;
 class THexaPickerPage;
 class TWebColorsPage;
 class TCMYKMixerPage;
@@ -45,11 +48,11 @@ class TfrmMain : public QWidget {
   TPageControl* PageControl = nullptr;
 
   // Tab pages, in their initial order.
-  QWidget* shSLHBox = nullptr;
+  TSLHBoxPage* shSLHBox = nullptr;
   TRGBBoxPage* shRGBBox = nullptr;
   THexaPickerPage* shHexaPicker = nullptr;
-  QWidget* shHSLRing = nullptr;
-  QWidget* shHSVCircle = nullptr;
+  THSLRingPage* shHSLRing = nullptr;
+  THSVCirclePage* shHSVCircle = nullptr;
   TImagePickerPage* shImagePicker = nullptr;
   TWebColorsPage* shWebCols = nullptr;
   TCMYKMixerPage* shCMYK = nullptr;

@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "app/AboutForm.h"
+#include "app/HSLRingPage.h"
 #include "app/ImagePickerPage.h"
 #include "app/MainForm.h"
 #include "app/RepositoryPage.h"
+#include "app/SLHBoxPage.h"
 #include "app/SettingsForm.h"
 #include "app/WebColorsPage.h"
 #include "platform/PageControl.h"

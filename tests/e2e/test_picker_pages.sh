@@ -71,6 +71,24 @@ show_tab 200                 # Hexa Picker
 page_click 134 78
 check_readout hexa-click
 
+show_tab 50                  # SLH Box: the square, then the hue slider
+page_drag 60 60 200 180
+check_readout slh-square
+page_drag 300 40 300 200
+check_readout slh-hue
+
+show_tab 281                 # HSL Ring: the square inside the ring, then the ring
+page_drag 140 130 180 160
+check_readout hsl-square
+page_drag 290 145 160 15
+check_readout hsl-ring
+
+show_tab 360                 # HSV Circle: the wheel, then the value slider
+page_drag 100 100 200 170
+check_readout hsv-wheel
+page_drag 304 40 304 200
+check_readout hsv-value
+
 scroll_tabs 426 3
 show_tab 270                 # Web Colors
 page_click $((24 + 9 + 18 * 5)) $((16 + 9 + 18 * 3))

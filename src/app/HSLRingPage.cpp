@@ -1,0 +1,39 @@
+#include "app/HSLRingPage.h"
+
+#include "app/PageParts.h"
+#include "pickers/HSLRingPicker.h"
+#include "platform/SpinEdit.h"
+#include "swatches/mbColorPreview.h"
+
+THSLRingPage::THSLRingPage(TmbColorPreview& Preview, QWidget* Parent) : QWidget(Parent), preview_(Preview) {
+  HSLRing = new THSLRingPicker(this);
+  HSLRing->setObjectName(QStringLiteral("HSLRing"));
+  HSLRing->setGeometry(25, 10, 270, 270);
+  HSLRing->SetRingPickerHintFormat(QStringLiteral("Hue: %h"));
+  HSLRing->SetSLPickerHintFormat(QStringLiteral("S: %s L: %l\rHex: %hex"));
+
+  sedtHSLRingH = AddPageSpinEdit(this, "sedtHSLRingH", 344, 201, 360);
+  AddPageLabel(this, QStringLiteral("H: "), 328, 205);
+  sedtHSLRingS = AddPageSpinEdit(this, "sedtHSLRingS", 344, 225, 255);
+  AddPageLabel(this, QStringLiteral("S: "), 328, 229);
+  sedtHSLRingL = AddPageSpinEdit(this, "sedtHSLRingL", 344, 249, 255);
+  AddPageLabel(this, QStringLiteral("L: "), 328, 253);
+
+  HSLRing->OnChange = [this](QObject* s) { HSLRingChange(s); };
+  sedtHSLRingH->OnChange = [this](QObject* s) { sedtHSLRingHChange(s); };
+  sedtHSLRingS->OnChange = [this](QObject* s) { sedtHSLRingSChange(s); };
+  sedtHSLRingL->OnChange = [this](QObject* s) { sedtHSLRingLChange(s); };
+}
+
+void THSLRingPage::HSLRingChange(QObject*) {
+  preview_.SetColor(HSLRing->SelectedColor());
+  sedtHSLRingS->SetValue(HSLRing->Saturation());
+  sedtHSLRingL->SetValue(HSLRing->Luminance());
+  sedtHSLRingH->SetValue(HSLRing->Hue());
+}
+
+void THSLRingPage::sedtHSLRingSChange(QObject*) { HSLRing->SetSaturation(sedtHSLRingS->Value()); }
+
+void THSLRingPage::sedtHSLRingLChange(QObject*) { HSLRing->SetLuminance(sedtHSLRingL->Value()); }
+
+void THSLRingPage::sedtHSLRingHChange(QObject*) { HSLRing->SetHue(sedtHSLRingH->Value()); }

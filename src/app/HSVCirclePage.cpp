@@ -1,0 +1,63 @@
+#include "app/HSVCirclePage.h"
+
+#include "app/PageParts.h"
+#include "pickers/HSVColorPicker.h"
+#include "pickers/VColorPicker.h"
+#include "core/RGBHSVUtils.h"
+#include "platform/SpinEdit.h"
+#include "swatches/mbColorPreview.h"
+
+THSVCirclePage::THSVCirclePage(TmbColorPreview& Preview, QWidget* Parent) : QWidget(Parent), preview_(Preview) {
+  HSVCircle = new THSVColorPicker(this);
+  HSVCircle->setObjectName(QStringLiteral("HSVCircle"));
+  HSVCircle->setGeometry(25, 10, 250, 270);
+  HSVCircle->SetHintFormat(QStringLiteral(
+      "Hex #%hex\n\rRGB[%r, %g, %b]\n\rHSL[%hslH, %hslS, %hslL]\n\rHSV[%hsvH, %hsvS, %hsvV]\n\r"
+      "CMYK[%c, %m, %y, %k]\n\rL*a*b*[%cieL, %cieA, %cieB]\n\rXYZ[%cieX, %cieY, %cieZ]"));
+
+  VPicker = new TVColorPicker(this);
+  VPicker->setObjectName(QStringLiteral("VPicker"));
+  VPicker->setGeometry(284, 10, 40, 270);
+  VPicker->SetHintFormat(QStringLiteral("Value: %v"));
+  VPicker->SetArrowPlacement(spBoth);
+  VPicker->SetNewArrowStyle(true);
+  VPicker->SetSelectedColor(clWhite);
+
+  sedtHSVCircleH = AddPageSpinEdit(this, "sedtHSVCircleH", 344, 201, 360);
+  AddPageLabel(this, QStringLiteral("H: "), 328, 205);
+  sedtHSVCircleS = AddPageSpinEdit(this, "sedtHSVCircleS", 344, 225, 255);
+  AddPageLabel(this, QStringLiteral("S: "), 328, 229);
+  sedtHSVCircleV = AddPageSpinEdit(this, "sedtHSVCircleV", 344, 249, 255);
+  AddPageLabel(this, QStringLiteral("V: "), 328, 253);
+
+  HSVCircle->OnChange = [this](QObject* s) { HSVCircleChange(s); };
+  VPicker->OnChange = [this](QObject* s) { VPickerChange(s); };
+  sedtHSVCircleH->OnChange = [this](QObject* s) { sedtHSVCircleHChange(s); };
+  sedtHSVCircleS->OnChange = [this](QObject* s) { sedtHSVCircleSChange(s); };
+  sedtHSVCircleV->OnChange = [this](QObject* s) { sedtHSVCircleVChange(s); };
+}
+
+void THSVCirclePage::HSVCircleChange(QObject*) {
+  VPicker->SetHue(HSVCircle->Hue());
+  VPicker->SetSaturation(HSVCircle->Saturation());
+  sedtHSVCircleH->SetValue(HSVCircle->Hue());
+  sedtHSVCircleS->SetValue(HSVCircle->Saturation());
+  sedtHSVCircleV->SetValue(HSVCircle->Value());
+  preview_.SetColor(WheelColor());
+}
+
+// A new wheel reads clNone until its first selection, also after a typed H or S; the
+// current color then takes the wheel's own numbers rather than "no color".
+TColor THSVCirclePage::WheelColor() const {
+  const TColor c = HSVCircle->SelectedColor();
+  return c != clNone ? c : HSVToColor(HSVCircle->Hue(), HSVCircle->Saturation(), HSVCircle->Value());
+}
+
+void THSVCirclePage::VPickerChange(QObject*) { HSVCircle->SetValue(VPicker->Value()); }
+
+void THSVCirclePage::sedtHSVCircleHChange(QObject*) { HSVCircle->SetHue(sedtHSVCircleH->Value()); }
+
+void THSVCirclePage::sedtHSVCircleSChange(QObject*) { HSVCircle->SetSaturation(sedtHSVCircleS->Value()); }
+
+// The value reaches the wheel through the slider's change handler.
+void THSVCirclePage::sedtHSVCircleVChange(QObject*) { VPicker->SetValue(sedtHSVCircleV->Value()); }

@@ -1,0 +1,36 @@
+#pragma once
+// The "HSV Circle" page: the HSV wheel, its value slider and the H, S and V number
+// fields. The slider feeds the wheel's value; the V field goes through the slider.
+
+#include <QWidget>
+
+#include "core/Color.h"
+
+class TmbColorPreview;
+class THSVColorPicker;
+class TVColorPicker;
+class TSpinEdit;
+
+class THSVCirclePage : public QWidget {
+  Q_OBJECT
+ public:
+  // Preview holds the current color; it outlives the page.
+  explicit THSVCirclePage(TmbColorPreview& Preview, QWidget* Parent = nullptr);
+
+  THSVColorPicker* HSVCircle = nullptr;
+  TVColorPicker* VPicker = nullptr;
+  TSpinEdit* sedtHSVCircleH = nullptr;  // 0..360
+  TSpinEdit* sedtHSVCircleS = nullptr;  // 0..255
+  TSpinEdit* sedtHSVCircleV = nullptr;  // 0..255
+
+  void HSVCircleChange(QObject* Sender);
+  void VPickerChange(QObject* Sender);
+  void sedtHSVCircleHChange(QObject* Sender);
+  void sedtHSVCircleSChange(QObject* Sender);
+  void sedtHSVCircleVChange(QObject* Sender);
+
+ private:
+  TColor WheelColor() const;
+
+  TmbColorPreview& preview_;
+};
