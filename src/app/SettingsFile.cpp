@@ -8,11 +8,14 @@
 #include <algorithm>
 
 #include "app/CMYKMixerPage.h"
+#include "app/HSLRingPage.h"
+#include "app/HSVCirclePage.h"
 #include "app/HexaPickerPage.h"
 #include "app/ImagePickerPage.h"
 #include "app/MainForm.h"
 #include "app/RGBBoxPage.h"
 #include "app/RepositoryPage.h"
+#include "app/SLHBoxPage.h"
 #include "app/WebColorsPage.h"
 #include "platform/IniFile.h"
 #include "platform/PageControl.h"
@@ -20,9 +23,13 @@
 #include "pickers/BColorPicker.h"
 #include "pickers/GAxisColorPicker.h"
 #include "pickers/GColorPicker.h"
+#include "pickers/HSLRingPicker.h"
+#include "pickers/HSVColorPicker.h"
 #include "pickers/HexaColorPicker.h"
 #include "pickers/RAxisColorPicker.h"
 #include "pickers/RColorPicker.h"
+#include "pickers/SLHColorPicker.h"
+#include "pickers/VColorPicker.h"
 #include "swatches/mbColorPalette.h"
 #include "swatches/mbColorPreview.h"
 
@@ -101,6 +108,10 @@ void ApplySettings(TfrmMain& Form, const TIniFile& Ini, const QString& DefaultRe
 
   {
     const TSectionReader s(Ini, "SLH Box");
+    TSLHColorPicker& p = *Form.shSLHBox->SLHBox;
+    p.SetSaturation(s.Int("S", 0));
+    p.SetLuminance(s.Int("L", 0));
+    p.SetHue(s.Int("H", 0));
     ApplyPage(Form, s, Form.shSLHBox, 0);
   }
   {
@@ -129,10 +140,18 @@ void ApplySettings(TfrmMain& Form, const TIniFile& Ini, const QString& DefaultRe
   }
   {
     const TSectionReader s(Ini, "HSL Ring");
+    THSLRingPicker& p = *Form.shHSLRing->HSLRing;
+    p.SetHue(s.Int("H", 0));
+    p.SetSaturation(s.Int("S", 0));
+    p.SetLuminance(s.Int("L", 0));
     ApplyPage(Form, s, Form.shHSLRing, 3);
   }
   {
     const TSectionReader s(Ini, "HSV Circle");
+    THSVCirclePage& p = *Form.shHSVCircle;
+    p.HSVCircle->SetHue(s.Int("H", 0));
+    p.HSVCircle->SetSaturation(s.Int("S", 0));
+    p.VPicker->SetValue(s.Int("V", 0));  // reaches the wheel through the slider's handler
     ApplyPage(Form, s, Form.shHSVCircle, 4);
   }
   ApplyPage(Form, TSectionReader(Ini, "Image Picker"), Form.shImagePicker, 5);
@@ -173,6 +192,10 @@ void StoreSettings(const TfrmMain& Form, TIniFile& Ini) {
   settings.Int("Opacity", Form.tbOpacity->value());
   {
     TSectionWriter s(Ini, "SLH Box");
+    const TSLHColorPicker& p = *Form.shSLHBox->SLHBox;
+    s.Int("S", p.Saturation());
+    s.Int("L", p.Luminance());
+    s.Int("H", p.Hue());
     StorePage(Form, s, Form.shSLHBox);
   }
   {
@@ -198,10 +221,18 @@ void StoreSettings(const TfrmMain& Form, TIniFile& Ini) {
   }
   {
     TSectionWriter s(Ini, "HSL Ring");
+    const THSLRingPicker& p = *Form.shHSLRing->HSLRing;
+    s.Int("H", p.Hue());
+    s.Int("S", p.Saturation());
+    s.Int("L", p.Luminance());
     StorePage(Form, s, Form.shHSLRing);
   }
   {
     TSectionWriter s(Ini, "HSV Circle");
+    const THSVCirclePage& p = *Form.shHSVCircle;
+    s.Int("H", p.HSVCircle->Hue());
+    s.Int("S", p.HSVCircle->Saturation());
+    s.Int("V", p.VPicker->Value());
     StorePage(Form, s, Form.shHSVCircle);
   }
   {

@@ -9,15 +9,20 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "app/AppPaths.h"
 #include "app/CMYKMixerPage.h"
+#include "app/HSLRingPage.h"
 #include "app/ImagePickerPage.h"
 #include "app/MainForm.h"
 #include "app/RGBBoxPage.h"
 #include "app/RepositoryPage.h"
+#include "app/SLHBoxPage.h"
 #include "core/IniDocument.h"
 #include "platform/Dialogs.h"
 #include "platform/PageControl.h"
+#include "pickers/SLHColorPicker.h"
 #include "pickers/BAxisColorPicker.h"
 #include "pickers/GAxisColorPicker.h"
 #include "pickers/RAxisColorPicker.h"
@@ -43,6 +48,9 @@ const TKey kSaveOrder[] = {
     {"Settings", "Top", "50"},
     {"Settings", "Color", "33023"},
     {"Settings", "Opacity", "45"},
+    {"SLH Box", "S", "120"},
+    {"SLH Box", "L", "60"},
+    {"SLH Box", "H", "200"},
     {"SLH Box", "Visible", "0"},
     {"SLH Box", "Pos", "8"},
     {"RGB Box", "RBox R", "10"},
@@ -61,8 +69,14 @@ const TKey kSaveOrder[] = {
     {"Hexa Picker", "Color", "255"},
     {"Hexa Picker", "Visible", "0"},
     {"Hexa Picker", "Pos", "6"},
+    {"HSL Ring", "H", "300"},
+    {"HSL Ring", "S", "150"},
+    {"HSL Ring", "L", "100"},
     {"HSL Ring", "Visible", "1"},
     {"HSL Ring", "Pos", "5"},
+    {"HSV Circle", "H", "250"},
+    {"HSV Circle", "S", "180"},
+    {"HSV Circle", "V", "90"},
     {"HSV Circle", "Visible", "1"},
     {"HSV Circle", "Pos", "4"},
     {"Image Picker", "Visible", "0"},
@@ -159,6 +173,8 @@ TEST_F(SettingsFileTest, EveryValueComesBackAfterARestart) {
     EXPECT_EQ(again.pos(), QPoint(40, 50));
     EXPECT_FALSE(again.PageControl->TabVisible(again.shImagePicker));
     EXPECT_TRUE(again.PageControl->TabVisible(again.shRepository));
+    const TSLHColorPicker& slh = *again.shSLHBox->SLHBox;
+    EXPECT_EQ((std::array{slh.Saturation(), slh.Luminance(), slh.Hue()}), (std::array{120, 60, 200}));
   }
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
