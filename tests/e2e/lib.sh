@@ -84,10 +84,19 @@ e2e_window_origin() {
   E2E_WY=$Y
 }
 
+# Moves the pointer to screen coordinates and waits until it is there. A synced move
+# to where the pointer already is would wait for a motion that never comes, so that
+# move is skipped.
+e2e_pointer_to() {  # x y
+  local here
+  here=$(xdotool getmouselocation | sed -n 's/^x:\([0-9-]*\) y:\([0-9-]*\) .*/\1 \2/p')
+  [ "$here" = "$1 $2" ] || xdotool mousemove --sync "$1" "$2"
+}
+
 # Mouse actions at client coordinates of the main window.
 e2e_move() {
   e2e_window_origin
-  xdotool mousemove --sync $((E2E_WX + $1)) $((E2E_WY + $2))
+  e2e_pointer_to $((E2E_WX + $1)) $((E2E_WY + $2))
 }
 e2e_click() {
   e2e_move "$1" "$2"
@@ -98,7 +107,7 @@ e2e_drag() {  # x1 y1 x2 y2
   xdotool mousedown 1
   local steps=8 i
   for i in $(seq 1 $steps); do
-    xdotool mousemove --sync $((E2E_WX + $1 + ($3 - $1) * i / steps)) $((E2E_WY + $2 + ($4 - $2) * i / steps))
+    e2e_pointer_to $((E2E_WX + $1 + ($3 - $1) * i / steps)) $((E2E_WY + $2 + ($4 - $2) * i / steps))
   done
   xdotool mouseup 1
 }

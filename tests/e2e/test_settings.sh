@@ -8,7 +8,8 @@ INI="$E2E_DIR/app/Tintora.ini"
 # Clicks at client coordinates of window $1.
 click_in() {  # wid x y
   e2e_window_origin "$1"
-  xdotool mousemove --sync $((E2E_WX + $2)) $((E2E_WY + $3)) click 1
+  e2e_pointer_to $((E2E_WX + $2)) $((E2E_WY + $3))
+  xdotool click 1
 }
 close_program() {
   e2e_click 520 382  # Close
