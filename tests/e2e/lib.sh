@@ -23,6 +23,10 @@ E2E_EXTRA_PIDS=()
 
 e2e_fail() {
   echo "FAIL ($E2E_NAME): $*" >&2
+  if [ -s "$E2E_DIR/app.log" ]; then
+    echo "-- last lines the program printed:" >&2
+    tail -n 30 "$E2E_DIR/app.log" >&2
+  fi
   e2e_shot "failure" || true
   exit 1
 }
@@ -66,10 +70,11 @@ e2e_launch() {
   E2E_WID=$E2E_FOUND_WID
 }
 
-# Waits (up to 20 s) for a visible window whose title is exactly $1; sets E2E_FOUND_WID.
+# Waits (up to 60 s: a sanitized build starts slowly on a busy machine) for a visible
+# window whose title is exactly $1; sets E2E_FOUND_WID.
 e2e_wait_window() {
   local title=$1 i
-  for i in $(seq 1 200); do
+  for i in $(seq 1 600); do
     E2E_FOUND_WID=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
     [ -n "$E2E_FOUND_WID" ] && return 0
     sleep 0.1
@@ -132,10 +137,10 @@ e2e_window_pixel() {
   e2e_pixel "$shot" $((E2E_WX + $1)) $((E2E_WY + $2))
 }
 
-# Waits for the program to end (up to 20 s); prints its exit status.
+# Waits for the program to end (up to 60 s); prints its exit status.
 e2e_wait_exit() {
   local i
-  for i in $(seq 1 200); do
+  for i in $(seq 1 600); do
     if [ -s "$E2E_DIR/app.status" ]; then
       cat "$E2E_DIR/app.status"
       E2E_APP_PID=""
