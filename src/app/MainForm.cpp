@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 
 #include "app/AboutForm.h"
 #include "app/AppPaths.h"
@@ -47,6 +48,22 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y) {
   auto* l = new QLabel(text, parent);
   l->setGeometry(x, y, parent->width() - x, l->sizeHint().height());
   return l;
+}
+
+// Shrinks the label's font until Widest fits its width, so no readout is cut at the
+// window's fixed right edge whatever the desktop's font.
+void FitFont(QLabel* l, const QString& Widest) {
+  QFont f = l->font();
+  const bool points = f.pointSizeF() > 0;  // else the font is sized in pixels
+  while (QFontMetrics(f).horizontalAdvance(Widest) > l->width()) {
+    if (points && f.pointSizeF() > 6)
+      f.setPointSizeF(f.pointSizeF() - 0.5);
+    else if (!points && f.pixelSize() > 8)
+      f.setPixelSize(f.pixelSize() - 1);
+    else
+      break;
+  }
+  l->setFont(f);
 }
 
 // Creates an empty file at Path if none is there; raises EInOutError when it cannot.
@@ -154,6 +171,7 @@ void TfrmMain::CreateRightPanel() {
   btnGrab->OnSelColorChange = [this](QObject* s) { btnGrabSelColorChange(s); };
   lblRGB = MakeLabel(pnlRight, QStringLiteral("RGB: 255, 255, 255"), 23, 258);
   lblRGB->setObjectName(QStringLiteral("lblRGB"));
+  FitFont(lblRGB, QStringLiteral("RGB: 255, 255, 255"));
   lblHex = MakeLabel(pnlRight, QStringLiteral("Hex: #ffffff"), 23, 273);
   lblHex->setObjectName(QStringLiteral("lblHex"));
 

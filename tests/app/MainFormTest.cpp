@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -116,6 +117,10 @@ TEST_F(MainFormFixture, EveryColorChangeRewritesTheReadouts) {
   EXPECT_EQ(form.lblRGB->text(), QStringLiteral("RGB: 255, 128, 0"));
   form.ColorPreview->SetColor(clNone);
   EXPECT_EQ(form.lblHex->text(), QStringLiteral("Hex: #ffffff"));
+  // The widest readout is shown whole inside the window's fixed width.
+  form.ColorPreview->SetColor(clWhite);
+  EXPECT_LE(QFontMetrics(form.lblRGB->font()).horizontalAdvance(form.lblRGB->text()), form.lblRGB->width());
+  EXPECT_LE(form.lblRGB->mapTo(&form, QPoint(form.lblRGB->width(), 0)).x(), form.width());
 }
 
 TEST_F(MainFormFixture, CloseButtonClosesTheWindow) {
