@@ -29,8 +29,17 @@ TTrayMouseMessage UpMessage(Qt::MouseButton B) {
 
 }  // namespace
 
-TTrayIcon::TTrayIcon(QWidget* Owner) : QObject(Owner), owner_(Owner), tray_(std::make_unique<QSystemTrayIcon>()) {
+TTrayIcon::TTrayIcon(QWidget* Owner) : QObject(Owner), owner_(Owner) {
   if (owner_) trayID_ = owner_->findChildren<TTrayIcon*>(QString(), Qt::FindDirectChildrenOnly).size();
+}
+
+TTrayIcon::~TTrayIcon() { RemoveIcon(); }
+
+// The platform's icon is made on the first AddIcon: making it asks the desktop for its
+// tray (over the session bus), which would otherwise cost every start-up.
+QSystemTrayIcon& TTrayIcon::Tray() {
+  if (tray_) return *tray_;
+  tray_ = std::make_unique<QSystemTrayIcon>();
   connect(tray_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason Reason) {
     const QPoint at = QCursor::pos();
     switch (Reason) {
@@ -41,9 +50,8 @@ TTrayIcon::TTrayIcon(QWidget* Owner) : QObject(Owner), owner_(Owner), tray_(std:
       default: MouseMessage(tmOther, at); break;
     }
   });
+  return *tray_;
 }
-
-TTrayIcon::~TTrayIcon() { RemoveIcon(); }
 
 void TTrayIcon::SetIcon(const QIcon& Value) {
   icon_ = Value;
@@ -61,20 +69,22 @@ QIcon TTrayIcon::ShownIcon() const {
 }
 
 void TTrayIcon::AddIcon() {
+  QSystemTrayIcon& tray = Tray();
   UpdateIcon();
-  if (tray_->isVisible()) return;
-  tray_->show();
+  if (tray.isVisible()) return;
+  tray.show();
   qApp->installEventFilter(this);
 }
 
 void TTrayIcon::UpdateIcon() {
+  if (!tray_) return;  // AddIcon shows the current icon and tip
   tray_->setIcon(ShownIcon());
   tray_->setToolTip(tip_);
 }
 
 void TTrayIcon::RemoveIcon() {
   if (qApp) qApp->removeEventFilter(this);
-  tray_->hide();
+  if (tray_) tray_->hide();
 }
 
 bool TTrayIcon::SystemTrayAvailable() {
@@ -83,7 +93,7 @@ bool TTrayIcon::SystemTrayAvailable() {
 
 void TTrayIcon::SetSystemTrayAvailable(std::optional<bool> Value) { trayAvailableOverride = Value; }
 
-bool TTrayIcon::Visible() const { return tray_->isVisible(); }
+bool TTrayIcon::Visible() const { return tray_ && tray_->isVisible(); }
 
 void TTrayIcon::MouseMessage(TTrayMouseMessage Message, QPoint ScreenPos) {
   switch (Message) {

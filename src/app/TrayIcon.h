@@ -78,6 +78,7 @@ class TTrayIcon : public QObject {
 
  private:
   QIcon ShownIcon() const;
+  QSystemTrayIcon& Tray();
 
   QWidget* owner_;
   QIcon icon_;
