@@ -12,12 +12,9 @@ THSLRingPage::THSLRingPage(TmbColorPreview& Preview, QWidget* Parent) : QWidget(
   HSLRing->SetRingPickerHintFormat(QStringLiteral("Hue: %h"));
   HSLRing->SetSLPickerHintFormat(QStringLiteral("S: %s L: %l\rHex: %hex"));
 
-  sedtHSLRingH = AddPageSpinEdit(this, "sedtHSLRingH", 344, 201, 360);
-  AddPageLabel(this, QStringLiteral("H: "), 328, 205);
-  sedtHSLRingS = AddPageSpinEdit(this, "sedtHSLRingS", 344, 225, 255);
-  AddPageLabel(this, QStringLiteral("S: "), 328, 229);
-  sedtHSLRingL = AddPageSpinEdit(this, "sedtHSLRingL", 344, 249, 255);
-  AddPageLabel(this, QStringLiteral("L: "), 328, 253);
+  sedtHSLRingH = AddPageNumberRow(this, 0, "sedtHSLRingH", QStringLiteral("H: "), 360);
+  sedtHSLRingS = AddPageNumberRow(this, 1, "sedtHSLRingS", QStringLiteral("S: "), 255);
+  sedtHSLRingL = AddPageNumberRow(this, 2, "sedtHSLRingL", QStringLiteral("L: "), 255);
 
   HSLRing->OnChange = [this](QObject* s) { HSLRingChange(s); };
   sedtHSLRingH->OnChange = [this](QObject* s) { sedtHSLRingHChange(s); };

@@ -23,12 +23,9 @@ THSVCirclePage::THSVCirclePage(TmbColorPreview& Preview, QWidget* Parent) : QWid
   VPicker->SetNewArrowStyle(true);
   VPicker->SetSelectedColor(clWhite);
 
-  sedtHSVCircleH = AddPageSpinEdit(this, "sedtHSVCircleH", 344, 201, 360);
-  AddPageLabel(this, QStringLiteral("H: "), 328, 205);
-  sedtHSVCircleS = AddPageSpinEdit(this, "sedtHSVCircleS", 344, 225, 255);
-  AddPageLabel(this, QStringLiteral("S: "), 328, 229);
-  sedtHSVCircleV = AddPageSpinEdit(this, "sedtHSVCircleV", 344, 249, 255);
-  AddPageLabel(this, QStringLiteral("V: "), 328, 253);
+  sedtHSVCircleH = AddPageNumberRow(this, 0, "sedtHSVCircleH", QStringLiteral("H: "), 360);
+  sedtHSVCircleS = AddPageNumberRow(this, 1, "sedtHSVCircleS", QStringLiteral("S: "), 255);
+  sedtHSVCircleV = AddPageNumberRow(this, 2, "sedtHSVCircleV", QStringLiteral("V: "), 255);
 
   HSVCircle->OnChange = [this](QObject* s) { HSVCircleChange(s); };
   VPicker->OnChange = [this](QObject* s) { VPickerChange(s); };

@@ -20,3 +20,9 @@ TSpinEdit* AddPageSpinEdit(QWidget* Page, const char* Name, int X, int Y, int Ma
   e->SetValue(0);
   return e;
 }
+
+TSpinEdit* AddPageNumberRow(QWidget* Page, int Row, const char* Name, const QString& Label, int MaxValue) {
+  const int y = 201 + 24 * Row;
+  AddPageLabel(Page, Label, 328, y + 4);
+  return AddPageSpinEdit(Page, Name, 344, y, MaxValue);
+}

@@ -12,3 +12,6 @@ class TSpinEdit;
 QLabel* AddPageLabel(QWidget* Page, const QString& Text, int X, int Y);
 // A 44 x 22 number field at (X, Y) for 0..MaxValue, showing 0.
 TSpinEdit* AddPageSpinEdit(QWidget* Page, const char* Name, int X, int Y, int MaxValue);
+// Row 0, 1 or 2 of the three number fields right of a picker (at 344, 201 + 24 * Row),
+// with its caption Label left of it.
+TSpinEdit* AddPageNumberRow(QWidget* Page, int Row, const char* Name, const QString& Label, int MaxValue);

@@ -58,12 +58,9 @@ TRGBBoxPage::TRGBBoxPage(TmbColorPreview& Preview, QWidget* Parent) : QWidget(Pa
   cbRGBBoxSafe->setObjectName(QStringLiteral("cbRGBBoxSafe"));
   cbRGBBoxSafe->setGeometry(328, 150, 57, 17);
 
-  sedtRGBBoxR = AddPageSpinEdit(this, "sedtRGBBoxR", 344, 201, 255);
-  AddPageLabel(this, QStringLiteral("R: "), 328, 205);
-  sedtRGBBoxG = AddPageSpinEdit(this, "sedtRGBBoxG", 344, 225, 255);
-  AddPageLabel(this, QStringLiteral("G: "), 328, 229);
-  sedtRGBBoxB = AddPageSpinEdit(this, "sedtRGBBoxB", 344, 249, 255);
-  AddPageLabel(this, QStringLiteral("B: "), 328, 253);
+  sedtRGBBoxR = AddPageNumberRow(this, 0, "sedtRGBBoxR", QStringLiteral("R: "), 255);
+  sedtRGBBoxG = AddPageNumberRow(this, 1, "sedtRGBBoxG", QStringLiteral("G: "), 255);
+  sedtRGBBoxB = AddPageNumberRow(this, 2, "sedtRGBBoxB", QStringLiteral("B: "), 255);
 
   RBox->OnChange = [this](QObject* s) { RBoxChange(s); };
   GBox->OnChange = [this](QObject* s) { GBoxChange(s); };

@@ -12,12 +12,9 @@ TSLHBoxPage::TSLHBoxPage(TmbColorPreview& Preview, QWidget* Parent) : QWidget(Pa
   SLHBox->SetHPickerHintFormat(QStringLiteral("Hue: %h"));
   SLHBox->SetSLPickerHintFormat(QStringLiteral("S: %s L: %l\rHex: %hex"));
 
-  sedtSLHBoxS = AddPageSpinEdit(this, "sedtSLHBoxS", 344, 201, 255);
-  AddPageLabel(this, QStringLiteral("S: "), 328, 205);
-  sedtSLHBoxL = AddPageSpinEdit(this, "sedtSLHBoxL", 344, 225, 255);
-  AddPageLabel(this, QStringLiteral("L: "), 328, 229);
-  sedtSLHBoxH = AddPageSpinEdit(this, "sedtSLHBoxH", 344, 249, 360);
-  AddPageLabel(this, QStringLiteral("H: "), 328, 253);
+  sedtSLHBoxS = AddPageNumberRow(this, 0, "sedtSLHBoxS", QStringLiteral("S: "), 255);
+  sedtSLHBoxL = AddPageNumberRow(this, 1, "sedtSLHBoxL", QStringLiteral("L: "), 255);
+  sedtSLHBoxH = AddPageNumberRow(this, 2, "sedtSLHBoxH", QStringLiteral("H: "), 360);
 
   SLHBox->OnChange = [this](QObject* s) { SLHBoxChange(s); };
   sedtSLHBoxS->OnChange = [this](QObject* s) { sedtSLHBoxSChange(s); };
