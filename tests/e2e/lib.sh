@@ -16,7 +16,16 @@ e2e_cleanup() {
   [ -n "$E2E_APP_PID" ] && kill "$E2E_APP_PID" 2>/dev/null || true
   [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null || true
   for extra in "${E2E_EXTRA_PIDS[@]:-}"; do [ -n "$extra" ] && kill "$extra" 2>/dev/null || true; done
-  rm -rf "$E2E_DIR"
+  # The runner shell writes the killed program's status into the folder: let it
+  # finish (briefly) before the folder goes, so neither trips over the other.
+  local i
+  if [ -n "$E2E_APP_PID" ]; then
+    for i in $(seq 1 40); do
+      [ -e "$E2E_DIR/app.status" ] && break
+      sleep 0.05
+    done
+  fi
+  rm -rf "$E2E_DIR" 2>/dev/null || true
 }
 trap e2e_cleanup EXIT
 E2E_EXTRA_PIDS=()
@@ -31,11 +40,13 @@ e2e_fail() {
   exit 1
 }
 
-# Starts Xvfb on a free display (1280x1024, 24 bit) and exports DISPLAY.
+# Starts Xvfb on a free display (1280x1024, 24 bit) and exports DISPLAY. Other
+# screens can be given as Xvfb arguments in E2E_XVFB_SCREENS.
 e2e_start_x() {
   local fifo="$E2E_DIR/displayfd"
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" 2>"$E2E_DIR/xvfb.log" &
+  # shellcheck disable=SC2086
+  Xvfb -displayfd 3 ${E2E_XVFB_SCREENS:--screen 0 1280x1024x24} -nolisten tcp 3>"$fifo" 2>"$E2E_DIR/xvfb.log" &
   E2E_XVFB_PID=$!
   local display
   read -r -t 20 display <"$fifo" || e2e_fail "Xvfb did not start"
