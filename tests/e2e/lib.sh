@@ -148,6 +148,30 @@ e2e_window_pixel() {
   e2e_pixel "$shot" $((E2E_WX + $1)) $((E2E_WY + $2))
 }
 
+# Waits (up to 1 s) until the pixel at client coordinates of the main window is
+# Color ("rrggbb"); fails with What otherwise.
+e2e_expect_window_pixel() {  # x y color what
+  local got i
+  for i in 1 2 3 4 5 6 7 8 9 10; do
+    got=$(e2e_window_pixel "$1" "$2")
+    [ "$got" = "$3" ] && return 0
+    sleep 0.1
+  done
+  e2e_fail "$4: pixel ($1, $2) shows $got, expected $3"
+}
+
+# Waits (up to 10 s) for a visible window titled exactly $1 other than the main
+# window (the program's message boxes carry its title); sets E2E_FOUND_WID.
+e2e_wait_other_window() {
+  local i
+  for i in $(seq 1 100); do
+    E2E_FOUND_WID=$(xdotool search --onlyvisible --name "^${1}\$" 2>/dev/null | grep -v "^$E2E_WID\$" | head -n 1 || true)
+    [ -n "$E2E_FOUND_WID" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # Waits for the program to end (up to 60 s); prints its exit status.
 e2e_wait_exit() {
   local i

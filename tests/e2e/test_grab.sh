@@ -20,15 +20,7 @@ colors=(ff0000 00ff00 0000ff 336699)
 
 # The swatch's centre in the main window.
 swatch() { e2e_window_pixel 514 72; }
-expect_swatch() {  # color what
-  local got i
-  for i in 1 2 3 4 5 6 7 8 9 10; do
-    got=$(swatch)
-    [ "$got" = "$1" ] && return 0
-    sleep 0.1
-  done
-  e2e_fail "$2: swatch shows $got, expected $1"
-}
+expect_swatch() { e2e_expect_window_pixel 514 72 "$@"; }  # color what
 grab_start() {
   e2e_click 515 216  # Grab Color
   sleep 0.3

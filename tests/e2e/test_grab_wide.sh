@@ -19,15 +19,7 @@ e2e_window_origin "$E2E_FOUND_WID"
 AX=$E2E_WX AY=$E2E_WY
 [ "$AX" -ge 1280 ] || e2e_fail "the colored areas are not in the right half (x $AX)"
 
-expect_swatch() {  # color what
-  local got i
-  for i in 1 2 3 4 5 6 7 8 9 10; do
-    got=$(e2e_window_pixel 514 72)
-    [ "$got" = "$1" ] && return 0
-    sleep 0.1
-  done
-  e2e_fail "$2: swatch shows $got, expected $1"
-}
+expect_swatch() { e2e_expect_window_pixel 514 72 "$@"; }  # color what
 
 e2e_click 515 216  # Grab Color
 sleep 0.3

@@ -42,12 +42,8 @@ sleep 0.3
 
 # A file that cannot be decoded is reported and the picture stays.
 load "$E2E_DIR/broken.png"
-for i in $(seq 1 50); do
-  err=$(xdotool search --onlyvisible --name "^Tintora 1.0\$" 2>/dev/null | grep -v "^$E2E_WID\$" | head -n 1 || true)
-  [ -n "$err" ] && break
-  sleep 0.1
-done
-[ -n "$err" ] || e2e_fail "no error box for a broken picture"
+e2e_wait_other_window "Tintora 1.0" || e2e_fail "no error box for a broken picture"
+err=$E2E_FOUND_WID
 e2e_shot "broken" >/dev/null
 xdotool windowfocus --sync "$err"
 xdotool key Return

@@ -16,7 +16,6 @@ TAB_Y=29
 # Picks the swatch menu's item N by keyboard (1 Lighten, 2 Darken, 3..8 the copies)
 # and prints the clipboard afterwards.
 menu_item() {
-  xdotool mousemove 0 0  # a synced move to where the pointer already is would never return
   e2e_click $SWATCH_X $SWATCH_Y 3
   sleep 0.4
   xdotool key --repeat "$1" --delay 30 Down
@@ -31,7 +30,6 @@ show_tab() { e2e_click "$1" $TAB_Y; sleep 0.5; }
 scroll_tabs() {  # x n
   local i
   for i in $(seq 1 "$2"); do
-    xdotool mousemove 0 0
     e2e_click "$1" $TAB_Y
     sleep 0.2
   done

@@ -19,13 +19,9 @@ pages_forward() {
 
 # Waits for the information box (titled like the main window) and closes it with Return.
 dismiss_message() {
-  local i wid=""
-  for i in $(seq 1 100); do
-    wid=$(xdotool search --onlyvisible --name "^Tintora 1.0\$" 2>/dev/null | grep -v "^$E2E_WID\$" | head -n 1 || true)
-    [ -n "$wid" ] && break
-    sleep 0.1
-  done
-  [ -n "$wid" ] || e2e_fail "no message box after Keep Color"
+  local wid
+  e2e_wait_other_window "Tintora 1.0" || e2e_fail "no message box after Keep Color"
+  wid=$E2E_FOUND_WID
   e2e_shot "message-$1" >/dev/null
   xdotool windowfocus --sync "$wid"
   xdotool key Return
