@@ -11,6 +11,8 @@ QLabel* AddPageLabel(QWidget* Page, const QString& Text, int X, int Y) {
   return l;
 }
 
+namespace {
+
 TSpinEdit* AddPageSpinEdit(QWidget* Page, const char* Name, int X, int Y, int MaxValue) {
   auto* e = new TSpinEdit(Page);
   e->setObjectName(QString::fromLatin1(Name));
@@ -20,6 +22,8 @@ TSpinEdit* AddPageSpinEdit(QWidget* Page, const char* Name, int X, int Y, int Ma
   e->SetValue(0);
   return e;
 }
+
+}  // namespace
 
 TSpinEdit* AddPageNumberRow(QWidget* Page, int Row, const char* Name, const QString& Label, int MaxValue) {
   const int y = 201 + 24 * Row;

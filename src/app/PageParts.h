@@ -10,8 +10,6 @@ class TSpinEdit;
 
 // A label showing Text with its top-left corner at (X, Y).
 QLabel* AddPageLabel(QWidget* Page, const QString& Text, int X, int Y);
-// A 44 x 22 number field at (X, Y) for 0..MaxValue, showing 0.
-TSpinEdit* AddPageSpinEdit(QWidget* Page, const char* Name, int X, int Y, int MaxValue);
-// Row 0, 1 or 2 of the three number fields right of a picker (at 344, 201 + 24 * Row),
-// with its caption Label left of it.
+// Row 0, 1 or 2 of the three number fields right of a picker: a 44 x 22 field for
+// 0..MaxValue showing 0 at (344, 201 + 24 * Row), with its caption Label left of it.
 TSpinEdit* AddPageNumberRow(QWidget* Page, int Row, const char* Name, const QString& Label, int MaxValue);
