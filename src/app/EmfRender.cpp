@@ -11,9 +11,6 @@
 
 namespace {
 
-// Pictures larger than this are refused rather than allocated.
-constexpr qint64 kMaxPixels = 64LL * 1024 * 1024;
-
 quint32 U32At(const QByteArray& Data, int Offset) {
   quint32 v = 0;
   std::memcpy(&v, Data.constData() + Offset, sizeof v);
@@ -50,7 +47,7 @@ QImage RenderEmf(const QByteArray& Data, QString& Error) {
     Error = QStringLiteral("it draws nothing");
     return {};
   }
-  if (static_cast<qint64>(size.width()) * size.height() > kMaxPixels) {
+  if (static_cast<qint64>(size.width()) * size.height() > kMaxPicturePixels) {
     Error = QStringLiteral("it is too large (%1 x %2)").arg(size.width()).arg(size.height());
     return {};
   }

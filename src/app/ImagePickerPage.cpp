@@ -71,7 +71,12 @@ void TImagePickerPage::btnLoadClick(QObject*) {
 }
 
 void TImagePickerPage::LoadPicture(const QString& FileName) {
-  // Decoded fully before anything is shown, so a failure keeps the picture shown.
+  // Decoded fully before anything is shown, so a failure keeps the picture shown. A
+  // metafile is drawn by the worker, which may take up to its time limit.
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  struct CursorGuard {
+    ~CursorGuard() { QGuiApplication::restoreOverrideCursor(); }
+  } guard;
   ShowPicture(LoadPictureFile(FileName));
 }
 

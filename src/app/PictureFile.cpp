@@ -1,5 +1,7 @@
 #include "app/PictureFile.h"
 
+#include "app/MetafileWorker.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -46,7 +48,7 @@ QImage LoadPictureFile(const QString& FileName) {
   if (ext == QLatin1String("wmf") || ext == QLatin1String("emf")) {
     const QByteArray data = ReadAll(FileName);
     QString error;
-    QImage image = ext == QLatin1String("wmf") ? RenderWmf(data, error) : RenderEmf(data, error);
+    QImage image = RenderMetafileInWorker(data, ext, error);
     if (image.isNull())
       RaiseUnreadable(FileName, QStringLiteral("it is not a valid %1 file (%2).").arg(ext.toUpper(), error));
     return image;

@@ -1,8 +1,8 @@
 #pragma once
 // Reading picture files for the image picker. The decoder is chosen by the file's
 // extension: ".png", ".gif", ".jpg", ".jpeg", ".bmp" and ".ico" through Qt's image
-// readers, ".wmf" and ".emf" through the metafile renderers. Metafiles are drawn at
-// 96 dots per inch over white.
+// readers, ".wmf" and ".emf" through the metafile renderers in a worker process.
+// Metafiles are drawn at 96 dots per inch over white.
 
 #include <QByteArray>
 #include <QImage>
@@ -19,6 +19,10 @@ class EInvalidGraphic : public Exception {
 // The decoded picture at its own width and height; raises EInvalidGraphic.
 QImage LoadPictureFile(const QString& FileName);
 
-// The metafile renderers: a null image and Error set when Data cannot be drawn.
+// Metafiles whose drawing would be larger than this are refused rather than allocated.
+inline constexpr qint64 kMaxPicturePixels = 64LL * 1024 * 1024;
+
+// The metafile renderers, run in the metafile worker (see MetafileWorker.h): a null
+// image and Error set when Data cannot be drawn.
 QImage RenderWmf(const QByteArray& Data, QString& Error);
 QImage RenderEmf(const QByteArray& Data, QString& Error);

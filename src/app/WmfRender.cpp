@@ -12,7 +12,6 @@
 namespace {
 
 constexpr double kDpi = 96.0;
-constexpr qint64 kMaxPixels = 64LL * 1024 * 1024;
 
 struct ApiGuard {
   wmfAPI* api = nullptr;
@@ -55,7 +54,7 @@ QImage RenderWmf(const QByteArray& Data, QString& Error) {
     Error = QStringLiteral("it has no size");
     return {};
   }
-  if (static_cast<qint64>(width) * height > kMaxPixels) {
+  if (static_cast<qint64>(width) * height > kMaxPicturePixels) {
     Error = QStringLiteral("it is too large (%1 x %2)").arg(width).arg(height);
     return {};
   }

@@ -12,6 +12,7 @@
 #include "FakeDialogs.h"
 #include "PictureFixtures.h"
 #include "app/ImagePickerPage.h"
+#include "app/MetafileWorker.h"
 #include "app/PictureFile.h"
 #include "platform/Image.h"
 #include "swatches/mbColorPreview.h"
@@ -43,6 +44,8 @@ QImage Gradient(int w, int h) {
 }
 
 struct ImagePickerFixture : ::testing::Test {
+  ImagePickerFixture() { MetafileWorker().Program = QStringLiteral(TINTORA_PROGRAM); }
+  ~ImagePickerFixture() override { MetafileWorker() = TMetafileWorker(); }
   ScopedFakeDialogs dialogs;
   QTemporaryDir dir;
   TmbColorPreview preview;

@@ -1,0 +1,126 @@
+#include "app/MetafileWorker.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QtEndian>
+#include <cstring>
+
+#include "app/PictureFile.h"
+
+namespace {
+
+// The answer: a 4-byte tag, then for a picture its width and height (32-bit, little
+// endian) and its RGB32 rows, or for an error its text in UTF-8.
+constexpr char kPictureTag[] = "TMP1";
+constexpr char kErrorTag[] = "TME1";
+constexpr int kTagSize = 4;
+constexpr int kHeaderSize = kTagSize + 8;
+
+void PutU32(QByteArray& Out, quint32 V) {
+  const quint32 le = qToLittleEndian(V);
+  Out.append(reinterpret_cast<const char*>(&le), sizeof le);
+}
+
+QByteArray PictureAnswer(const QImage& Picture) {
+  const QImage rgb = Picture.convertToFormat(QImage::Format_RGB32);
+  const qsizetype rowBytes = static_cast<qsizetype>(rgb.width()) * 4;
+  QByteArray out(kPictureTag, kTagSize);
+  PutU32(out, static_cast<quint32>(rgb.width()));
+  PutU32(out, static_cast<quint32>(rgb.height()));
+  out.reserve(out.size() + rowBytes * rgb.height());
+  for (int y = 0; y < rgb.height(); ++y) out.append(reinterpret_cast<const char*>(rgb.constScanLine(y)), rowBytes);
+  return out;
+}
+
+}  // namespace
+
+TMetafileWorker& MetafileWorker() {
+  static TMetafileWorker worker;
+  return worker;
+}
+
+QImage ReadWorkerAnswer(const QByteArray& Answer, QString& Error) {
+  if (Answer.startsWith(kErrorTag)) {
+    Error = QString::fromUtf8(Answer.mid(kTagSize)).left(200);
+    if (Error.isEmpty()) Error = QStringLiteral("it cannot be drawn");
+    return {};
+  }
+  const QString garbled = QStringLiteral("the metafile renderer gave no picture");
+  if (!Answer.startsWith(kPictureTag) || Answer.size() < kHeaderSize) {
+    Error = garbled;
+    return {};
+  }
+  const qint64 width = qFromLittleEndian<quint32>(Answer.constData() + kTagSize);
+  const qint64 height = qFromLittleEndian<quint32>(Answer.constData() + kTagSize + 4);
+  if (width <= 0 || height <= 0 || width * height > kMaxPicturePixels ||
+      Answer.size() - kHeaderSize != width * height * 4) {
+    Error = garbled;
+    return {};
+  }
+  QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+  if (image.isNull()) {
+    Error = QStringLiteral("not enough memory");
+    return {};
+  }
+  const char* row = Answer.constData() + kHeaderSize;
+  for (int y = 0; y < image.height(); ++y, row += width * 4) {
+    auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
+    std::memcpy(line, row, static_cast<size_t>(width) * 4);
+    for (int x = 0; x < image.width(); ++x) line[x] |= 0xFF000000u;  // RGB32 keeps its top byte at 0xFF
+  }
+  return image;
+}
+
+QImage RenderMetafileInWorker(const QByteArray& Data, const QString& Format, QString& Error) {
+  const TMetafileWorker& worker = MetafileWorker();
+  QProcess process;
+  process.setProgram(worker.Program.isEmpty() ? QCoreApplication::applicationFilePath() : worker.Program);
+  process.setArguments(worker.Arguments + QStringList{Format});
+  process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  process.start();
+  if (!process.waitForStarted(worker.TimeoutMs)) {
+    Error = QStringLiteral("the metafile renderer cannot start (%1)").arg(process.errorString());
+    return {};
+  }
+  process.write(Data);
+  process.closeWriteChannel();
+  if (!process.waitForFinished(worker.TimeoutMs) && process.state() != QProcess::NotRunning) {
+    process.kill();
+    process.waitForFinished(-1);
+    Error = QStringLiteral("drawing it took longer than %1 seconds").arg(worker.TimeoutMs / 1000.0);
+    return {};
+  }
+  if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+    Error = QStringLiteral("the metafile renderer failed on it");
+    return {};
+  }
+  return ReadWorkerAnswer(process.readAllStandardOutput(), Error);
+}
+
+bool IsMetafileWorkerCall(int argc, char** argv) {
+  return argc == 3 && std::strcmp(argv[1], kMetafileWorkerSwitch) == 0;
+}
+
+int RunMetafileWorker(int argc, char** argv) {
+  // No window is shown; the application object is there for the fonts of drawn text.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  const QByteArray format = argv[2];
+  QFile in;
+  QFile out;
+  if (!in.open(stdin, QIODevice::ReadOnly) || !out.open(stdout, QIODevice::WriteOnly)) return 1;
+  const QByteArray data = in.readAll();
+  QString error;
+  QImage picture;
+  if (format == "wmf")
+    picture = RenderWmf(data, error);
+  else if (format == "emf")
+    picture = RenderEmf(data, error);
+  else
+    error = QStringLiteral("no metafile format \"%1\"").arg(QString::fromLatin1(format));
+  const QByteArray answer = picture.isNull() ? QByteArray(kErrorTag, kTagSize) + error.toUtf8() : PictureAnswer(picture);
+  if (out.write(answer) != answer.size() || !out.flush()) return 1;
+  return 0;
+}

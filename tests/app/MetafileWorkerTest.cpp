@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include "PictureFixtures.h"
+#include "app/MetafileWorker.h"
+
+namespace {
+
+QByteArray U32(quint32 v) {
+  QByteArray b;
+  fixtures::Put32(b, v);
+  return b;
+}
+
+// A picture answer: tag, width, height, then Body as the pixel rows.
+QByteArray Answer(quint32 Width, quint32 Height, const QByteArray& Body) {
+  return QByteArray("TMP1") + U32(Width) + U32(Height) + Body;
+}
+
+// Scoped change of how the worker is started.
+struct WorkerFixture : ::testing::Test {
+  ~WorkerFixture() override { MetafileWorker() = TMetafileWorker(); }
+  void UseShell(const char* Script, int TimeoutMs = 10000) {
+    MetafileWorker().Program = QStringLiteral("/bin/sh");
+    MetafileWorker().Arguments = QStringList{QStringLiteral("-c"), QString::fromLatin1(Script), QStringLiteral("sh")};
+    MetafileWorker().TimeoutMs = TimeoutMs;
+  }
+};
+
+}  // namespace
+
+TEST(MetafileWorkerAnswer, PictureOrErrorElseNothing) {
+  const QByteArray twoPixels = U32(0x00112233u) + U32(0x00445566u);
+  QString error;
+  const QImage image = ReadWorkerAnswer(Answer(2, 1, twoPixels), error);
+  ASSERT_EQ(image.size(), QSize(2, 1));
+  EXPECT_EQ(image.pixel(0, 0), 0xFF112233u);
+  EXPECT_EQ(image.pixel(1, 0), 0xFF445566u);
+
+  struct Case {
+    const char* what;
+    QByteArray answer;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"worker's own error", QByteArray("TME1its records cannot be drawn"), "its records cannot be drawn"},
+      {"empty error", QByteArray("TME1"), "it cannot be drawn"},
+      {"nothing", QByteArray(), "gave no picture"},
+      {"unknown tag", QByteArray("PNG\x0d") + twoPixels, "gave no picture"},
+      {"header cut", QByteArray("TMP1") + U32(2), "gave no picture"},
+      {"one byte short", Answer(2, 1, twoPixels.left(7)), "gave no picture"},
+      {"one byte over", Answer(2, 1, twoPixels + 'x'), "gave no picture"},
+      {"zero width", Answer(0, 1, QByteArray()), "gave no picture"},
+      {"wider than the limit", Answer(0x10000, 0x10000, QByteArray()), "gave no picture"},
+      {"size overflowing 32 bits", Answer(0xFFFFFFFFu, 0xFFFFFFFFu, twoPixels), "gave no picture"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    error.clear();
+    EXPECT_TRUE(ReadWorkerAnswer(c.answer, error).isNull());
+    EXPECT_TRUE(error.contains(QLatin1String(c.error))) << error.toStdString();
+  }
+}
+
+TEST_F(WorkerFixture, RealWorkerDrawsBothFormatsAndReportsItsErrors) {
+  MetafileWorker().Program = QStringLiteral(TINTORA_PROGRAM);
+  QString error;
+  for (const char* format : {"wmf", "emf"}) {
+    SCOPED_TRACE(format);
+    const QByteArray file =
+        QByteArray(format) == "wmf" ? fixtures::FilledWmf(RGB(0, 128, 255)) : fixtures::FilledEmf(RGB(0, 128, 255));
+    const QImage image = RenderMetafileInWorker(file, QString::fromLatin1(format), error);
+    ASSERT_EQ(image.size(), QSize(100, 50)) << error.toStdString();
+    EXPECT_EQ(image.pixel(50, 25), qRgb(0, 128, 255));
+  }
+  EXPECT_TRUE(RenderMetafileInWorker(QByteArray(100, 'x'), QStringLiteral("wmf"), error).isNull());
+  EXPECT_TRUE(error.contains(QLatin1String("its records cannot be read"))) << error.toStdString();
+  EXPECT_TRUE(RenderMetafileInWorker(fixtures::FilledWmf(clRed), QStringLiteral("svg"), error).isNull());
+  EXPECT_TRUE(error.contains(QLatin1String("no metafile format"))) << error.toStdString();
+}
+
+TEST_F(WorkerFixture, AMetafileThatMakesTheRendererLoopIsStoppedAtTheTimeLimit) {
+  // Found by fuzzing: libwmf draws this placeable metafile for ever.
+  static const unsigned char endless[] = {
+      0xd7, 0xcd, 0xc6, 0x9a, 0x00, 0x00, 0x00, 0x00, 0x00, 0x64, 0x00, 0x34, 0x00, 0x00, 0xe0, 0x00,
+      0x00, 0x10, 0x00, 0x00, 0x27, 0x57, 0x01, 0x00, 0x09, 0x00, 0x00, 0x03, 0x34, 0x00, 0x00, 0x00,
+      0x02, 0x00, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0x05, 0x00, 0x00, 0x00, 0x0b, 0x02, 0x00, 0x00,
+      0x00, 0x00, 0x05, 0x00, 0x00, 0x00, 0x0c, 0x02, 0x49, 0x74, 0x01, 0x00, 0x07, 0x00, 0x00, 0x00,
+      0x1b, 0x04, 0x32, 0x00, 0x64, 0x00, 0x00, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x00, 0x00};
+  MetafileWorker().Program = QStringLiteral(TINTORA_PROGRAM);
+  MetafileWorker().TimeoutMs = 3000;
+  QString error;
+  const QByteArray file(reinterpret_cast<const char*>(endless), sizeof endless);
+  EXPECT_TRUE(RenderMetafileInWorker(file, QStringLiteral("wmf"), error).isNull());
+  EXPECT_EQ(error, QStringLiteral("drawing it took longer than 3 seconds"));
+}
+
+TEST_F(WorkerFixture, AWorkerThatFailsGivesAnErrorNotAPicture) {
+  struct Case {
+    const char* what;
+    const char* script;
+    int timeoutMs;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"crash", "kill -SEGV $$", 10000, "the metafile renderer failed on it"},
+      {"exit status", "cat >/dev/null; exit 3", 10000, "the metafile renderer failed on it"},
+      {"garbled answer", "cat >/dev/null; printf TMP1garbage", 10000, "gave no picture"},
+      {"hang", "exec sleep 60", 300, "drawing it took longer than 0.3 seconds"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    UseShell(c.script, c.timeoutMs);
+    QString error;
+    EXPECT_TRUE(RenderMetafileInWorker(fixtures::FilledWmf(clRed), QStringLiteral("wmf"), error).isNull());
+    EXPECT_TRUE(error.contains(QLatin1String(c.error))) << error.toStdString();
+  }
+  MetafileWorker().Program = QStringLiteral("/nonexistent/tintora");
+  QString error;
+  EXPECT_TRUE(RenderMetafileInWorker(fixtures::FilledWmf(clRed), QStringLiteral("wmf"), error).isNull());
+  EXPECT_TRUE(error.contains(QLatin1String("cannot start"))) << error.toStdString();
+}
