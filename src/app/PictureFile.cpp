@@ -18,6 +18,18 @@ QString Native(const QString& Path) { return QDir::toNativeSeparators(Path); }
                             .toStdString());
 }
 
+const char* const kRasterFormats[] = {"png", "gif", "jpg", "jpeg", "bmp", "ico"};
+
+const char* RasterFormat(const QString& Extension) {
+  for (const char* format : kRasterFormats)
+    if (Extension == QLatin1String(format)) return format;
+  return nullptr;
+}
+
+bool IsMetafile(const QString& Extension) {
+  return Extension == QLatin1String("wmf") || Extension == QLatin1String("emf");
+}
+
 QByteArray ReadAll(const QString& FileName) {
   QFile f(FileName);
   if (!f.open(QIODevice::ReadOnly)) RaiseUnreadable(FileName, f.errorString());
@@ -28,12 +40,9 @@ QByteArray ReadAll(const QString& FileName) {
 
 }  // namespace
 
-QImage LoadPictureFile(const QString& FileName) {
-  const QString ext = QFileInfo(FileName).suffix().toLower();
-  static const char* const raster[] = {"png", "gif", "jpg", "jpeg", "bmp", "ico"};
-  for (const char* format : raster) {
-    if (ext != QLatin1String(format)) continue;
-    QByteArray data = ReadAll(FileName);
+QImage DecodePicture(const QByteArray& Data, const QString& Extension, const QString& FileName) {
+  if (const char* format = RasterFormat(Extension)) {
+    QByteArray data = Data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     // The extension names the format; content of another format is an error.
@@ -45,15 +54,22 @@ QImage LoadPictureFile(const QString& FileName) {
                                     .arg(QString::fromLatin1(format).toUpper(), reader.errorString()));
     return image;
   }
-  if (ext == QLatin1String("wmf") || ext == QLatin1String("emf")) {
-    const QByteArray data = ReadAll(FileName);
+  if (IsMetafile(Extension)) {
     QString error;
-    QImage image = RenderMetafileInWorker(data, ext, error);
+    QImage image = RenderMetafileInWorker(Data, Extension, error);
     if (image.isNull())
-      RaiseUnreadable(FileName, QStringLiteral("it is not a valid %1 file (%2).").arg(ext.toUpper(), error));
+      RaiseUnreadable(FileName,
+                      QStringLiteral("it is not a valid %1 file (%2).").arg(Extension.toUpper(), error));
     return image;
   }
-  throw EInvalidGraphic(
-      QStringLiteral("Unknown picture file extension (.%1): \"%2\" cannot be loaded.").arg(ext, Native(FileName))
-          .toStdString());
+  throw EInvalidGraphic(QStringLiteral("Unknown picture file extension (.%1): \"%2\" cannot be loaded.")
+                            .arg(Extension, Native(FileName))
+                            .toStdString());
+}
+
+QImage LoadPictureFile(const QString& FileName) {
+  const QString ext = QFileInfo(FileName).suffix().toLower();
+  // An unknown extension is refused before the file is read.
+  const bool known = RasterFormat(ext) || IsMetafile(ext);
+  return DecodePicture(known ? ReadAll(FileName) : QByteArray(), ext, FileName);
 }

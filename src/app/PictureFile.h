@@ -19,6 +19,10 @@ class EInvalidGraphic : public Exception {
 // The decoded picture at its own width and height; raises EInvalidGraphic.
 QImage LoadPictureFile(const QString& FileName);
 
+// The same for a file's bytes already read, Extension in lower case without the dot;
+// FileName only names the file in the error text.
+QImage DecodePicture(const QByteArray& Data, const QString& Extension, const QString& FileName);
+
 // Metafiles whose drawing would be larger than this are refused rather than allocated.
 inline constexpr qint64 kMaxPicturePixels = 64LL * 1024 * 1024;
 

@@ -1,0 +1,52 @@
+// Picture reader of the image picker: the first byte of the input picks the file's
+// extension, the rest is the file. Raster formats are read by Qt's readers in this
+// process; metafiles by the worker, which is this program started again. Every input
+// must end as a picture or as EInvalidGraphic: no crash, hang or sanitizer report here,
+// whatever the worker does.
+#include <QGuiApplication>
+#include <QImageReader>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "app/MetafileWorker.h"
+#include "app/PictureFile.h"
+
+namespace {
+
+bool isWorker = false;
+
+}  // namespace
+
+// The worker leaves the metafile libraries' tables behind on exit; only the reader's
+// own process is checked for leaks.
+extern "C" int __lsan_is_turned_off() { return isWorker ? 1 : 0; }
+
+extern "C" int LLVMFuzzerInitialize(int* Argc, char*** Argv) {
+  if (IsMetafileWorkerCall(*Argc, *Argv)) {
+    isWorker = true;
+    std::exit(RunMetafileWorker(*Argc, *Argv));
+  }
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static int qtArgc = 1;
+  static char* qtArgv[] = {(*Argv)[0], nullptr};
+  new QGuiApplication(qtArgc, qtArgv);  // lives for the whole run
+  // Qt's readers warn about every damaged file; the fuzzer's own report is what counts.
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+  MetafileWorker().TimeoutMs = 2000;
+  QImageReader::setAllocationLimit(32);  // megabytes: keeps each run short
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
+  static const char* const extensions[] = {"png", "gif", "jpg", "jpeg", "bmp", "ico", "wmf", "emf"};
+  if (Size == 0) return 0;
+  const QString extension = QString::fromLatin1(extensions[Data[0] % 8]);
+  const QByteArray file(reinterpret_cast<const char*>(Data) + 1, static_cast<qsizetype>(Size - 1));
+  try {
+    const QImage image = DecodePicture(file, extension, QStringLiteral("fuzz"));
+    if (image.isNull()) std::abort();
+  } catch (const EInvalidGraphic&) {
+  }
+  return 0;
+}
