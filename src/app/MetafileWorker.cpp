@@ -54,7 +54,7 @@ QImage ReadWorkerAnswer(const QByteArray& Answer, QString& Error) {
   }
   const qint64 width = qFromLittleEndian<quint32>(Answer.constData() + kTagSize);
   const qint64 height = qFromLittleEndian<quint32>(Answer.constData() + kTagSize + 4);
-  if (width <= 0 || height <= 0 || width * height > kMaxPicturePixels ||
+  if (width <= 0 || height <= 0 || width > kMaxPicturePixels / height ||
       Answer.size() - kHeaderSize != width * height * 4) {
     Error = garbled;
     return {};

@@ -1,8 +1,8 @@
 // Picture reader of the image picker: the first byte of the input picks the file's
-// extension, the rest is the file. Raster formats are read by Qt's readers in this
-// process; metafiles by the worker, which is this program started again. Every input
-// must end as a picture or as EInvalidGraphic: no crash, hang or sanitizer report here,
-// whatever the worker does.
+// extension, or the metafile worker's answer; the rest is the file. Raster formats are
+// read by Qt's readers in this process, metafiles by the worker, which is this program
+// started again. Every input must end as a picture or as EInvalidGraphic: no crash,
+// hang or sanitizer report here, whatever the worker does.
 #include <QGuiApplication>
 #include <QImageReader>
 #include <cstddef>
@@ -41,8 +41,14 @@ extern "C" int LLVMFuzzerInitialize(int* Argc, char*** Argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
   static const char* const extensions[] = {"png", "gif", "jpg", "jpeg", "bmp", "ico", "wmf", "emf"};
   if (Size == 0) return 0;
-  const QString extension = QString::fromLatin1(extensions[Data[0] % 8]);
   const QByteArray file(reinterpret_cast<const char*>(Data) + 1, static_cast<qsizetype>(Size - 1));
+  if (Data[0] % 9 == 8) {  // a worker's answer, as if the worker had gone wrong
+    QString error;
+    const QImage image = ReadWorkerAnswer(file, error);
+    if (image.isNull() == error.isEmpty()) std::abort();
+    return 0;
+  }
+  const QString extension = QString::fromLatin1(extensions[Data[0] % 9]);
   try {
     const QImage image = DecodePicture(file, extension, QStringLiteral("fuzz"));
     if (image.isNull()) std::abort();
