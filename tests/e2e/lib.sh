@@ -160,11 +160,11 @@ e2e_expect_window_pixel() {  # x y color what
   e2e_fail "$4: pixel ($1, $2) shows $got, expected $3"
 }
 
-# Waits (up to 10 s) for a visible window titled exactly $1 other than the main
-# window (the program's message boxes carry its title); sets E2E_FOUND_WID.
+# Waits (up to $2 seconds, default 10) for a visible window titled exactly $1 other
+# than the main window (the program's message boxes carry its title); sets E2E_FOUND_WID.
 e2e_wait_other_window() {
   local i
-  for i in $(seq 1 100); do
+  for i in $(seq 1 $((${2:-10} * 10))); do
     E2E_FOUND_WID=$(xdotool search --onlyvisible --name "^${1}\$" 2>/dev/null | grep -v "^$E2E_WID\$" | head -n 1 || true)
     [ -n "$E2E_FOUND_WID" ] && return 0
     sleep 0.1

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Loads a 1000 x 800 picture through the "Load Image" dialog, scrolls to its far
-# corner and picks pixel (999, 799), the only magenta one, with the right button.
+# corner and picks pixel (999, 799), the only magenta one, with the right button; then
+# a broken file, a small picture and two metafiles, one of which cannot be drawn.
 source "$(dirname "$0")/lib.sh"
 e2e_start_x
 convert -size 1000x800 xc:'#336699' -fill '#ff00ff' -draw 'point 999,799' "$E2E_DIR/big.png"
 convert -size 3x2 xc:'#102030' "$E2E_DIR/tiny.bmp"
 printf 'not a picture' >"$E2E_DIR/broken.png"
+# A metafile filled with #563412, and one that makes the metafile library loop for ever.
+printf '\xd7\xcd\xc6\x9a\x00\x00\x00\x00\x00\x00\x64\x00\x32\x00\x60\x00\x00\x00\x00\x00\x27\x57\x01\x00\x09\x00\x00\x03\x34\x00\x00\x00\x02\x00\x08\x00\x00\x00\x00\x00\x05\x00\x00\x00\x0b\x02\x00\x00\x00\x00\x05\x00\x00\x00\x0c\x02\x32\x00\x64\x00\x07\x00\x00\x00\xfc\x02\x00\x00\x56\x34\x12\x00\x00\x00\x04\x00\x00\x00\x2d\x01\x00\x00\x08\x00\x00\x00\xfa\x02\x05\x00\x00\x00\x00\x00\x00\x00\x00\x00\x04\x00\x00\x00\x2d\x01\x01\x00\x07\x00\x00\x00\x1b\x04\x32\x00\x64\x00\x00\x00\x00\x00\x03\x00\x00\x00\x00\x00' >"$E2E_DIR/fill.wmf"
+printf '\xd7\xcd\xc6\x9a\x00\x00\x00\x00\x00\x64\x00\x34\x00\x00\xe0\x00\x00\x10\x00\x00\x27\x57\x01\x00\x09\x00\x00\x03\x34\x00\x00\x00\x02\x00\x08\x00\x00\x00\x00\x00\x05\x00\x00\x00\x0b\x02\x00\x00\x00\x00\x05\x00\x00\x00\x0c\x02\x49\x74\x01\x00\x07\x00\x00\x00\x1b\x04\x32\x00\x64\x00\x00\x00\x00\x00\x03\x00\x00\x00\x00\x00' >"$E2E_DIR/endless.wmf"
 e2e_launch
 
 PAGE_X=16 PAGE_Y=42
@@ -57,6 +61,22 @@ e2e_shot "tiny" >/dev/null
 e2e_click $((PAGE_X + 25 + 2)) $((PAGE_Y + 10 + 2))  # picture pixel (1, 1)
 sleep 0.2
 [ "$(e2e_window_pixel 514 72)" = "102030" ] || e2e_fail "the small picture was not picked"
+
+# Metafiles are drawn by the worker; one it cannot finish is reported at its time
+# limit, and the program goes on with the picture it showed.
+load "$E2E_DIR/fill.wmf"
+e2e_click $((PAGE_X + 25 + 50)) $((PAGE_Y + 10 + 25))
+sleep 0.2
+[ "$(e2e_window_pixel 514 72)" = "563412" ] || e2e_fail "the metafile was not drawn"
+load "$E2E_DIR/endless.wmf"
+e2e_wait_other_window "Tintora 1.0" 30 || e2e_fail "no error box for a metafile that cannot be drawn"
+e2e_shot "endless" >/dev/null
+xdotool windowfocus --sync "$E2E_FOUND_WID"
+xdotool key Return
+sleep 0.3
+e2e_click $((PAGE_X + 25 + 10)) $((PAGE_Y + 10 + 10))
+sleep 0.2
+[ "$(e2e_window_pixel 514 72)" = "563412" ] || e2e_fail "the picture changed after a metafile timed out"
 
 e2e_click 520 382  # Close
 [ "$(e2e_wait_exit)" = 0 ] || e2e_fail "bad exit status"
