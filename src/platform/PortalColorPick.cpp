@@ -42,7 +42,12 @@ class TPortalResponse : public QObject {
 };
 
 TPickOutcome TScreenPixels::PickColor(TColor& Color, QString& Error) {
-  QDBusConnection bus = QDBusConnection::sessionBus();
+  // The user takes their time; a portal that died never answers.
+  return PortalPickColor(QString(), 10 * 60 * 1000, Color, Error);
+}
+
+TPickOutcome PortalPickColor(const QString& BusName, int WaitMs, TColor& Color, QString& Error) {
+  QDBusConnection bus = BusName.isEmpty() ? QDBusConnection::sessionBus() : QDBusConnection(BusName);
   if (!bus.isConnected()) {
     Error = QStringLiteral("The desktop's color picker cannot be reached (no session bus).");
     return TPickOutcome::poUnavailable;
@@ -79,8 +84,7 @@ TPickOutcome TScreenPixels::PickColor(TColor& Color, QString& Error) {
                 SLOT(Response(uint, QVariantMap)));
   }
   if (!response.Answered) {
-    // The user takes their time; a portal that died never answers.
-    QTimer::singleShot(10 * 60 * 1000, &response.Loop, &QEventLoop::quit);
+    QTimer::singleShot(WaitMs, &response.Loop, &QEventLoop::quit);
     response.Loop.exec();
   }
   bus.disconnect(kService, requestPath, kRequest, QStringLiteral("Response"), &response,

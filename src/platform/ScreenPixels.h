@@ -30,6 +30,11 @@ class TScreenPixels {
   virtual TPickOutcome PickColor(TColor& Color, QString& Error);
 };
 
+// The desktop portal's color picker over the D-Bus connection named BusName (see
+// QDBusConnection; empty for the session bus), waiting at most WaitMs for the user's
+// answer. Only answers from the portal itself are taken.
+TPickOutcome PortalPickColor(const QString& BusName, int WaitMs, TColor& Color, QString& Error);
+
 // The screen in use.
 TScreenPixels& ScreenPixels();
 // Replaces the screen in use (tests); returns the previous one. Null restores the real one.
