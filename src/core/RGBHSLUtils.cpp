@@ -51,6 +51,24 @@ int GetHSLLum(TColor Color) {
   return L;
 }
 
+namespace {
+
+// The six sectors of the hue circle: which of l, p, q, t each channel takes.
+void SectorChannels(std::int64_t Sector, std::int64_t l, std::int64_t p, std::int64_t q, std::int64_t t,
+                    std::int64_t& R, std::int64_t& G, std::int64_t& B) {
+  switch (Sector) {
+    case 0: R = l, G = t, B = p; return;
+    case 1: R = q, G = l, B = p; return;
+    case 2: R = p, G = l, B = t; return;
+    case 3: R = p, G = q, B = l; return;
+    case 4: R = t, G = p, B = l; return;
+    case 5: R = l, G = p, B = q; return;
+    default: R = G = B = 0; return;
+  }
+}
+
+}  // namespace
+
 TRGBTriple HSLToTriple(int H, int S, int L) {
   ClampInt(H, 0, HueRange);
   ClampInt(S, 0, SatRange);
@@ -59,22 +77,44 @@ TRGBTriple HSLToTriple(int H, int S, int L) {
   // A scale set to zero would divide by zero below; such a scale has a single hue.
   const std::int64_t h = HueRange > 0 ? H % HueRange : 0;
   const std::int64_t f = h % 60;
-  const std::int64_t sector = h / 60;
   const std::int64_t l = L;
   const std::int64_t p = LumRange > 0 ? l - (l * S) / LumRange : l;
   const std::int64_t q = l - (l * S * f) / 15300;
   const std::int64_t t = l - (l * S * (60 - f)) / 15300;
-  auto triple = [](std::int64_t r, std::int64_t g, std::int64_t b) {
-    return RGBToTriple(static_cast<int>(r), static_cast<int>(g), static_cast<int>(b));
+  std::int64_t r, g, b;
+  SectorChannels(h / 60, l, p, q, t, r, g, b);
+  return RGBToTriple(static_cast<int>(r), static_cast<int>(g), static_cast<int>(b));
+}
+
+void HSLRowToPixels(int H, int L, std::uint32_t* Row, int Count) {
+  if (HueRange <= 0 || SatRange <= 0 || SatRange > 0xFFFF || LumRange <= 0 || LumRange > 0xFFFF) {
+    for (int s = 0; s < Count; ++s) Row[s] = HSLToQuad(H, s, L).AsInteger();
+    return;
+  }
+  ClampInt(H, 0, HueRange);
+  ClampInt(L, 0, LumRange);
+  const std::int64_t h = H % HueRange;
+  const std::int64_t f = h % 60;
+  const std::int64_t l = L;
+  auto pixel = [](std::int64_t r, std::int64_t g, std::int64_t b) {
+    return static_cast<std::uint32_t>(((r & 0xFF) << 16) | ((g & 0xFF) << 8) | (b & 0xFF));
   };
-  switch (sector) {
-    case 0: return triple(l, t, p);
-    case 1: return triple(q, l, p);
-    case 2: return triple(p, l, t);
-    case 3: return triple(p, q, l);
-    case 4: return triple(t, p, l);
-    case 5: return triple(l, p, q);
-    default: return triple(0, 0, 0);
+  // l * S / LumRange kept as quotient and remainder while S counts up; l <= LumRange,
+  // so a step adds at most one to the quotient.
+  std::int64_t quotient = 0, remainder = 0;
+  for (int j = 0; j < Count; ++j) {
+    if (j > 0 && j <= SatRange) {
+      remainder += l;
+      if (remainder >= LumRange) remainder -= LumRange, ++quotient;
+    }
+    const std::int64_t s = std::min(j, SatRange);
+    if (s == 0) {
+      Row[j] = pixel(l, l, l);
+      continue;
+    }
+    std::int64_t r, g, b;
+    SectorChannels(h / 60, l, l - quotient, l - (l * s * f) / 15300, l - (l * s * (60 - f)) / 15300, r, g, b);
+    Row[j] = pixel(r, g, b);
   }
 }
 

@@ -50,6 +50,9 @@ int GetHSLLum(TColor Color);
 // 360/255/255 scales the largest channel equals L.
 TRGBTriple HSLToTriple(int H, int S, int L);
 TRGBQuad HSLToQuad(int H, int S, int L);
+// A row of 32-bit pixels for one hue and luminance, pixel s holding HSLToQuad(H, s, L):
+// the saturation/luminance square's picture, built without a division per pixel.
+void HSLRowToPixels(int H, int L, std::uint32_t* Row, int Count);
 
 // Forces Value into [Min, Max] (Min checked first, so Max wins if the bounds cross).
 void ClampInt(int& Value, int Min, int Max);

@@ -41,13 +41,9 @@ void TSLColorPicker::CreateBuffer() {
   if (buffer_.Empty()) buffer_.SetSize(kPictureSize, kPictureSize);
   for (int i = 0; i < kPictureSize; ++i) {
     std::uint32_t* row = buffer_.ScanLine(i);
-    for (int j = 0; j < kPictureSize; ++j) {
-      if (!WebSafe()) {
-        row[j] = HSLToQuad(hue_, j, 255 - i).AsInteger();
-      } else {
-        row[j] = ColorToPixel(SnapToWebSafe(TripleToColor(HSLToTriple(hue_, j, 255 - i))));
-      }
-    }
+    HSLRowToPixels(hue_, 255 - i, row, kPictureSize);
+    if (WebSafe())
+      for (int j = 0; j < kPictureSize; ++j) row[j] = ColorToPixel(SnapToWebSafe(PixelToColor(row[j])));
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/RGBHSLUtils.h"
 
@@ -120,6 +121,25 @@ TEST(HSLToTriple, LargestChannelIsLOnRunningScales) {
         const int max = TripleMax(HSLToTriple(h, s, l));
         if (max != l) FAIL() << "H " << h << " S " << s << " L " << l << " gives max " << max;
       }
+}
+
+TEST(HSLRowToPixels, EveryPixelIsHSLToQuadOnAnyScales) {
+  // The running and initial scales, scales whose p goes negative or whose channels
+  // pass 255, and scales the row falls back to pixel by pixel for.
+  const int scales[][3] = {{360, 255, 255}, {239, 240, 240}, {100, 300, 50}, {720, 1000, 1000},
+                           {360, 70000, 255}, {0, 255, 255}, {360, 255, 0}};
+  std::uint32_t row[320];
+  for (const auto& sc : scales) {
+    THSLScaleGuard guard(sc[0], sc[1], sc[2]);
+    SCOPED_TRACE(testing::Message() << "scales " << sc[0] << "/" << sc[1] << "/" << sc[2]);
+    for (int h = -1; h <= sc[0] + 1; h += (h < 5 || h > sc[0] - 5 ? 1 : 7))
+      for (int l = -1; l <= 300; ++l) {
+        HSLRowToPixels(h, l, row, 320);
+        for (int s = 0; s < 320; ++s)
+          if (row[s] != HSLToQuad(h, s, l).AsInteger())
+            FAIL() << "H " << h << " S " << s << " L " << l << ": " << std::hex << row[s];
+      }
+  }
 }
 
 TEST(ClampInt, ForcesIntoRange) {
