@@ -1,9 +1,11 @@
 #include "app/MetafileWorker.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QTimer>
 #include <QtEndian>
 #include <cstring>
 
@@ -86,7 +88,16 @@ QImage RenderMetafileInWorker(const QByteArray& Data, const QString& Format, QSt
   }
   process.write(Data);
   process.closeWriteChannel();
-  if (!process.waitForFinished(worker.TimeoutMs) && process.state() != QProcess::NotRunning) {
+  // Waiting runs the event loop without user input, so the window keeps painting and
+  // answering the desktop while the worker draws; clicks wait until it is done.
+  QEventLoop loop;
+  QTimer limit;
+  limit.setSingleShot(true);
+  QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+  QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+  limit.start(worker.TimeoutMs);
+  if (process.state() != QProcess::NotRunning) loop.exec(QEventLoop::ExcludeUserInputEvents);
+  if (process.state() != QProcess::NotRunning) {
     process.kill();
     process.waitForFinished(-1);
     Error = QStringLiteral("drawing it took longer than %1 seconds").arg(worker.TimeoutMs / 1000.0);
