@@ -12,6 +12,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QVariantMap>
+#include <memory>
 
 #include "platform/ScreenPixels.h"
 
@@ -74,7 +75,7 @@ class FakePortal : public QObject, protected QDBusContext {
 class PortalPick : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    daemon = new QProcess;
+    daemon = std::make_unique<QProcess>();
     daemon->start(QStringLiteral("dbus-daemon"),
                   {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
     ASSERT_TRUE(daemon->waitForReadyRead(10000)) << "dbus-daemon did not start";
@@ -83,22 +84,22 @@ class PortalPick : public ::testing::Test {
     QDBusConnection::connectToBus(address, QStringLiteral("intruder"));
     QDBusConnection portalBus = QDBusConnection::connectToBus(address, QStringLiteral("portal"));
     ASSERT_TRUE(portalBus.isConnected());
-    thread = new QThread;
-    portal = new FakePortal;
-    portal->moveToThread(thread);
+    thread = std::make_unique<QThread>();
+    portal = std::make_unique<FakePortal>();
+    portal->moveToThread(thread.get());
     thread->start();
-    ASSERT_TRUE(portalBus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), portal,
+    ASSERT_TRUE(portalBus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), portal.get(),
                                          QDBusConnection::ExportAllSlots));
   }
   static void TearDownTestSuite() {
     for (const char* name : {"client", "intruder", "portal"}) QDBusConnection::disconnectFromBus(QLatin1String(name));
     thread->quit();
     thread->wait();
-    delete portal;
-    delete thread;
+    portal.reset();
+    thread.reset();
     daemon->kill();
     daemon->waitForFinished();
-    delete daemon;
+    daemon.reset();
   }
   void SetUp() override {
     ASSERT_TRUE(QDBusConnection(QStringLiteral("portal")).registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
@@ -111,16 +112,16 @@ class PortalPick : public ::testing::Test {
     QDBusConnection(QStringLiteral("portal")).unregisterService(QStringLiteral("org.freedesktop.portal.Desktop"));
   }
 
-  static QProcess* daemon;
+  static std::unique_ptr<QProcess> daemon;
   static QString address;
-  static QThread* thread;
-  static FakePortal* portal;
+  static std::unique_ptr<QThread> thread;
+  static std::unique_ptr<FakePortal> portal;
 };
 
-QProcess* PortalPick::daemon = nullptr;
+std::unique_ptr<QProcess> PortalPick::daemon;
 QString PortalPick::address;
-QThread* PortalPick::thread = nullptr;
-FakePortal* PortalPick::portal = nullptr;
+std::unique_ptr<QThread> PortalPick::thread;
+std::unique_ptr<FakePortal> PortalPick::portal;
 
 }  // namespace
 
