@@ -13,15 +13,24 @@ E2E_APP_PID=""
 E2E_WID=""
 
 e2e_cleanup() {
-  [ -n "$E2E_APP_PID" ] && kill "$E2E_APP_PID" 2>/dev/null || true
-  [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null || true
-  for extra in "${E2E_EXTRA_PIDS[@]:-}"; do [ -n "$extra" ] && kill "$extra" 2>/dev/null || true; done
-  # The runner shell writes the killed program's status into the folder: let it
-  # finish (briefly) before the folder goes, so neither trips over the other.
   local i
-  if [ -n "$E2E_APP_PID" ]; then
+  # A program that has ended is not killed: its number may belong to another process
+  # by now (process numbers wrap quickly with many short-lived tools).
+  if [ -n "$E2E_APP_PID" ] && [ ! -e "$E2E_DIR/app.status" ]; then
+    kill "$E2E_APP_PID" 2>/dev/null || true
+    # The runner shell writes the killed program's status into the folder: let it
+    # finish (briefly) before the folder goes, so neither trips over the other.
     for i in $(seq 1 40); do
       [ -e "$E2E_DIR/app.status" ] && break
+      sleep 0.05
+    done
+  fi
+  for extra in "${E2E_EXTRA_PIDS[@]:-}"; do [ -n "$extra" ] && kill "$extra" 2>/dev/null || true; done
+  if [ -n "$E2E_XVFB_PID" ]; then
+    # The display is free for the next test only once its server has gone.
+    kill "$E2E_XVFB_PID" 2>/dev/null || true
+    for i in $(seq 1 100); do
+      kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
       sleep 0.05
     done
   fi
@@ -36,17 +45,23 @@ e2e_fail() {
     echo "-- last lines the program printed:" >&2
     tail -n 30 "$E2E_DIR/app.log" >&2
   fi
+  if [ -s "$E2E_DIR/xvfb.log" ]; then
+    echo "-- last lines the X server printed:" >&2
+    tail -n 10 "$E2E_DIR/xvfb.log" >&2
+  fi
   e2e_shot "failure" || true
   exit 1
 }
 
 # Starts Xvfb on a free display (1280x1024, 24 bit) and exports DISPLAY. Other
-# screens can be given as Xvfb arguments in E2E_XVFB_SCREENS.
+# screens can be given as Xvfb arguments in E2E_XVFB_SCREENS. The server does not
+# reset when its last client leaves, so a program started right after another one
+# ended never meets a server in the middle of a reset.
 e2e_start_x() {
   local fifo="$E2E_DIR/displayfd"
   mkfifo "$fifo"
   # shellcheck disable=SC2086
-  Xvfb -displayfd 3 ${E2E_XVFB_SCREENS:--screen 0 1280x1024x24} -nolisten tcp 3>"$fifo" 2>"$E2E_DIR/xvfb.log" &
+  Xvfb -displayfd 3 ${E2E_XVFB_SCREENS:--screen 0 1280x1024x24} -nolisten tcp -noreset 3>"$fifo" 2>"$E2E_DIR/xvfb.log" &
   E2E_XVFB_PID=$!
   local display
   read -r -t 20 display <"$fifo" || e2e_fail "Xvfb did not start"
@@ -77,17 +92,21 @@ e2e_launch() {
     sleep 0.05
   done
   E2E_APP_PID=$(cat "$E2E_DIR/app.pid")
-  e2e_wait_window "Tintora 1.0"
+  e2e_wait_window "Tintora 1.0" app
   E2E_WID=$E2E_FOUND_WID
 }
 
 # Waits (up to 60 s: a sanitized build starts slowly on a busy machine) for a visible
-# window whose title is exactly $1; sets E2E_FOUND_WID.
+# window whose title is exactly $1; sets E2E_FOUND_WID. With "app" as $2 it gives up
+# at once when the program has ended.
 e2e_wait_window() {
   local title=$1 i
   for i in $(seq 1 600); do
     E2E_FOUND_WID=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
     [ -n "$E2E_FOUND_WID" ] && return 0
+    if [ "${2:-}" = app ] && [ -s "$E2E_DIR/app.status" ]; then
+      e2e_fail "the program ended (status $(cat "$E2E_DIR/app.status")) before its window showed"
+    fi
     sleep 0.1
   done
   e2e_fail "no window titled '$title'"
