@@ -115,10 +115,10 @@ bool IsMetafileWorkerCall(int argc, char** argv) {
 }
 
 int RunMetafileWorker(int argc, char** argv) {
+  const QByteArray format = argv[2];
   // No window is shown; the application object is there for the fonts of drawn text.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  const QByteArray format = argv[2];
   QFile in;
   QFile out;
   if (!in.open(stdin, QIODevice::ReadOnly) || !out.open(stdout, QIODevice::WriteOnly)) return 1;
