@@ -95,6 +95,7 @@ void HSLRowToPixels(int H, int L, std::uint32_t* Row, int Count) {
   ClampInt(L, 0, LumRange);
   const std::int64_t h = H % HueRange;
   const std::int64_t f = h % 60;
+  const std::int64_t sector = h / 60;
   const std::int64_t l = L;
   auto pixel = [](std::int64_t r, std::int64_t g, std::int64_t b) {
     return static_cast<std::uint32_t>(((r & 0xFF) << 16) | ((g & 0xFF) << 8) | (b & 0xFF));
@@ -113,7 +114,7 @@ void HSLRowToPixels(int H, int L, std::uint32_t* Row, int Count) {
       continue;
     }
     std::int64_t r, g, b;
-    SectorChannels(h / 60, l, l - quotient, l - (l * s * f) / 15300, l - (l * s * (60 - f)) / 15300, r, g, b);
+    SectorChannels(sector, l, l - quotient, l - (l * s * f) / 15300, l - (l * s * (60 - f)) / 15300, r, g, b);
     Row[j] = pixel(r, g, b);
   }
 }
