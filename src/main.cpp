@@ -10,7 +10,6 @@ int main(int argc, char** argv) {
   if (IsMetafileWorkerCall(argc, argv)) return RunMetafileWorker(argc, argv);
   TApplication app(argc, argv);
   TApplication::setApplicationName(QStringLiteral("Tintora"));
-  TApplication::setApplicationDisplayName(QStringLiteral("Tintora 1.0"));
   TfrmMain frmMain(QCoreApplication::applicationDirPath());
   frmMain.show();
   return app.exec();

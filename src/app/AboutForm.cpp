@@ -38,11 +38,10 @@ QFrame* MakeLine(QWidget* parent, int x, int y, int width) {
   return line;
 }
 
-// A line of text centred across the box.
-QLabel* MakeText(QWidget* parent, const QString& text, int y) {
+QLabel* MakeText(QWidget* parent, const QString& text, int x, int y) {
   auto* l = new QLabel(text, parent);
   l->adjustSize();
-  l->move((parent->width() - l->width()) / 2, y);
+  l->move(x, y);
   return l;
 }
 
@@ -88,8 +87,8 @@ TfrmAbout::TfrmAbout(QWidget* Parent) : QDialog(Parent) {
   lblEmail->move(95, 90);
   lblEmail->OnClick = [this](QObject* s) { lblEmailClick(s); };
 
-  lblLine1 = MakeText(pnlMain, QStringLiteral("Choose, convert and keep colors."), 132);
-  lblLine2 = MakeText(pnlMain, QStringLiteral("Version 1.0"), 148);
+  lblLine1 = MakeText(pnlMain, QStringLiteral("Choose, convert and keep colors."), 57, 132);
+  lblLine2 = MakeText(pnlMain, QStringLiteral("Version 1.0"), 110, 148);
   bvlBottom = MakeLine(pnlMain, 10, 169, 282);
 
   btnOk = new QPushButton(QStringLiteral("Ok"), pnlMain);

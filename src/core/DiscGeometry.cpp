@@ -13,7 +13,7 @@ namespace {
 using Real = long double;
 const Real Pi = 3.141592653589793238462643383279502884L;
 
-int RoundReal(Real x) { return static_cast<int>(Round(static_cast<double>(x))); }
+int RoundReal(Real x) { return static_cast<int>(RoundExt(x)); }
 
 // floor(sqrt(n)) for n >= 0, exact for the 64-bit range used here.
 std::int64_t ISqrt(std::int64_t n) {

@@ -10,7 +10,7 @@ namespace {
 
 using Ext = long double;  // the positions are worked out in extended precision
 
-int RoundI(Ext v) { return static_cast<int>(Round(static_cast<double>(v))); }
+int RoundI(Ext v) { return static_cast<int>(RoundExt(v)); }
 
 const Ext kPi = 3.141592653589793238462643383279502884L;
 const Ext kCos30 = std::cos(kPi / 6);

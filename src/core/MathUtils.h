@@ -19,6 +19,19 @@ inline std::int64_t Round(double x) {
   return static_cast<std::int64_t>(whole);
 }
 
+// Round for positions worked out in extended precision: the extended value itself
+// is rounded, since a trip through double can move a value that lies just off a
+// half onto it (and then to the even neighbour).
+inline std::int64_t RoundExt(long double x) {
+  if (std::isnan(x)) return 0;
+  if (x >= 9223372036854775807.0L) return std::numeric_limits<std::int64_t>::max();
+  if (x <= -9223372036854775808.0L) return std::numeric_limits<std::int64_t>::min();
+  long double whole = std::floor(x);
+  const long double frac = x - whole;
+  if (frac > 0.5L || (frac == 0.5L && std::fmod(whole, 2.0L) != 0.0L)) whole += 1.0L;
+  return static_cast<std::int64_t>(whole);
+}
+
 // a * b / c with a 64-bit intermediate, rounded to nearest with halves away from
 // zero. A zero divisor, or a quotient outside the int range, gives -1.
 inline int MulDiv(int a, int b, int c) {

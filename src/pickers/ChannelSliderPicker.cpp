@@ -59,7 +59,7 @@ int TChannelSliderPicker::ChannelToPos(int Value) const {
   const int L = ControlLength();
   if (L <= kMappingMargin) return 0;
   const long double step = static_cast<long double>(L - kMappingMargin) / design_.Top;
-  int q = static_cast<int>(Round(static_cast<double>(step * (Reversed() ? design_.Top - Value : Value))));
+  int q = static_cast<int>(RoundExt(step * (Reversed() ? design_.Top - Value : Value)));
   if (q > L - PosReserve()) q = L - PosReserve();
   if (q < 0) q = 0;
   return q;
@@ -70,7 +70,7 @@ int TChannelSliderPicker::PosToChannel(int Pos) const {
   if (L <= kMappingMargin) return 0;
   const long double step = static_cast<long double>(L - kMappingMargin) / design_.Top;
   const long double v = Reversed() ? design_.Top - Pos / step : Pos / step;
-  const int c = static_cast<int>(Round(static_cast<double>(v)));
+  const int c = static_cast<int>(RoundExt(v));
   return c < 0 ? 0 : (c > design_.Top ? design_.Top : c);
 }
 

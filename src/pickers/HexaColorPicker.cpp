@@ -25,6 +25,7 @@ THexaColorPicker::THexaColorPicker(QWidget* Parent) : TCustomControl(Parent) {
   layout_.SetHoneyRadius(90);
   sliderWidth_ = 12;
   resize(204, 206);
+  setMinimumSize(MinWidth, MinHeight);
   SetTabStop(true);
   navIndex_ = 0;
   hintFormat_ = QStringLiteral("RGB(%r, %g, %b)\rHex: #%hex");
@@ -132,9 +133,9 @@ void THexaColorPicker::SetHoneyRadius(int Value) {
 }
 
 int THexaColorPicker::RadiusFor(int W, int H) const {
-  const int a = sliderVisible_ ? int(Round(double((W - sliderWidth_ - 10) / 2.0L)))
-                               : int(Round(double(W / 2.0L - 5)));
-  const int b = int(Round(double((H - 6) * kHeightToRadius)));
+  const int a = sliderVisible_ ? int(RoundExt((W - sliderWidth_ - 10) / 2.0L))
+                               : int(RoundExt(W / 2.0L - 5));
+  const int b = int(RoundExt((H - 6) * kHeightToRadius));
   return std::min(a, b);
 }
 
@@ -204,7 +205,7 @@ void THexaColorPicker::DrawCells(TCanvas& c) {
   const int h = s.Bottom - s.Top - 1;
   const float f = h > 0 ? static_cast<float>(255.0L / h) : 0.0f;
   for (int k = 0; k <= h; ++k) {
-    const int v = int(Round(double((h - k) * (long double)f)));
+    const int v = int(RoundExt((h - k) * (long double)f));
     c.Pen.Color = RGB(v, v, v);
     c.MoveTo(s.Left, s.Top + k);
     c.LineTo(s.Left + sliderWidth_, s.Top + k);
@@ -244,7 +245,7 @@ void THexaColorPicker::DrawSliderMarker(TCanvas& c) {
   const TRect& s = layout_.SliderRect();
   const int h = s.Bottom - s.Top - 1;
   const int x = s.Left + sliderWidth_ + 1;
-  const int y = s.Top + int(Round(double((1 - (long double)layout_.IntensityLevel()) * h)));
+  const int y = s.Top + int(RoundExt((1 - (long double)layout_.IntensityLevel()) * h));
   c.Pen.Style = psSolid;
   c.Pen.Width = 1;
   if (sliderMarker_ == smRect) {

@@ -76,7 +76,7 @@ class THexaColorPicker : public TCustomControl {
   TNotifyEvent OnChange;
   TNotifyEvent OnIntensityChange;
 
-  // The smallest size the control lays itself out for; smaller sizes are ignored.
+  // The control's size constraints: it is never smaller than this.
   static constexpr int MinWidth = 93;
   static constexpr int MinHeight = 85;
 

@@ -61,8 +61,8 @@ void TRGBAxisColorPicker::UpdateMarker() {
   // Divided first, then multiplied, as the marker has always been placed.
   const long double sx = Width() / 255.0L;
   const long double sy = Height() / 255.0L;
-  SetMarkerPos(int(Round(double(value_[table_.Horizontal] * sx))),
-               int(Round(double((255 - value_[table_.Vertical]) * sy))));
+  SetMarkerPos(int(RoundExt(value_[table_.Horizontal] * sx)),
+               int(RoundExt((255 - value_[table_.Vertical]) * sy)));
 }
 
 void TRGBAxisColorPicker::ClampMarker(int& X, int& Y) const {

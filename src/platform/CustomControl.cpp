@@ -222,10 +222,18 @@ void TCustomControl::keyPressEvent(QKeyEvent* e) {
     return;
   }
   KeyDown(key, shift);
-  if (key == 0)
+  if (key == 0) {
     e->accept();
-  else
-    QWidget::keyPressEvent(e);
+    return;
+  }
+  // An arrow key the control does not take moves the focus to the next or the
+  // previous control, as dialog navigation does.
+  const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+  if (arrow && !(shift & ssAlt) && focusNextPrevChild(key == Qt::Key_Right || key == Qt::Key_Down)) {
+    e->accept();
+    return;
+  }
+  QWidget::keyPressEvent(e);
 }
 
 void TCustomControl::wheelEvent(QWheelEvent* e) {

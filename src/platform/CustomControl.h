@@ -103,8 +103,11 @@ class TCustomControl : public QWidget {
   QString Hint() const { return toolTip(); }
   void SetHint(const QString& Value) { setToolTip(Value); }
 
-  bool TabStop() const { return focusPolicy() != Qt::NoFocus; }
-  void SetTabStop(bool Value) { setFocusPolicy(Value ? Qt::StrongFocus : Qt::ClickFocus); }
+  // A control takes the focus from the mouse only where its own press handler
+  // asks for it (SetFocus), never for Qt on any button: a tab stop is reached
+  // with Tab only.
+  bool TabStop() const { return focusPolicy() & Qt::TabFocus; }
+  void SetTabStop(bool Value) { setFocusPolicy(Value ? Qt::TabFocus : Qt::NoFocus); }
   bool Focused() const { return hasFocus(); }
   void SetFocus() { setFocus(Qt::OtherFocusReason); }
 

@@ -15,7 +15,9 @@ std::unique_ptr<TDialogs>& Current() {
   return dialogs;
 }
 
-QString Title() { return QApplication::applicationDisplayName(); }
+// Message boxes carry the program's title. It is not set as Qt's application display
+// name, which the window system would append to every dialog's caption.
+QString Title() { return QStringLiteral("Tintora 1.0"); }
 
 }  // namespace
 

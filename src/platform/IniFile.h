@@ -11,8 +11,10 @@
 
 class TIniFile {
  public:
-  // Files larger than this are no settings file of ours: they are not read.
-  static constexpr std::int64_t MaxFileSize = 1 << 20;
+  // Files larger than this are no settings file of ours but a hostile or broken
+  // one: they are not read. Any real settings file, however many comments it
+  // collected, is far below it.
+  static constexpr std::int64_t MaxFileSize = std::int64_t(64) << 20;
 
   // Reads the file now. A missing file reads as empty; a file that cannot be read or
   // is larger than MaxFileSize reads as empty and sets LoadError.

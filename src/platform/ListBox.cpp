@@ -44,8 +44,27 @@ void TCustomListBox::SetItemHeight(int Value) {
   Value = std::max(1, Value);
   if (Value == itemHeight_) return;
   itemHeight_ = Value;
+  ApplyIntegralHeight();
   UpdateScrollRange();
   viewport()->update();
+}
+
+void TCustomListBox::SetIntegralHeight(bool Value) {
+  if (Value == integralHeight_) return;
+  integralHeight_ = Value;
+  ApplyIntegralHeight();
+}
+
+void TCustomListBox::ApplyIntegralHeight() {
+  if (!integralHeight_) return;
+  const int frame = 2 * frameWidth();
+  const int rows = std::max(1, (height() - frame) / itemHeight_);
+  const int h = rows * itemHeight_ + frame;
+  if (h == height()) return;
+  resize(width(), h);
+  // Within a resize event Qt sends no second one for this change, so the viewport
+  // is laid out again here (setting the margins does that).
+  setViewportMargins(viewportMargins());
 }
 
 int TCustomListBox::TopIndex() const { return verticalScrollBar()->value(); }
@@ -132,6 +151,7 @@ void TCustomListBox::paintEvent(QPaintEvent*) {
 
 void TCustomListBox::resizeEvent(QResizeEvent* e) {
   QAbstractScrollArea::resizeEvent(e);
+  ApplyIntegralHeight();
   UpdateScrollRange();
 }
 

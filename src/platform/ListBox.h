@@ -39,6 +39,11 @@ class TCustomListBox : public QAbstractScrollArea {
   int ItemHeight() const { return itemHeight_; }
   void SetItemHeight(int Value);
 
+  // With IntegralHeight the list's height snaps down to whole rows (at least one), so
+  // no partial row shows at the bottom.
+  bool IntegralHeight() const { return integralHeight_; }
+  void SetIntegralHeight(bool Value);
+
   // First visible row.
   int TopIndex() const;
   void SetTopIndex(int Value);
@@ -82,6 +87,7 @@ class TCustomListBox : public QAbstractScrollArea {
 
  private:
   void UpdateScrollRange();
+  void ApplyIntegralHeight();
   void ScrollIntoView(int Index);
   void SelectAt(const QPoint& Pos);
   void ShowHintAt(const QPoint& Local, const QPoint& Global);
@@ -89,6 +95,7 @@ class TCustomListBox : public QAbstractScrollArea {
   QStringList items_;
   int itemIndex_ = -1;
   int itemHeight_ = 16;
+  bool integralHeight_ = false;
   TColor color_;
   bool showHint_ = true;
   bool hintFollows_ = false;

@@ -51,6 +51,7 @@ TmbColorList::TmbColorList(QWidget* Parent) : TCustomListBox(Parent) {
   SatRange = 255;
   LumRange = 255;
   SetItemHeight(kDefaultItemHeight);
+  SetIntegralHeight(true);
 }
 
 void TmbColorList::UpdateItems() {

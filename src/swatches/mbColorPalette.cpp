@@ -102,31 +102,37 @@ void TmbColorPalette::Resize() {
 
 // ---------------------------------------------------------------- list and properties
 
+void TmbColorPalette::ListStep() {
+  lastIndex_ = colors_.size() - 1;
+  if (OnColorsChange) OnColorsChange(this);
+}
+
 void TmbColorPalette::ListChanged() {
   lastIndex_ = colors_.size() - 1;
   Layout();
   Invalidate();
-  if (OnColorsChange) OnColorsChange(this);
 }
 
-bool TmbColorPalette::PadAndCut() {
-  bool changed = false;
+void TmbColorPalette::Pad() {
   while (colors_.size() < minColors_) {
     colors_.append(QStringLiteral("clNone"));
-    changed = true;
+    ListStep();
   }
-  while (maxColors_ > 0 && colors_.size() > maxColors_) {
+}
+
+void TmbColorPalette::CutTo(int Count) {
+  while (colors_.size() > Count) {
     colors_.removeLast();
-    changed = true;
+    ListStep();
   }
-  return changed;
 }
 
 void TmbColorPalette::SetColors(const QStringList& Value) {
   colors_ = Value;
-  PadAndCut();
+  ListStep();
+  Pad();
+  if (maxColors_ > 0) CutTo(maxColors_);
   ListChanged();
-  Layout();
   ApplySort();
   Invalidate();
 }
@@ -139,8 +145,8 @@ void TmbColorPalette::SetColorNames(const QStringList& Value) {
 void TmbColorPalette::SetMinColors(int Value) {
   if (maxColors_ > 0 && Value > maxColors_) Value = maxColors_;
   minColors_ = Value;
-  if (PadAndCut()) ListChanged();
-  Layout();
+  Pad();
+  ListChanged();
   ApplySort();
   Invalidate();
 }
@@ -149,11 +155,8 @@ void TmbColorPalette::SetMaxColors(int Value) {
   if (Value < 0) Value = 0;
   maxColors_ = Value;
   if (Value > 0 && Value < minColors_) SetMinColors(Value);
-  if (Value > 0 && Value < colors_.size()) {
-    while (colors_.size() > Value) colors_.removeLast();
-    ListChanged();
-  }
-  Layout();
+  if (Value > 0) CutTo(Value);
+  ListChanged();
   ApplySort();
   Invalidate();
 }
@@ -202,7 +205,7 @@ void TmbColorPalette::SelColorChanged() {
 }
 
 void TmbColorPalette::SetSelectedCell(int Value) {
-  selectedCell_ = Value >= 0 && Value < colors_.size() ? Value : -1;
+  selectedCell_ = Value < colors_.size() ? Value : -1;
   Invalidate();
   SelColorChanged();
 }
@@ -247,8 +250,8 @@ void TmbColorPalette::SetPalette(const QString& FileName) {
   }
   colorNames_ = names;
   colors_ = colors;
+  ListStep();
   ListChanged();
-  Layout();
   ApplySort();
   Invalidate();
   SelColorChanged();
@@ -259,13 +262,15 @@ void TmbColorPalette::ApplySort() {
   const TColor selected = SelectedColor();
   std::vector<std::string> list = ToStd(colors_);
   SortPalColors(list, sortMode_, sortOrder_);
-  QStringList sorted;
-  sorted.reserve(colors_.size());
-  for (const std::string& s : list) sorted.append(QString::fromStdString(s));
-  if (sorted != colors_) {
-    colors_ = sorted;
-    ListChanged();
+  // The sort empties the list and adds the entries back one by one; each of those
+  // is a change of the list.
+  colors_.clear();
+  ListStep();
+  for (const std::string& s : list) {
+    colors_.append(QString::fromStdString(s));
+    ListStep();
   }
+  ListChanged();
   SetSelectedColor(selected);
   Invalidate();
 }
@@ -308,20 +313,17 @@ int TmbColorPalette::NextCell(int Key) const {
       if (s - k >= 0) {
         n = s - k;
       } else {
-        // The previous column, on the last row that reaches it; the first column
-        // wraps round to the last.
-        const int column = s >= 1 ? s - 1 : k - 1;
+        // The previous column, on the last row that reaches it. From the first
+        // cell this gives -1, no selection.
         int c = (L / k) * k;  // first index of the last row
-        if (c + column > L) c -= k;
-        n = c + column;
-        if (n < 0) n = L;  // a single short row
+        if (L < s + c - 1) c -= k;
+        n = c + s - 1;
       }
       break;
     case VK_DOWN:
       if (k <= 0) break;
-      // From the bottom: the top of the next column, the last column wrapping round
-      // to the first.
-      n = s + k > L ? (s % k + 1) % k : s + k;
+      // From the bottom: the top of the next column.
+      n = s + k > L ? s % k + 1 : s + k;
       break;
     default: break;
   }
@@ -578,10 +580,11 @@ void TmbColorPalette::MouseDown(TMouseButton Button, TShiftState Shift, int X, i
     SetFocus();
     buttonDown_ = true;
     mouseState_ = 2;
-    // A click that keeps the selection leaves nothing older to go back to.
-    previousCell_ = selectedCell_;
     const int cell = CellAt(X, Y);
-    if (cell >= 0 && cell <= lastIndex_ && cell != selectedCell_) selectedCell_ = cell;
+    if (cell >= 0 && cell <= lastIndex_ && cell != selectedCell_) {
+      previousCell_ = selectedCell_;
+      selectedCell_ = cell;
+    }
     Invalidate();
   }
   TCustomControl::MouseDown(Button, Shift, X, Y);

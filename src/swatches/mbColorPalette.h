@@ -128,10 +128,15 @@ class TmbColorPalette : public TCustomControl {
  private:
   void Layout();
   void ApplySort();
-  // Every change of the list: last index, layout, repaint, OnColorsChange.
+  // One change of the list (an assignment, one entry padded, cut or sorted back
+  // in): the last index follows and OnColorsChange is raised.
+  void ListStep();
+  // After a run of changes: the last index, layout and repaint once.
   void ListChanged();
-  // Pads to MinColors and cuts to MaxColors; true when the list changed.
-  bool PadAndCut();
+  // Pads with clNone entries up to MinColors, one change per entry.
+  void Pad();
+  // Cuts entries from the end down to Count, one change per entry.
+  void CutTo(int Count);
   void DrawCell(const QString& S, TRect R, int Index);
   void DrawFrame(TRect& R, int Index);
   void DrawTransparentGlyph(const TRect& R);

@@ -21,6 +21,7 @@
 #include "app/SLHBoxPage.h"
 #include "core/IniDocument.h"
 #include "platform/Dialogs.h"
+#include "platform/IniFile.h"
 #include "platform/PageControl.h"
 #include "pickers/SLHColorPicker.h"
 #include "pickers/BAxisColorPicker.h"
@@ -237,8 +238,19 @@ TEST_F(SettingsFileTest, BrokenFilesNeverStopTheStart) {
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
-TEST_F(SettingsFileTest, AHugeFileIsReportedAndKept) {
+TEST_F(SettingsFileTest, ALargeFileIsReadAndAHugeOneIsReportedAndKept) {
+  // Megabytes of comments are still a settings file: its settings count.
   WriteIni(QByteArray("[Settings]\nColor=255\n") + QByteArray(8 << 20, ';'));
+  {
+    TfrmMain form(dir.path());
+    EXPECT_EQ(form.ColorPreview->Color(), clRed);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    form.close();
+  }
+  EXPECT_FALSE(QFileInfo::exists(iniPath + ".bak"));
+
+  const qint64 huge = TIniFile::MaxFileSize + 1;
+  WriteIni(QByteArray("[Settings]\nColor=255\n") + QByteArray(huge, ';'));
   {
     TfrmMain form(dir.path());
     EXPECT_EQ(form.ColorPreview->Color(), clBlack);
@@ -246,7 +258,7 @@ TEST_F(SettingsFileTest, AHugeFileIsReportedAndKept) {
     EXPECT_TRUE(errors[0].contains(QStringLiteral("too large"))) << errors[0].toStdString();
     form.close();
   }
-  EXPECT_EQ(QFileInfo(iniPath + ".bak").size(), (8 << 20) + 21);
+  EXPECT_EQ(QFileInfo(iniPath + ".bak").size(), huge + 21);
   EXPECT_TRUE(ReadIni().startsWith("[Settings]\nLeft=10\n"));
 }
 

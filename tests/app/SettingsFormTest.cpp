@@ -170,6 +170,8 @@ TEST(AboutForm, LinksOpenTheWebPageAndTheMailProgram) {
   TfrmAbout about;
   EXPECT_EQ(about.windowTitle(), QStringLiteral("About Tintora 1.0"));
   EXPECT_EQ(about.lblUrl->text(), TfrmAbout::WebAddress);
+  EXPECT_EQ(about.lblLine1->pos(), QPoint(57, 132));
+  EXPECT_EQ(about.lblLine2->pos(), QPoint(110, 148));
   about.show();
   QTest::mouseClick(about.lblUrl, Qt::LeftButton);
   QTest::mouseClick(about.lblEmail, Qt::LeftButton);

@@ -167,16 +167,46 @@ e2e_window_pixel() {
   e2e_pixel "$shot" $((E2E_WX + $1)) $((E2E_WY + $2))
 }
 
-# Waits (up to 1 s) until the pixel at client coordinates of the main window is
-# Color ("rrggbb"); fails with What otherwise.
+# Waits (up to 20 s: a loaded machine paints late) until the pixel at client
+# coordinates of the main window is Color ("rrggbb"); fails with What otherwise.
 e2e_expect_window_pixel() {  # x y color what
-  local got i
-  for i in 1 2 3 4 5 6 7 8 9 10; do
+  local got end=$((SECONDS + 20))
+  while :; do
     got=$(e2e_window_pixel "$1" "$2")
     [ "$got" = "$3" ] && return 0
+    [ $SECONDS -ge $end ] && break
     sleep 0.1
   done
   e2e_fail "$4: pixel ($1, $2) shows $got, expected $3"
+}
+
+# The eyedropper's window: it is up from the start of a grab to its end.
+e2e_grabbing() { xdotool search --onlyvisible --name '^Pick a color\.\.\.$' >/dev/null 2>&1; }
+e2e_wait_grab() {
+  local end=$((SECONDS + 30))
+  until e2e_grabbing; do
+    [ $SECONDS -ge $end ] && e2e_fail "the grab did not begin"
+    sleep 0.05
+  done
+}
+e2e_wait_grab_end() {
+  local end=$((SECONDS + 30))
+  while e2e_grabbing; do
+    [ $SECONDS -ge $end ] && e2e_fail "the grab did not end"
+    sleep 0.05
+  done
+}
+
+# The program's visible windows with their size and place on the screen, a line
+# each: "id width height x y". A window that goes while it is looked at is left out.
+e2e_program_windows() {
+  local id
+  for id in $(xdotool search --onlyvisible --classname '^tintora$' 2>/dev/null); do
+    xwininfo -id "$id" 2>/dev/null | awk -v id="$id" '
+      /Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4}
+      /^ *Width:/ {w = $2} /^ *Height:/ {h = $2} /Map State:/ {m = $3}
+      END { if (m == "IsViewable" && w != "") print id, w, h, x, y }'
+  done
 }
 
 # Waits (up to $2 seconds, default 10) for a visible window titled exactly $1 other

@@ -23,7 +23,7 @@ swatch() { e2e_window_pixel 514 72; }
 expect_swatch() { e2e_expect_window_pixel 514 72 "$@"; }  # color what
 grab_start() {
   e2e_click 515 216  # Grab Color
-  sleep 0.3
+  e2e_wait_grab
 }
 over_patch() { xdotool mousemove --sync "$(patch_x "$1")" $patch_y; }
 
@@ -48,7 +48,7 @@ grab_start
 over_patch 1
 expect_swatch 00ff00 "before Escape"
 xdotool key Escape
-sleep 0.3
+e2e_wait_grab_end
 none=$(swatch)
 over_patch 0
 sleep 0.3
@@ -64,7 +64,7 @@ xdotool key a
 over_patch 1
 expect_swatch 00ff00 "after the letter the grab goes on"
 xdotool key ctrl
-sleep 0.3
+e2e_wait_grab_end
 [ "$(swatch)" = "$none" ] || e2e_fail "Ctrl did not end the grab with no color"
 over_patch 2
 sleep 0.3

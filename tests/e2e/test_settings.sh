@@ -98,6 +98,9 @@ e2e_launch
 e2e_click 348 382  # Settings...
 e2e_wait_window "View Settings"
 dlg=$E2E_FOUND_WID
+# The caption is the dialog's own, with nothing of the program's name appended.
+caption=$(xprop -id "$dlg" _NET_WM_NAME)
+[ "$caption" = '_NET_WM_NAME(UTF8_STRING) = "View Settings"' ] || e2e_fail "dialog caption: $caption"
 e2e_shot "view-settings" >/dev/null
 # Rows are 13 pixels high from 17,17 in the dialog; the check box is at their left.
 click_in "$dlg" 90 $((17 + 13 * 8 + 6))  # select "Repository"

@@ -8,40 +8,47 @@ e2e_start_wm
 e2e_launch
 
 # The program's icons in the tray: "x y" of each icon's centre, one line per icon.
-tray_icons() {
-  xwininfo -root -tree | grep '("tintora" "Tintora")' |
-    sed -n 's/.*  \([0-9]*\)x\([0-9]*\)+-\{0,1\}[0-9]*+-\{0,1\}[0-9]*  +\([0-9-]*\)+\([0-9-]*\).*/\1 \2 \3 \4/p' |
-    awk '$2 <= 32 && $1 <= 32 {print $3 + int($1 / 2), $4 + int($2 / 2)}'
-}
+# Only icons the tray has embedded and shows count: before that an icon's window
+# exists unmapped, and a click on its place would hit nothing.
+tray_icons() { e2e_program_windows | awk '$2 <= 32 && $3 <= 32 {print $4 + int($2 / 2), $5 + int($3 / 2)}'; }
 count_icons() { tray_icons | grep -c . || true; }
+# The open tray menu: "width height x y", or nothing.
+menu_geometry() { e2e_program_windows | awk '$3 > 40 && $3 < 120 && $2 < 300 {print $2, $3, $4, $5}' | head -n 1; }
 wait_for() {  # what command...
-  local what=$1 i
+  local what=$1 end=$((SECONDS + 30))
   shift
-  for i in $(seq 1 50); do
-    "$@" && return 0
+  until "$@"; do
+    [ $SECONDS -ge $end ] && e2e_fail "$what"
     sleep 0.1
   done
-  e2e_fail "$what"
 }
 is_state() { [ "$(e2e_map_state)" = "$1" ]; }
 icons_are() { [ "$(count_icons)" = "$1" ]; }
 minimize() { xdotool windowminimize "$E2E_WID"; }
-# Opens the icon's menu and picks item $1 (0 Show, 1 Grab Color, 2 Exit).
-tray_menu() {
+click_icon() {  # button
   local xy
   xy=$(tray_icons | head -n 1)
-  xdotool mousemove --sync ${xy% *} ${xy#* } click 3
-  local menu="" i
-  for i in $(seq 1 50); do
-    menu=$(xwininfo -root -tree | grep '("tintora" "Tintora")' |
-      sed -n 's/.*  \([0-9]*\)x\([0-9]*\)+[0-9-]*+[0-9-]*  +\([0-9-]*\)+\([0-9-]*\).*/\1 \2 \3 \4/p' |
-      awk '$2 > 40 && $2 < 120 && $1 < 300' | head -n 1)
-    [ -n "$menu" ] && break
-    sleep 0.1
+  [ -n "$xy" ] || return 1
+  e2e_pointer_to ${xy% *} ${xy#* }
+  xdotool click "$1"
+}
+# Opens the icon's menu and picks item $1 (0 Show, 1 Grab Color, 2 Exit). A press
+# the busy tray did not pass on yet opens no menu: it is repeated until one opens.
+tray_menu() {
+  local menu="" try i
+  for try in 1 2 3 4 5; do
+    click_icon 3 || { sleep 0.2; continue; }
+    for i in $(seq 1 50); do
+      menu=$(menu_geometry)
+      [ -n "$menu" ] && break 2
+      sleep 0.1
+    done
   done
   [ -n "$menu" ] || e2e_fail "the tray menu did not open"
   read -r w h x y <<<"$menu"
-  xdotool mousemove --sync $((x + w / 2)) $((y + h * (2 * $1 + 1) / 6)) click 1
+  e2e_pointer_to $((x + w / 2)) $((y + h * (2 * $1 + 1) / 6))
+  xdotool click 1
+  wait_for "the tray menu did not close" test -z "$(menu_geometry)"
 }
 
 # Without a tray the window minimizes as usual and no icon appears.
@@ -53,7 +60,6 @@ xdotool windowmap "$E2E_WID"
 wait_for "no tray: the window did not come back" is_state IsViewable
 
 e2e_start_tray
-sleep 0.5
 
 # Minimizing twice, with a restore between, gives one icon each time; a click on the
 # icon and "Show" both restore the window and take the icon away.
@@ -62,8 +68,7 @@ for how in click show; do
   wait_for "$how: no icon after minimizing" icons_are 1
   wait_for "$how: the window stayed on screen" is_state IsUnMapped
   if [ $how = click ]; then
-    xy=$(tray_icons)
-    xdotool mousemove --sync ${xy% *} ${xy#* } click 1
+    click_icon 1
   else
     tray_menu 0
   fi
@@ -72,27 +77,26 @@ for how in click show; do
 done
 e2e_shot "restored" >/dev/null
 
-# "Grab Color" from the menu grabs while the window stays hidden.
+# "Grab Color" from the menu grabs while the window stays hidden. The color lies
+# on the desktop itself, where a click before the grab holds the pointer does nothing.
 patches="$E2E_DIR/patches.png"
-convert -size 60x60 xc:'#ff0000' xc:'#336699' +append "$patches"
-display -title patches -geometry +900+800 "$patches" &
-E2E_EXTRA_PIDS+=($!)
-e2e_wait_window patches
-sleep 0.5
+convert -size 60x60 xc:'#336699' "$patches"
+display -window root "$patches" 2>/dev/null || true  # it paints the desktop, then reports 1
 minimize
 wait_for "grab: no icon" icons_are 1
 tray_menu 1
-sleep 0.5
-xdotool mousemove --sync 990 830
-sleep 0.2
+e2e_wait_grab
+e2e_pointer_to 990 830
 [ "$(e2e_map_state)" = IsUnMapped ] || e2e_fail "grab: the window showed up"
-xdotool click 1
-sleep 0.3
-xy=$(tray_icons)
-xdotool mousemove --sync ${xy% *} ${xy#* } click 1
+for _ in $(seq 1 50); do
+  xdotool click 1
+  e2e_grabbing || break
+  sleep 0.2
+done
+e2e_wait_grab_end
+click_icon 1
 wait_for "grab: the window did not come back" is_state IsViewable
-sleep 0.3
-[ "$(e2e_window_pixel 514 72)" = 336699 ] || e2e_fail "grab: the preview shows $(e2e_window_pixel 514 72)"
+e2e_expect_window_pixel 514 72 336699 "grab: the preview"
 
 # "Exit" ends the program and takes its icon along.
 minimize

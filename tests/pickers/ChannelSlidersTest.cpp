@@ -95,6 +95,21 @@ TEST(ChannelSliders, PositionsOfValuesAndValuesOfPositions) {
   EXPECT_EQ(red.PosToChannel(5), 0);
 }
 
+// The steps are worked out in extended precision and that value is rounded: on
+// these lengths the exact result is a half, which the extended step misses by a
+// hair, so the rounding goes to the side the hair points to, not to the even
+// neighbour.
+TEST(ChannelSliders, PositionsRoundTheExtendedValue) {
+  TVColorPicker value;  // 258 pixels for 255 steps
+  value.resize(40, 270);
+  EXPECT_EQ(value.PosToChannel(215), 43);
+
+  THColorPicker hue;  // 258 pixels for 360 degrees
+  hue.SetLayout(lyVertical);
+  hue.resize(40, 270);
+  EXPECT_EQ(hue.ChannelToPos(150), 107);
+}
+
 TEST(ChannelSliders, MousePressesSelectAtTheNextPaint) {
   THColorPicker hue;
   hue.show();

@@ -88,10 +88,10 @@ TEST(HexaColorPicker, RadiusFollowsTheSizeAndIgnoresTooSmallSizes) {
   p.resize(300, 270);
   EXPECT_EQ(p.Layout().HoneyRadius(), 120);
   EXPECT_EQ(p.Layout().CellSize(), 21);
-  const int resizes = n.resize;
-  p.resize(92, 270);
-  EXPECT_EQ(p.Layout().HoneyRadius(), 120);
-  EXPECT_EQ(n.resize, resizes);
+  // The control's own size constraints keep it at least 93 x 85.
+  p.resize(80, 70);
+  EXPECT_EQ(p.size(), QSize(93, 85));
+  EXPECT_EQ(p.Layout().HoneyRadius(), 36);  // min(Round(71 / 2), Round(79 x 24 / 53))
   p.SetSliderVisible(false);
   EXPECT_EQ(p.RadiusFor(300, 270), 120);
   EXPECT_EQ(p.RadiusFor(200, 270), 95);  // Round(200 / 2 - 5)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 
 #include "platform/ListBox.h"
@@ -64,4 +65,26 @@ TEST(ListBox, MouseSelectsExistingRowsAndDoubleClickNotifies) {
   EXPECT_EQ(dbl, 1);
   EXPECT_EQ(list.ItemAtPos(TPoint{10, 90}), -1);
   EXPECT_EQ(list.ItemAtPos(TPoint{10, 0}), 0);
+}
+
+TEST(ListBox, IntegralHeightShowsOnlyWholeRows) {
+  QWidget host;
+  TCustomListBox& list = *new TCustomListBox(&host);
+  list.SetItemHeight(48);
+  list.resize(241, 244);
+  host.show();
+  const int frame = 2 * list.frameWidth();
+  list.SetIntegralHeight(true);
+  struct Case {
+    int asked, rows;
+  } cases[] = {{244, (244 - frame) / 48}, {48 * 3 + frame, 3}, {48 * 3 + frame + 47, 3}, {10, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.asked);
+    list.resize(241, c.asked);
+    EXPECT_EQ(list.height(), c.rows * 48 + frame);
+    QApplication::processEvents();
+    EXPECT_EQ(list.viewport()->height() % 48, 0);
+  }
+  list.SetItemHeight(30);  // a new row height snaps again
+  EXPECT_EQ((list.height() - frame) % 30, 0);
 }

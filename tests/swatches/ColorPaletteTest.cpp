@@ -114,11 +114,11 @@ TEST_F(PaletteFixture, LayoutSnapsTheWidthAndFollowsTheRows) {
   EXPECT_EQ(p->Height(), 24 * 36);
 }
 
-TEST_F(PaletteFixture, SelectedCellKeepsOnlyIndicesOfTheList) {
+TEST_F(PaletteFixture, SelectedCellKeepsValuesBelowTheCount) {
   Fill(10);
   struct Case {
     int value, stored;
-  } cases[] = {{9, 9}, {10, -1}, {0, 0}, {-1, -1}, {-5, -1}, {1000, -1}};
+  } cases[] = {{9, 9}, {10, -1}, {0, 0}, {-1, -1}, {-5, -5}, {1000, -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     const int before = selChanges;
@@ -143,11 +143,11 @@ TEST_F(PaletteFixture, ArrowKeysMoveThroughTheGridAndWrap) {
       {"up past a short last row", 200, 5, Qt::Key_Up, 184},
       {"up onto a short last row", 200, 1, Qt::Key_Up, 198},
       {"down off a short last row", 200, 190, Qt::Key_Down, 11},
-      {"down from the last column wraps to the first", 216, 215, Qt::Key_Down, 0},
-      {"down from the last column of a short grid", 200, 197, Qt::Key_Down, 0},
-      {"up from the first column wraps to the last", 216, 0, Qt::Key_Up, 215},
+      {"down from the last column goes to the second row", 216, 215, Qt::Key_Down, 18},
+      {"down from the last column of a short grid", 200, 197, Qt::Key_Down, 18},
+      {"up from the first cell goes to the end of the next-to-last row", 216, 0, Qt::Key_Up, 197},
       {"up from the first column past a short last row", 200, 0, Qt::Key_Up, 197},
-      {"up from the first cell of a single row", 5, 0, Qt::Key_Up, 4},
+      {"up from the first cell of a single row selects nothing", 5, 0, Qt::Key_Up, -1},
       {"down in a single row", 5, 2, Qt::Key_Down, 3},
   };
   for (const Case& c : cases) {
@@ -192,8 +192,10 @@ TEST_F(PaletteFixture, HandledKeysRaiseTheirEvents) {
 TEST_F(PaletteFixture, MinAndMaxColorsPadAndCut) {
   p->SetMinColors(5);
   EXPECT_EQ(p->Colors(), QStringList(5, QStringLiteral("clNone")));
+  EXPECT_EQ(listChanges, 5);  // one change per entry padded
   p->SetMaxColors(3);
   EXPECT_EQ(p->Colors().size(), 3);
+  EXPECT_EQ(listChanges, 7);
   EXPECT_EQ(p->MinColors(), 3);
   EXPECT_EQ(p->LastIndex(), 2);
 
@@ -266,6 +268,16 @@ TEST_F(PaletteFixture, MousePicksCellsAndClickHandlersCanRefuse) {
   Send(*p, QEvent::MouseButtonRelease, 5, 5, Qt::RightButton);
   EXPECT_EQ(p->SelectedCell(), 19);  // only the left button selects
   EXPECT_EQ(rightDowns, 1);
+
+  // The cell to go back to is the one before the last press that changed the
+  // selection: a press on the selected cell leaves it as it was.
+  refuse = false;
+  Click(*p, 5, 5);
+  Click(*p, 95, 5);
+  EXPECT_EQ(p->SelectedCell(), 5);
+  refuse = true;
+  Click(*p, 95, 5);
+  EXPECT_EQ(p->SelectedCell(), 0);
 }
 
 TEST_F(PaletteFixture, HotCellFollowsThePointer) {
@@ -337,7 +349,7 @@ TEST_F(PaletteFixture, SortingKeepsTheSelectedColor) {
   EXPECT_EQ(p->SelectedCell(), 0);
   EXPECT_EQ(p->SelectedColor(), clRed);
   EXPECT_EQ(selChanges, 1);
-  EXPECT_EQ(listChanges, 1);
+  EXPECT_EQ(listChanges, 5);  // emptied, then each entry added back
 
   p->SetSortMode(smNone);  // the order stays
   EXPECT_EQ(p->Colors()[0], QStringLiteral("clRed"));
@@ -380,6 +392,14 @@ TEST_F(PaletteFixture, PaletteFilesReplaceTheCells) {
   EXPECT_EQ(p->Colors().size(), 256);
   EXPECT_EQ(p->Colors()[1], QStringLiteral("clRed"));
   EXPECT_TRUE(p->ColorNames().isEmpty());
+
+  // A loaded palette keeps its length under MaxColors, and MinColors only pads.
+  p->SetMinColors(0);
+  p->SetMaxColors(3);
+  p->SetPalette(write("c.act", act));
+  p->SetMinColors(2);
+  EXPECT_EQ(p->Colors().size(), 256);
+  p->SetMaxColors(0);
 
   // Nothing changes on any failure.
   p->SetMinColors(0);
