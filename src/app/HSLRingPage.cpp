@@ -1,11 +1,12 @@
 #include "app/HSLRingPage.h"
 
 #include "app/PageParts.h"
+#include "core/RGBHSLUtils.h"
 #include "pickers/HSLRingPicker.h"
 #include "platform/SpinEdit.h"
 #include "swatches/mbColorPreview.h"
 
-THSLRingPage::THSLRingPage(TmbColorPreview& Preview, QWidget* Parent) : QWidget(Parent), preview_(Preview) {
+THSLRingPage::THSLRingPage(TmbColorPreview& Preview, QWidget* Parent) : TPickerPage(Preview, Parent) {
   HSLRing = new THSLRingPicker(this);
   HSLRing->setObjectName(QStringLiteral("HSLRing"));
   HSLRing->setGeometry(25, 10, 270, 270);
@@ -23,10 +24,19 @@ THSLRingPage::THSLRingPage(TmbColorPreview& Preview, QWidget* Parent) : QWidget(
 }
 
 void THSLRingPage::HSLRingChange(QObject*) {
-  preview_.SetColor(HSLRing->SelectedColor());
+  ReportColor(HSLRing->SelectedColor());
   sedtHSLRingS->SetValue(HSLRing->Saturation());
   sedtHSLRingL->SetValue(HSLRing->Luminance());
   sedtHSLRingH->SetValue(HSLRing->Hue());
+}
+
+void THSLRingPage::ShowColor(TColor Color) {
+  HSLRing->SetSelectedColor(Color);
+  int h, s, l;
+  ColorToHSL(Color, h, s, l);
+  sedtHSLRingH->SetValue(h);
+  sedtHSLRingS->SetValue(s);
+  sedtHSLRingL->SetValue(l);
 }
 
 void THSLRingPage::sedtHSLRingSChange(QObject*) { HSLRing->SetSaturation(sedtHSLRingS->Value()); }

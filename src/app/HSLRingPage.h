@@ -3,13 +3,13 @@
 // S and L number fields. Neither direction compares: an echo ends because the number
 // fields notify only on a new text and the ring's setters only on a new value.
 
-#include <QWidget>
+#include "app/PickerPage.h"
 
 class TmbColorPreview;
 class THSLRingPicker;
 class TSpinEdit;
 
-class THSLRingPage : public QWidget {
+class THSLRingPage : public TPickerPage {
   Q_OBJECT
  public:
   // Preview holds the current color; it outlives the page.
@@ -25,6 +25,6 @@ class THSLRingPage : public QWidget {
   void sedtHSLRingLChange(QObject* Sender);
   void sedtHSLRingHChange(QObject* Sender);
 
- private:
-  TmbColorPreview& preview_;
+ protected:
+  void ShowColor(TColor Color) override;
 };

@@ -7,7 +7,7 @@
 #include "platform/SpinEdit.h"
 #include "swatches/mbColorPreview.h"
 
-THSVCirclePage::THSVCirclePage(TmbColorPreview& Preview, QWidget* Parent) : QWidget(Parent), preview_(Preview) {
+THSVCirclePage::THSVCirclePage(TmbColorPreview& Preview, QWidget* Parent) : TPickerPage(Preview, Parent) {
   HSVCircle = new THSVColorPicker(this);
   HSVCircle->setObjectName(QStringLiteral("HSVCircle"));
   HSVCircle->setGeometry(25, 10, 250, 270);
@@ -40,7 +40,7 @@ void THSVCirclePage::HSVCircleChange(QObject*) {
   sedtHSVCircleH->SetValue(HSVCircle->Hue());
   sedtHSVCircleS->SetValue(HSVCircle->Saturation());
   sedtHSVCircleV->SetValue(HSVCircle->Value());
-  preview_.SetColor(WheelColor());
+  ReportColor(WheelColor());
 }
 
 // A new wheel reads clNone until its first selection, also after a typed H or S; the
@@ -48,6 +48,11 @@ void THSVCirclePage::HSVCircleChange(QObject*) {
 TColor THSVCirclePage::WheelColor() const {
   const TColor c = HSVCircle->SelectedColor();
   return c != clNone ? c : HSVToColor(HSVCircle->Hue(), HSVCircle->Saturation(), HSVCircle->Value());
+}
+
+void THSVCirclePage::ShowColor(TColor Color) {
+  HSVCircle->SetSelectedColor(Color);
+  VPicker->SetValue(GetHSVVal(Color));
 }
 
 void THSVCirclePage::VPickerChange(QObject*) { HSVCircle->SetValue(VPicker->Value()); }

@@ -2,7 +2,7 @@
 // The "HSV Circle" page: the HSV wheel, its value slider and the H, S and V number
 // fields. The slider feeds the wheel's value; the V field goes through the slider.
 
-#include <QWidget>
+#include "app/PickerPage.h"
 
 #include "core/Color.h"
 
@@ -11,7 +11,7 @@ class THSVColorPicker;
 class TVColorPicker;
 class TSpinEdit;
 
-class THSVCirclePage : public QWidget {
+class THSVCirclePage : public TPickerPage {
   Q_OBJECT
  public:
   // Preview holds the current color; it outlives the page.
@@ -29,8 +29,10 @@ class THSVCirclePage : public QWidget {
   void sedtHSVCircleSChange(QObject* Sender);
   void sedtHSVCircleVChange(QObject* Sender);
 
+ protected:
+  void ShowColor(TColor Color) override;
+
  private:
   TColor WheelColor() const;
 
-  TmbColorPreview& preview_;
 };

@@ -3,7 +3,7 @@
 #include "pickers/HexaColorPicker.h"
 #include "swatches/mbColorPreview.h"
 
-THexaPickerPage::THexaPickerPage(TmbColorPreview& Preview, QWidget* Parent) : QWidget(Parent), preview_(Preview) {
+THexaPickerPage::THexaPickerPage(TmbColorPreview& Preview, QWidget* Parent) : TPickerPage(Preview, Parent) {
   HexaPicker = new THexaColorPicker(this);
   HexaPicker->setObjectName(QStringLiteral("HexaPicker"));
   HexaPicker->setGeometry(25, 10, 300, 270);
@@ -14,4 +14,7 @@ THexaPickerPage::THexaPickerPage(TmbColorPreview& Preview, QWidget* Parent) : QW
   HexaPicker->OnChange = [this](QObject* s) { HexaPickerChange(s); };
 }
 
-void THexaPickerPage::HexaPickerChange(QObject*) { preview_.SetColor(HexaPicker->SelectedColor()); }
+void THexaPickerPage::HexaPickerChange(QObject*) { ReportColor(HexaPicker->SelectedColor()); }
+
+// The picker selects the cell of that color, or no cell.
+void THexaPickerPage::ShowColor(TColor Color) { HexaPicker->SetSelectedColor(Color); }

@@ -1,12 +1,12 @@
 #pragma once
 // The "Hexa Picker" page: the honeycomb of cells with its intensity slider.
 
-#include <QWidget>
+#include "app/PickerPage.h"
 
 class TmbColorPreview;
 class THexaColorPicker;
 
-class THexaPickerPage : public QWidget {
+class THexaPickerPage : public TPickerPage {
   Q_OBJECT
  public:
   // Preview holds the current color; it outlives the page.
@@ -16,6 +16,6 @@ class THexaPickerPage : public QWidget {
 
   void HexaPickerChange(QObject* Sender);
 
- private:
-  TmbColorPreview& preview_;
+ protected:
+  void ShowColor(TColor Color) override;
 };

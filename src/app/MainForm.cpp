@@ -14,6 +14,7 @@
 #include "app/HSVCirclePage.h"
 #include "app/HexaPickerPage.h"
 #include "app/ImagePickerPage.h"
+#include "app/PickerPage.h"
 #include "app/PreviewMenu.h"
 #include "app/RGBBoxPage.h"
 #include "app/RepositoryPage.h"
@@ -147,6 +148,8 @@ void TfrmMain::CreatePages() {
   shRepository = new TRepositoryPage(*ColorPreview, RepoFileName, appDir_);
   shRepository->setObjectName(QStringLiteral("shRepository"));
   PageControl->AddPage(shRepository, QStringLiteral("Repository"));
+  // A page coming into view shows the current color (its picker never writes it).
+  connect(PageControl, &QTabWidget::currentChanged, this, [this] { FollowCurrentColor(); });
 }
 
 void TfrmMain::CreateRightPanel() {
@@ -168,6 +171,7 @@ void TfrmMain::CreateRightPanel() {
   btnGrab->setGeometry(24, 205, 80, 22);
   btnGrab->setObjectName(QStringLiteral("btnGrab"));
   btnGrab->SetScreenHintFormat(QStringLiteral("RGB(%r, %g, %b)\rHex: %h"));
+  btnGrab->OnClick = [this](QObject*) { colorBeforeGrab_ = ColorPreview->Color(); };
   btnGrab->OnSelColorChange = [this](QObject* s) { btnGrabSelColorChange(s); };
   lblRGB = MakeLabel(pnlRight, QStringLiteral("RGB: 255, 255, 255"), 23, 258);
   lblRGB->setObjectName(QStringLiteral("lblRGB"));
@@ -224,6 +228,12 @@ void TfrmMain::ColorPreviewColorChange(QObject*) {
   const TColor c = ColorPreview->Color();
   lblHex->setText(HexReadout(c));
   lblRGB->setText(RGBReadout(c));
+  FollowCurrentColor();
+}
+
+void TfrmMain::FollowCurrentColor() {
+  if (!FollowColor) return;
+  if (auto* page = qobject_cast<TPickerPage*>(PageControl->ActivePage())) page->FollowColor(ColorPreview->Color());
 }
 
 void TfrmMain::tbOpacityChange(QObject*) {
@@ -237,8 +247,11 @@ void TfrmMain::Button1Click(QObject* Sender) { shRepository->Button1Click(Sender
 void TfrmMain::btnSettingsClick(QObject*) {
   if (!frmSettings) frmSettings = new TfrmSettings(this);
   frmSettings->LoadPages(*PageControl);
+  frmSettings->cbFollowColor->setChecked(FollowColor);
   if (frmSettings->exec() != QDialog::Accepted) return;
   frmSettings->ApplyPages(*PageControl);
+  FollowColor = frmSettings->cbFollowColor->isChecked();
+  FollowCurrentColor();
 }
 
 void TfrmMain::btnAboutClick(QObject*) {

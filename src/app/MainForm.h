@@ -40,6 +40,9 @@ class TfrmMain : public QWidget {
 
   QString IniFileName;
   QString RepoFileName;
+  // "Pickers follow the current color": the shown picker page shows the current
+  // color whenever it comes from elsewhere (settings file, View Settings dialog).
+  bool FollowColor = true;
 
   // Frame
   QWidget* pnlLeft = nullptr;
@@ -100,6 +103,8 @@ class TfrmMain : public QWidget {
   void btnAboutClick(QObject* Sender);
   // Writes the settings file; a failed write is shown and the window closes anyway.
   void FormClose();
+  // The shown picker page takes the current color, when pickers follow it.
+  void FollowCurrentColor();
 
  protected:
   void closeEvent(QCloseEvent* Event) override;
@@ -112,6 +117,7 @@ class TfrmMain : public QWidget {
   void CreateTray();
 
   QString appDir_;
+  TColor colorBeforeGrab_ = clNone;  // put back when a grab is cancelled
 };
 
 // The readout texts of a color as the window shows them (bytes as stored, no

@@ -30,7 +30,12 @@ void TfrmMain::CreateTray() {
   TrayIcon->OnClick = [this](QObject* s) { TrayIconClick(s); };
 }
 
-void TfrmMain::btnGrabSelColorChange(QObject*) { ColorPreview->SetColor(btnGrab->SelectedColor()); }
+// The grab reports each pixel under the pointer and clNone for a cancel, which puts
+// back the color from before the grab: no screen pixel reads as clNone.
+void TfrmMain::btnGrabSelColorChange(QObject*) {
+  const TColor c = btnGrab->SelectedColor();
+  ColorPreview->SetColor(c == clNone ? colorBeforeGrab_ : c);
+}
 
 void TfrmMain::AppMinimize(QObject*) {
   // Without a tray the icon would be the only way back: the window just minimizes.

@@ -27,7 +27,7 @@ void SetUpSlider(Slider* s, const char* name, const QString& hint, TColor color)
 
 }  // namespace
 
-TRGBBoxPage::TRGBBoxPage(TmbColorPreview& Preview, QWidget* Parent) : QWidget(Parent), preview_(Preview) {
+TRGBBoxPage::TRGBBoxPage(TmbColorPreview& Preview, QWidget* Parent) : TPickerPage(Preview, Parent) {
   RBox = new TRAxisColorPicker(this);
   GBox = new TGAxisColorPicker(this);
   BBox = new TBAxisColorPicker(this);
@@ -62,6 +62,11 @@ TRGBBoxPage::TRGBBoxPage(TmbColorPreview& Preview, QWidget* Parent) : QWidget(Pa
   sedtRGBBoxG = AddPageNumberRow(this, 1, "sedtRGBBoxG", QStringLiteral("G: "), 255);
   sedtRGBBoxB = AddPageNumberRow(this, 2, "sedtRGBBoxB", QStringLiteral("B: "), 255);
 
+  TRGBAxisColorPicker* boxes[] = {RBox, GBox, BBox};
+  for (int i = 0; i < 3; ++i) {
+    boxes[i]->OnMouseDown = [this, i](QObject*, TMouseButton, TShiftState, int, int) { boxPressed_[i] = true; };
+    boxColor_[i] = boxes[i]->SelectedColor();
+  }
   RBox->OnChange = [this](QObject* s) { RBoxChange(s); };
   GBox->OnChange = [this](QObject* s) { GBoxChange(s); };
   BBox->OnChange = [this](QObject* s) { BBoxChange(s); };
@@ -76,23 +81,57 @@ TRGBBoxPage::TRGBBoxPage(TmbColorPreview& Preview, QWidget* Parent) : QWidget(Pa
   sedtRGBBoxB->OnChange = [this](QObject* s) { sedtRGBBoxBChange(s); };
 }
 
-void TRGBBoxPage::ShowBoxColor(TColor Color, int R, int G, int B) {
-  preview_.SetColor(Color);
+void TRGBBoxPage::BoxChanged(int Box, TColor Color, int R, int G, int B) {
+  // A box reports on every paint; only a color it did not report before, or a
+  // press on it, is the user's choice.
+  if (Color != boxColor_[Box] || boxPressed_[Box]) {
+    boxColor_[Box] = Color;
+    boxPressed_[Box] = false;
+    ReportColor(Color);
+  }
   sedtRGBBoxR->SetValue(R);
   sedtRGBBoxG->SetValue(G);
   sedtRGBBoxB->SetValue(B);
 }
 
 void TRGBBoxPage::RBoxChange(QObject*) {
-  ShowBoxColor(RBox->SelectedColor(), RBox->RValue(), RBox->GValue(), RBox->BValue());
+  BoxChanged(0, RBox->SelectedColor(), RBox->RValue(), RBox->GValue(), RBox->BValue());
 }
 
 void TRGBBoxPage::GBoxChange(QObject*) {
-  ShowBoxColor(GBox->SelectedColor(), GBox->RValue(), GBox->GValue(), GBox->BValue());
+  BoxChanged(1, GBox->SelectedColor(), GBox->RValue(), GBox->GValue(), GBox->BValue());
 }
 
 void TRGBBoxPage::BBoxChange(QObject*) {
-  ShowBoxColor(BBox->SelectedColor(), BBox->RValue(), BBox->GValue(), BBox->BValue());
+  BoxChanged(2, BBox->SelectedColor(), BBox->RValue(), BBox->GValue(), BBox->BValue());
+}
+
+void TRGBBoxPage::TakeBoxColors() {
+  boxColor_[0] = RBox->SelectedColor();
+  boxColor_[1] = GBox->SelectedColor();
+  boxColor_[2] = BBox->SelectedColor();
+}
+
+// Coming into view repaints the visible box, which is no choice of the user's.
+void TRGBBoxPage::showEvent(QShowEvent* Event) {
+  TakeBoxColors();
+  TPickerPage::showEvent(Event);
+}
+
+// Every box shows the color, so switching the box type keeps it; the fixed channel
+// goes through the box's slider as always.
+void TRGBBoxPage::ShowColor(TColor Color) {
+  const int r = GetRValue(Color), g = GetGValue(Color), b = GetBValue(Color);
+  RPicker->SetRed(r);
+  RBox->SetGValue(g);
+  RBox->SetBValue(b);
+  GBox->SetRValue(r);
+  GPicker->SetGreen(g);
+  GBox->SetBValue(b);
+  BBox->SetRValue(r);
+  BBox->SetGValue(g);
+  BPicker->SetBlue(b);
+  TakeBoxColors();
 }
 
 void TRGBBoxPage::RPickerChange(QObject*) { RBox->SetRValue(RPicker->Red()); }

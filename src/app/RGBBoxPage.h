@@ -4,9 +4,11 @@
 // "Web" switch and the R, G and B number fields. Only the pair of the chosen type is
 // visible. The fixed channel of a box is always set through its slider; the two free
 // channels go to the box directly. A box reports its color on every paint, so the
-// echo of the number fields ends when the second report finds their texts unchanged.
+// echo of the number fields ends when the second report finds their texts unchanged;
+// a report makes the box's color the current color only when the color is new to the
+// page or the box was pressed, never for a page coming into view or a repaint.
 
-#include <QWidget>
+#include "app/PickerPage.h"
 
 #include "core/Color.h"
 
@@ -21,7 +23,7 @@ class TGColorPicker;
 class TBColorPicker;
 class TSpinEdit;
 
-class TRGBBoxPage : public QWidget {
+class TRGBBoxPage : public TPickerPage {
   Q_OBJECT
  public:
   // Preview holds the current color; it outlives the page.
@@ -53,8 +55,17 @@ class TRGBBoxPage : public QWidget {
   void sedtRGBBoxGChange(QObject* Sender);
   void sedtRGBBoxBChange(QObject* Sender);
 
- private:
-  void ShowBoxColor(TColor Color, int R, int G, int B);
+ protected:
+  void ShowColor(TColor Color) override;
+  void showEvent(QShowEvent* Event) override;
 
-  TmbColorPreview& preview_;
+ private:
+  // A box's report: its color becomes the current color when it is new or the
+  // box was pressed; the number fields show its channels.
+  void BoxChanged(int Box, TColor Color, int R, int G, int B);
+  void TakeBoxColors();
+
+  TColor boxColor_[3] = {};   // the color each box last reported or was given
+  bool boxPressed_[3] = {};   // a press on the box since its last report
+
 };

@@ -4,7 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QUndoStack>
+#include <utility>
 
+#include "app/RepositoryCommands.h"
 #include "core/ColorListFile.h"
 #include "core/Exceptions.h"
 #include "platform/Application.h"
@@ -41,6 +44,29 @@ QString DecodeName(const std::string& Bytes) {
   const auto size = static_cast<qsizetype>(Bytes.size());
   if (IsValidUtf8(Bytes.data(), size)) return QString::fromUtf8(Bytes.data(), size);
   return QString::fromLatin1(Bytes.data(), size);
+}
+
+// A color list file read whole: the entries before the first bad line, if any.
+struct TColorListRead {
+  std::vector<TmbColor> Entries;
+  TColorListParse Parse;  // its Entries are moved out
+};
+
+QByteArray ReadWholeFile(const QString& FileName);
+
+TColorListRead ReadColorListFile(const QString& FileName) {
+  const QByteArray data = ReadWholeFile(FileName);
+  TColorListRead read;
+  read.Parse = ParseColorList(std::string_view(data.constData(), static_cast<size_t>(data.size())));
+  const bool utf8 = IsValidUtf8(data.constData(), data.size());
+  read.Entries.reserve(read.Parse.Entries.size());
+  for (const TColorListEntry& e : read.Parse.Entries) {
+    const QString name = utf8 ? QString::fromUtf8(e.Name.data(), static_cast<qsizetype>(e.Name.size()))
+                              : DecodeName(e.Name);
+    read.Entries.push_back(TmbColor{name, e.Value});
+  }
+  read.Parse.Entries.clear();
+  return read;
 }
 
 QByteArray ReadWholeFile(const QString& FileName) {
@@ -108,13 +134,42 @@ TRepositoryPage::TRepositoryPage(TmbColorPreview& ColorPreview, const QString& R
   connect(btnDelete, &QPushButton::clicked, this, [this] { RunHandler([&] { btnDeleteClick(btnDelete); }); });
   connect(btnImport, &QPushButton::clicked, this, [this] { RunHandler([&] { btnImportClick(btnImport); }); });
   connect(btnExport, &QPushButton::clicked, this, [this] { RunHandler([&] { btnExportClick(btnExport); }); });
+
+  // Undo and redo: Ctrl+Z, Ctrl+Shift+Z or Ctrl+Y while the page or the list has the
+  // focus, and in the list's context menu, named after the step ("Undo Delete").
+  undoStack_ = new QUndoStack(this);
+  actUndo = undoStack_->createUndoAction(this, QStringLiteral("Undo"));
+  actUndo->setObjectName(QStringLiteral("actUndo"));
+  actUndo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+  actRedo = undoStack_->createRedoAction(this, QStringLiteral("Redo"));
+  actRedo->setObjectName(QStringLiteral("actRedo"));
+  actRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  for (QAction* a : {actUndo, actRedo}) {
+    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(a);
+    ColorTree->addAction(a);
+    // The stack has already stepped when this runs: what is left is to report.
+    connect(a, &QAction::triggered, this, [this] {
+      RunHandler([&] {
+        ThrowWriteError();
+        ShowBackupNote();
+      });
+    });
+  }
+  ColorTree->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void TRepositoryPage::Button1Click(QObject*) {
   const TColor c = colorPreview_.Color();
-  ColorTree->AddColor(KeepColorName(c), c, true);
-  SaveColorList(repoFileName_);
-  Dialogs().ShowMessage(this, QStringLiteral("The color has successfuly been added to the repository!"));
+  // clNone and the other special values are no color a file could give back.
+  if (c < 0 || c > 0xFFFFFF) {
+    Dialogs().ShowMessage(this, QStringLiteral("There is no color to keep."));
+    return;
+  }
+  Push(new TKeepColorCommand(*ColorTree, Writer(), TmbColor{KeepColorName(c), c}));
+  QString message = QStringLiteral("The color has successfuly been added to the repository!");
+  if (!backupNote_.isEmpty()) message += QStringLiteral("\n\n") + std::exchange(backupNote_, QString());
+  Dialogs().ShowMessage(this, message);
 }
 
 void TRepositoryPage::ColorTreeDblClick(QObject*) {
@@ -137,24 +192,95 @@ void TRepositoryPage::btnRenameClick(QObject*) {
                                   .arg(ColorTree->Items()[i]));
     return;
   }
-  ColorTree->Colors[static_cast<std::size_t>(i)].Name = name;
-  ColorTree->SetItem(i, name);
-  SaveColorList(repoFileName_);
+  Push(new TRenameColorCommand(*ColorTree, Writer(), i, name));
+  ShowBackupNote();
 }
 
 void TRepositoryPage::btnDeleteClick(QObject*) {
   const int i = ColorTree->ItemIndex();
   if (i < 0) return;
-  ColorTree->DeleteColor(i, true);
-  SaveColorList(repoFileName_);
-  ColorTree->SetItemIndex(i < ColorTree->Count() ? i : i - 1);
+  if (i >= ColorTree->ColorCount()) ColorTree->DeleteColor(i, true);  // raises the list's index error
+  Push(new TDeleteColorCommand(*ColorTree, Writer(), i));
+  ShowBackupNote();
 }
 
 void TRepositoryPage::btnImportClick(QObject*) {
   QString fileName = QDir::toNativeSeparators(QDir(appDir_).absolutePath());
   if (!Dialogs().ExecuteOpen(this, QStringLiteral("Import Colors"), QtFileFilter(kColorListFilter), fileName))
     return;
-  LoadColorList(fileName);
+  ImportColorList(fileName);
+}
+
+void TRepositoryPage::ImportColorList(const QString& FileName) {
+  TColorListRead read = ReadColorListFile(FileName);
+  if (!read.Parse.Complete) {
+    const QString message =
+        QString::fromStdString(InvalidIntegerMessage(read.Parse.BadText)) +
+        QStringLiteral(".\n\n\"%1\" could not be read: line %2 is no color list entry. Nothing was imported; "
+                       "the repository is unchanged.")
+            .arg(Native(FileName))
+            .arg(read.Parse.BadLine);
+    throw EConvertError(message.toStdString());
+  }
+  Push(new TImportColorsCommand(*ColorTree, Writer(), std::move(read.Entries),
+                                [this](bool Imported) { importPending_ = Imported; }));
+  ColorTree->SetItemIndex(0);
+}
+
+void TRepositoryPage::Undo() {
+  undoStack_->undo();
+  ThrowWriteError();
+  ShowBackupNote();
+}
+
+void TRepositoryPage::Redo() {
+  undoStack_->redo();
+  ThrowWriteError();
+  ShowBackupNote();
+}
+
+TRepositoryCommand::TWrite TRepositoryPage::Writer() {
+  return [this](int SelectRow) { WriteRepository(SelectRow); };
+}
+
+void TRepositoryPage::Push(TRepositoryCommand* Command) {
+  undoStack_->push(Command);
+  ThrowWriteError();
+}
+
+void TRepositoryPage::WriteRepository(int SelectRow) {
+  // Runs inside the undo stack, which must not be left by an exception.
+  try {
+    if (importPending_) {
+      // The first write of an imported list keeps the file it replaces.
+      const QString path = AbsolutePath(repoFileName_);
+      if (QFileInfo::exists(path)) {
+        const QString backup = BackupFileName(path);
+        if (!QFile::copy(path, backup))
+          throw EInOutError(QStringLiteral("Cannot keep a copy of \"%1\" as \"%2\", so the imported colors were "
+                                           "not saved over it.")
+                                .arg(Native(path), Native(backup))
+                                .toStdString());
+        backupNote_ = QStringLiteral("The repository file as it was before the import is kept as \"%1\".")
+                          .arg(Native(backup));
+      }
+      importPending_ = false;
+    }
+    SaveColorList(repoFileName_);
+    ColorTree->SetItemIndex(SelectRow);
+  } catch (const std::exception& e) {
+    writeError_ = QString::fromUtf8(e.what());
+  }
+}
+
+void TRepositoryPage::ThrowWriteError() {
+  if (writeError_.isEmpty()) return;
+  throw EInOutError(std::exchange(writeError_, QString()).toStdString());
+}
+
+void TRepositoryPage::ShowBackupNote() {
+  if (backupNote_.isEmpty()) return;
+  Dialogs().ShowMessage(this, std::exchange(backupNote_, QString()));
 }
 
 void TRepositoryPage::btnExportClick(QObject*) {
@@ -173,25 +299,16 @@ QString TRepositoryPage::BackupFileName(const QString& FileName) {
 
 void TRepositoryPage::LoadColorList(const QString& FileName) {
   const QString path = AbsolutePath(FileName);
-  QByteArray data;
+  TColorListRead read;
   try {
-    data = ReadWholeFile(FileName);
+    read = ReadColorListFile(FileName);
   } catch (const EInOutError&) {
     if (QFileInfo::exists(FileName)) unsafeToOverwrite_.insert(path);
     throw;
   }
-  const TColorListParse parsed = ParseColorList(std::string_view(data.constData(), static_cast<size_t>(data.size())));
-
-  ColorTree->ClearColors();
-  // The entries are added without a refresh each and the items rebuilt once: the same
-  // list, without rebuilding it per line.
-  const bool utf8 = IsValidUtf8(data.constData(), data.size());
-  ColorTree->Colors.reserve(parsed.Entries.size());
-  for (const TColorListEntry& e : parsed.Entries) {
-    const QString name = utf8 ? QString::fromUtf8(e.Name.data(), static_cast<qsizetype>(e.Name.size()))
-                              : DecodeName(e.Name);
-    ColorTree->AddColor(name, e.Value, false);
-  }
+  const TColorListParse& parsed = read.Parse;
+  // The items are rebuilt once for the whole list, not per entry.
+  ColorTree->Colors = std::move(read.Entries);
   ColorTree->UpdateItems();
   ColorTree->SetItemIndex(0);
 
@@ -208,7 +325,7 @@ void TRepositoryPage::LoadColorList(const QString& FileName) {
           "so the lines that were not read are kept.")
           .arg(Native(FileName))
           .arg(parsed.BadLine)
-          .arg(parsed.Entries.size())
+          .arg(ColorTree->ColorCount())
           .arg(Native(BackupFileName(path)));
   throw EConvertError(message.toStdString());
 }

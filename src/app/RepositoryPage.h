@@ -3,16 +3,21 @@
 // file (RepoFileName, "default.cls" beside the executable unless the settings name
 // another). "Keep Color" (the main window's Button1) adds the current color; the page
 // renames, deletes, imports and exports; a double click makes an entry the current
-// color. Every change is written to RepoFileName at once, atomically.
+// color. Every change is written to RepoFileName at once, atomically, and can be
+// undone and redone (each undo and redo writes the file too).
 //
 // A file whose reading stopped at a bad line (or failed) is copied to a backup before
 // anything is next written over it, so the entries that were not read survive.
 
+#include <QAction>
 #include <QPushButton>
 #include <QSet>
 #include <QString>
 #include <QWidget>
 
+#include "app/RepositoryCommands.h"
+
+class QUndoStack;
 class TmbColorList;
 class TmbColorPreview;
 
@@ -29,6 +34,8 @@ class TRepositoryPage : public QWidget {
   QPushButton* btnDelete = nullptr;
   QPushButton* btnImport = nullptr;
   QPushButton* btnExport = nullptr;
+  QAction* actUndo = nullptr;  // "Undo <step>"
+  QAction* actRedo = nullptr;  // "Redo <step>"
 
   // Handlers; failures are raised as exceptions with the user's message.
   void Button1Click(QObject* Sender);
@@ -37,6 +44,16 @@ class TRepositoryPage : public QWidget {
   void btnDeleteClick(QObject* Sender);
   void btnImportClick(QObject* Sender);
   void btnExportClick(QObject* Sender);
+
+  // Reads the whole file first: a file that cannot be read, or stops at a bad line,
+  // raises an error naming it and the line and changes nothing. Otherwise its entries
+  // replace the list as one undoable step; the next change writes them, keeping the
+  // repository file as it was in a backup first.
+  void ImportColorList(const QString& FileName);
+  // Undo or redo the last step; a failed write is raised after the step.
+  void Undo();
+  void Redo();
+  QUndoStack* UndoStack() const { return undoStack_; }
 
   // Replaces the entries by the file's; raises EInOutError when the file cannot be
   // read (entries unchanged) and EConvertError at a bad line (the entries before it
@@ -56,6 +73,19 @@ class TRepositoryPage : public QWidget {
   QString appDir_;
   // Files (absolute paths) read incompletely and not yet copied to a backup.
   QSet<QString> unsafeToOverwrite_;
+
+  TRepositoryCommand::TWrite Writer();
+  void Push(TRepositoryCommand* Command);
+  // Writes the list to the repository file and selects SelectRow; never throws: a
+  // failure is kept for ThrowWriteError.
+  void WriteRepository(int SelectRow);
+  void ThrowWriteError();
+  void ShowBackupNote();
+
+  QUndoStack* undoStack_ = nullptr;
+  bool importPending_ = false;  // the list holds an import not yet written
+  QString writeError_;
+  QString backupNote_;          // said once after the write that made the backup
 };
 
 // The name "Keep Color" gives a color: "#rrggbb" of its stored bytes.

@@ -1,11 +1,12 @@
 #include "app/SLHBoxPage.h"
 
 #include "app/PageParts.h"
+#include "core/RGBHSLUtils.h"
 #include "pickers/SLHColorPicker.h"
 #include "platform/SpinEdit.h"
 #include "swatches/mbColorPreview.h"
 
-TSLHBoxPage::TSLHBoxPage(TmbColorPreview& Preview, QWidget* Parent) : QWidget(Parent), preview_(Preview) {
+TSLHBoxPage::TSLHBoxPage(TmbColorPreview& Preview, QWidget* Parent) : TPickerPage(Preview, Parent) {
   SLHBox = new TSLHColorPicker(this);
   SLHBox->setObjectName(QStringLiteral("SLHBox"));
   SLHBox->setGeometry(25, 10, 300, 270);
@@ -23,10 +24,21 @@ TSLHBoxPage::TSLHBoxPage(TmbColorPreview& Preview, QWidget* Parent) : QWidget(Pa
 }
 
 void TSLHBoxPage::SLHBoxChange(QObject*) {
-  preview_.SetColor(SLHBox->SelectedColor());
+  ReportColor(SLHBox->SelectedColor());
   if (sedtSLHBoxS->Value() != SLHBox->Saturation()) sedtSLHBoxS->SetValue(SLHBox->Saturation());
   if (sedtSLHBoxL->Value() != SLHBox->Luminance()) sedtSLHBoxL->SetValue(SLHBox->Luminance());
   if (sedtSLHBoxH->Value() != SLHBox->Hue()) sedtSLHBoxH->SetValue(SLHBox->Hue());
+}
+
+// The square takes the color itself; the composite's own numbers follow from the
+// number fields, which show the color's hue, saturation and luminance.
+void TSLHBoxPage::ShowColor(TColor Color) {
+  SLHBox->SetSelectedColor(Color);
+  int h, s, l;
+  ColorToHSL(Color, h, s, l);
+  sedtSLHBoxS->SetValue(s);
+  sedtSLHBoxL->SetValue(l);
+  sedtSLHBoxH->SetValue(h);
 }
 
 void TSLHBoxPage::sedtSLHBoxSChange(QObject*) {

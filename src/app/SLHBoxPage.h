@@ -3,13 +3,13 @@
 // S, L and H number fields. Both directions compare before they assign, so a change
 // echoed back finds the value equal and stops.
 
-#include <QWidget>
+#include "app/PickerPage.h"
 
 class TmbColorPreview;
 class TSLHColorPicker;
 class TSpinEdit;
 
-class TSLHBoxPage : public QWidget {
+class TSLHBoxPage : public TPickerPage {
   Q_OBJECT
  public:
   // Preview holds the current color; it outlives the page.
@@ -25,6 +25,6 @@ class TSLHBoxPage : public QWidget {
   void sedtSLHBoxLChange(QObject* Sender);
   void sedtSLHBoxHChange(QObject* Sender);
 
- private:
-  TmbColorPreview& preview_;
+ protected:
+  void ShowColor(TColor Color) override;
 };

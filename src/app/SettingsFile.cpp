@@ -104,6 +104,8 @@ QPoint VisiblePosition(QPoint pos, QSize size) {
 
 void ApplySettings(TfrmMain& Form, const TIniFile& Ini, const QString& DefaultRepo) {
   const TSectionReader settings(Ini, "Settings");
+  // First, so that no page follows the colors the other pages' settings report.
+  Form.FollowColor = settings.Bool("FollowColor", true);
   Form.move(VisiblePosition(QPoint(settings.Int("Left", 10), settings.Int("Top", 10)), Form.frameGeometry().size()));
 
   {
@@ -190,6 +192,7 @@ void StoreSettings(const TfrmMain& Form, TIniFile& Ini) {
   settings.Int("Top", Form.y());
   settings.Int("Color", Form.ColorPreview->Color());
   settings.Int("Opacity", Form.tbOpacity->value());
+  settings.Bool("FollowColor", Form.FollowColor);
   {
     TSectionWriter s(Ini, "SLH Box");
     const TSLHColorPicker& p = *Form.shSLHBox->SLHBox;

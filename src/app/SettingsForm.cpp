@@ -33,6 +33,11 @@ TfrmSettings::TfrmSettings(QWidget* Parent) : QDialog(Parent) {
   btnCancel = MakeButton(this, QStringLiteral("Cancel"), 160);
   btnCancel->setObjectName(QStringLiteral("btnCancel"));
 
+  cbFollowColor = new QCheckBox(QStringLiteral("Pickers follow the current color"), this);
+  cbFollowColor->setObjectName(QStringLiteral("cbFollowColor"));
+  cbFollowColor->setGeometry(24, 184, 265, 17);
+  cbFollowColor->setChecked(true);
+
   connect(btnUp, &QPushButton::clicked, this, [this] { btnUpClick(btnUp); });
   connect(btnDown, &QPushButton::clicked, this, [this] { btnDownClick(btnDown); });
   connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);

@@ -2,6 +2,7 @@
 // The View Settings dialog: one checkable row per tab page, in page order; the check
 // mark is the tab's visibility, and rows move up and down to reorder the pages.
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QListWidget>
 #include <QPushButton>
@@ -18,6 +19,7 @@ class TfrmSettings : public QDialog {
   QPushButton* btnDown = nullptr;
   QPushButton* btnOk = nullptr;
   QPushButton* btnCancel = nullptr;
+  QCheckBox* cbFollowColor = nullptr;  // "Pickers follow the current color"
 
   // Moves the selected row one place up (down), keeping its check mark and the
   // selection; nothing happens on the first (last) row or without a selection.

@@ -3,14 +3,14 @@
 // grid makes the selected cell's color the current color (a left press selects the
 // cell under the pointer first).
 
-#include <QWidget>
+#include "app/PickerPage.h"
 
 #include "platform/CustomControl.h"
 
 class TmbColorPreview;
 class TmbColorPalette;
 
-class TWebColorsPage : public QWidget {
+class TWebColorsPage : public TPickerPage {
   Q_OBJECT
  public:
   // Preview holds the current color; it outlives the page.
@@ -23,6 +23,6 @@ class TWebColorsPage : public QWidget {
 
   void WebColsMouseDown(QObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
 
- private:
-  TmbColorPreview& preview_;
+ protected:
+  void ShowColor(TColor Color) override;
 };

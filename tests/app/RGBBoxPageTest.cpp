@@ -135,12 +135,31 @@ TEST_F(RGBBoxPageTest, DraggingTheBoxEndsItsEchoAfterOnePass) {
   EXPECT_EQ(boxChanges, settled);  // nothing keeps repainting
 }
 
-TEST_F(RGBBoxPageTest, ShowingThePageMakesTheBoxColorCurrent) {
+TEST_F(RGBBoxPageTest, ShowingOrRepaintingKeepsTheCurrentColorAndAPressTakesTheBoxColor) {
   ChooseType(0);
-  preview.SetColor(clBlack);
+  preview.SetColor(0x123456);
   ShowPage();
-  ExpectInStep(page.RBox);
-  EXPECT_EQ(preview.Color(), page.RBox->SelectedColor());
+  page.RBox->repaint();
+  page.resize(420, 310);
+  Settle();
+  EXPECT_EQ(preview.Color(), 0x123456);
+  EXPECT_EQ(page.sedtRGBBoxG->Value(), page.RBox->GValue());  // the fields still show the box
+
+  // A click makes the box's color current, also where the box already showed it.
+  const auto click = [&] {
+    SendMouse(page.RBox, QEvent::MouseButtonPress, {40, 60}, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(page.RBox, QEvent::MouseButtonRelease, {40, 60}, Qt::LeftButton, Qt::NoButton);
+    Settle();
+  };
+  click();
+  const TColor picked = preview.Color();
+  EXPECT_EQ(picked, page.RBox->SelectedColor());
+  page.hide();
+  preview.SetColor(0x123456);
+  ShowPage();
+  EXPECT_EQ(preview.Color(), 0x123456);
+  click();
+  EXPECT_EQ(preview.Color(), picked);
 }
 
 }  // namespace

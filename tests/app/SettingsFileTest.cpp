@@ -49,6 +49,7 @@ const TKey kSaveOrder[] = {
     {"Settings", "Top", "50"},
     {"Settings", "Color", "33023"},
     {"Settings", "Opacity", "45"},
+    {"Settings", "FollowColor", "0"},  // pages keep their own numbers
     {"SLH Box", "S", "120"},
     {"SLH Box", "L", "60"},
     {"SLH Box", "H", "200"},

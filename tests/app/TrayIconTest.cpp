@@ -172,14 +172,36 @@ TEST_F(MainFormTrayTest, GrabColorFromTheTrayFeedsThePreviewWhileHidden) {
   EXPECT_EQ(form->lblRGB->text(), QStringLiteral("RGB: 171, 205, 7"));
 }
 
-TEST_F(MainFormTrayTest, CancellingTheGrabLeavesNoColorInThePreview) {
-  RunGrab(*form->btnGrab, [&](TScreenForm& f) {
-    MoveTo(f, {1, 2});
-    PressKey(f, Qt::Key_Escape);
-  });
-  EXPECT_EQ(form->ColorPreview->Color(), clNone);
-  EXPECT_EQ(form->lblHex->text(), QStringLiteral("Hex: #ffffff"));
-  EXPECT_EQ(form->lblRGB->text(), QStringLiteral("RGB: 255, 255, 255"));
+TEST_F(MainFormTrayTest, ACancelledGrabPutsBackTheColorFromBeforeIt) {
+  // Escape and a key with Ctrl or Alt cancel, from the window's button and from the tray.
+  const struct {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    bool fromTray;
+  } cases[] = {{"Escape", Qt::Key_Escape, Qt::NoModifier, false},
+               {"Ctrl", Qt::Key_A, Qt::ControlModifier, false},
+               {"Alt from the tray", Qt::Key_B, Qt::AltModifier, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    form->ColorPreview->SetColor(0x563412);
+    RunGrab(
+        *form->btnGrab,
+        [&](TScreenForm& f) {
+          MoveTo(f, {1, 2});
+          EXPECT_EQ(form->ColorPreview->Color(), ColorAt(1, 2));  // the live report
+          PressKey(f, c.key, c.mods);
+        },
+        [&] {
+          if (c.fromTray)
+            form->GrabColor1->trigger();
+          else
+            form->btnGrab->Click();
+        });
+    EXPECT_EQ(form->btnGrab->SelectedColor(), clNone);  // the button still reports the cancel
+    EXPECT_EQ(form->ColorPreview->Color(), 0x563412);
+    EXPECT_EQ(form->lblHex->text(), QStringLiteral("Hex: #123456"));
+  }
 }
 
 TEST_F(MainFormTrayTest, ExitFromTheTrayClosesTheWindowAndRemovesTheIcon) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The eyedropper reads real screen pixels: with a window of known colored areas on
 # the screen, "Grab Color" makes the preview follow the pointer over them, a click takes
-# a color, Escape and Ctrl end the grab with no color, and a letter key does not.
+# a color, Escape and Ctrl end the grab and put back the color from before it, and a
+# letter key does not end it.
 source "$(dirname "$0")/lib.sh"
 e2e_start_x
 e2e_launch
@@ -43,20 +44,19 @@ over_patch 0
 sleep 0.3
 expect_swatch 0000ff "after the grab"
 
-# Escape ends with no color: the readouts show the stored bytes, white.
+# Escape ends the grab and puts back the color from before it (blue, taken above).
 grab_start
 over_patch 1
 expect_swatch 00ff00 "before Escape"
 xdotool key Escape
 e2e_wait_grab_end
-none=$(swatch)
+expect_swatch 0000ff "after Escape"
 over_patch 0
 sleep 0.3
-[ "$(swatch)" = "$none" ] || e2e_fail "the grab went on after Escape"
-[ "$none" != 00ff00 ] || e2e_fail "Escape kept the color"
+expect_swatch 0000ff "the grab went on after Escape"
 e2e_shot "after-escape" >/dev/null
 
-# A letter key is only passed on; Ctrl alone ends the grab.
+# A letter key is only passed on; Ctrl alone ends the grab, putting the color back too.
 grab_start
 over_patch 3
 expect_swatch 336699 "before the letter"
@@ -65,10 +65,10 @@ over_patch 1
 expect_swatch 00ff00 "after the letter the grab goes on"
 xdotool key ctrl
 e2e_wait_grab_end
-[ "$(swatch)" = "$none" ] || e2e_fail "Ctrl did not end the grab with no color"
+expect_swatch 0000ff "after Ctrl"
 over_patch 2
 sleep 0.3
-[ "$(swatch)" = "$none" ] || e2e_fail "the grab went on after Ctrl"
+expect_swatch 0000ff "the grab went on after Ctrl"
 
 # The pointer and keyboard are free again: Close still works.
 e2e_click 520 382

@@ -1,0 +1,24 @@
+#include "app/PickerPage.h"
+
+#include "swatches/mbColorPreview.h"
+
+TPickerPage::TPickerPage(TmbColorPreview& Preview, QWidget* Parent) : QWidget(Parent), preview_(Preview) {}
+
+void TPickerPage::FollowColor(TColor Color) {
+  if (Color < 0 || Color > 0xFFFFFF || Color == shown_) return;
+  following_ = true;
+  try {
+    ShowColor(Color);
+  } catch (...) {
+    following_ = false;
+    throw;
+  }
+  following_ = false;
+  shown_ = Color;
+}
+
+void TPickerPage::ReportColor(TColor Color) {
+  if (following_) return;
+  shown_ = Color;
+  preview_.SetColor(Color);
+}

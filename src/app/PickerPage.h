@@ -1,0 +1,38 @@
+#pragma once
+// Base of the pages whose picker can show the current color. A page makes a color
+// the current one only for the user's own action on it (ReportColor); when the
+// current color comes from elsewhere, the window asks the shown page to follow it
+// (FollowColor), which sets the picker and number fields without writing anything
+// back, so the current color stays exactly as it was, even where the picker's own
+// model would round it to a neighbour.
+
+#include <QWidget>
+
+#include "core/Color.h"
+
+class TmbColorPreview;
+
+class TPickerPage : public QWidget {
+  Q_OBJECT
+ public:
+  // Preview holds the current color; it outlives the page.
+  explicit TPickerPage(TmbColorPreview& Preview, QWidget* Parent = nullptr);
+
+  // Shows Color on the page. Nothing happens when the page itself reported Color
+  // last or already follows it, or for a value that is no RGB color (clNone, ...).
+  void FollowColor(TColor Color);
+
+ protected:
+  // The page's own rendering of Color on its controls; handlers that run meanwhile
+  // report nothing.
+  virtual void ShowColor(TColor Color) = 0;
+  // Makes Color the current color, unless the page is following.
+  void ReportColor(TColor Color);
+  bool Following() const { return following_; }
+
+  TmbColorPreview& preview_;
+
+ private:
+  bool following_ = false;
+  TColor shown_ = clNone;  // the color last reported or followed
+};
