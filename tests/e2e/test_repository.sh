@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Keeps two colors, renames one, deletes the other, closes the program and checks
-# the repository file beside the executable.
+# Keeps two colors, renames one, deletes the other, undoes and redoes the delete,
+# closes the program and checks the repository file beside the executable.
 source "$(dirname "$0")/lib.sh"
 e2e_start_x
 e2e_launch
@@ -26,6 +26,17 @@ dismiss_message() {
   xdotool windowfocus --sync "$wid"
   xdotool key Return
   sleep 0.3
+}
+
+# Waits until the repository file holds Text (lines joined by blanks, CR removed).
+wait_file() {  # what text
+  local end=$((SECONDS + 20)) got
+  while :; do
+    got=$(tr -d '\r' <"$E2E_DIR/app/default.cls" | tr '\n' ' ')
+    [ "$got" = "$2" ] && return 0
+    [ $SECONDS -ge $end ] && e2e_fail "$1: the repository file holds: $got"
+    sleep 0.1
+  done
 }
 
 keep_color() {
@@ -56,8 +67,17 @@ sleep 0.3
 
 e2e_click 120 "$(row_y 1)"
 e2e_click $((PAGE_X + 323)) $((PAGE_Y + 51))  # Delete
-sleep 0.3
+wait_file "after the delete" "Night|0 "
 e2e_shot "repository" >/dev/null
+
+# The list's menu undoes the delete, Ctrl+Shift+Z redoes it, and the file follows each step.
+e2e_click 120 "$(row_y 3)" 3
+e2e_shot "undo-menu" >/dev/null
+e2e_pointer_to $((E2E_WX + 120 + 30)) $((E2E_WY + $(row_y 3) + 10))
+xdotool click 1
+wait_file "after the undo" "Night|0 #ffffff|16777215 "
+xdotool key ctrl+shift+z
+wait_file "after the redo" "Night|0 "
 
 e2e_click 520 382  # Close
 status=$(e2e_wait_exit)
