@@ -46,6 +46,7 @@ int EncodeByte(double v) {
 // of the L*a*b* round trip).
 constexpr double kGamutSlack = 1e-6;
 constexpr double kStepL = 0.05;
+constexpr double kSlack = 1e-9;
 
 struct TLinear {
   double R, G, B;
@@ -115,9 +116,18 @@ TTextSuggestion Search(const TLightnessPath& path, double L0, double Background,
   const double bg = Background;
   // Luminance bound the text must stay under (darker) or reach (lighter).
   const double bound = Darker ? (bg + 0.05) / MinRatio - 0.05 : MinRatio * (bg + 0.05) - 0.05;
-  auto passes = [&](double Y) { return Darker ? Y <= bound : Y >= bound; };
+  // A hair of slack, so that 21:1 (white on black exactly) is still reachable.
+  auto passes = [&](double Y) { return Darker ? Y <= bound + kSlack : Y >= bound - kSlack; };
+  auto reached = [&](const TPathPoint& p) -> TTextSuggestion {
+    const TColor c = p.Lin.ToColor();
+    const double y = RelativeLuminance(c);
+    const double ratio = LuminanceRatio(y, bg);
+    if (ratio >= MinRatio - kSlack && passes(y)) return {true, c, ratio, p.ChromaReduced};
+    return {};
+  };
   const double end = Darker ? 0 : 100;
-  if (!passes(path.At(end).Lin.Luminance())) return {};
+  const TTextSuggestion last = reached(path.At(end));
+  if (!last.Found) return {};
 
   // The unrounded path reaches the bound between L0 (failing) and the end (passing).
   double fail = L0, pass = end;
@@ -127,15 +137,11 @@ TTextSuggestion Search(const TLightnessPath& path, double L0, double Background,
   }
   // Rounding to 8 bits may fall back under the ratio: step on to the first that holds.
   const double step = Darker ? -kStepL : kStepL;
-  for (double L = pass;; L += step) {
-    if (Darker ? L < end : L > end) L = end;
-    const TPathPoint p = path.At(L);
-    const TColor c = p.Lin.ToColor();
-    const double y = RelativeLuminance(c);
-    const double ratio = LuminanceRatio(y, bg);
-    if (ratio >= MinRatio && passes(y)) return {true, c, ratio, p.ChromaReduced};
-    if (L == end) return {};
+  for (double L = pass; Darker ? L > end : L < end; L += step) {
+    const TTextSuggestion s = reached(path.At(L));
+    if (s.Found) return s;
   }
+  return last;
 }
 
 }  // namespace

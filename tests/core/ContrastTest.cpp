@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/Contrast.h"
+
+TEST(Contrast, WCAGRatioOfKnownPairs) {
+  struct Case {
+    const char* name;
+    TColor a, b;
+    double ratio;
+  } cases[] = {
+      {"black on white", clBlack, clWhite, 21.0},
+      {"white on black: order does not matter", clWhite, clBlack, 21.0},
+      {"#777777 on white, just under AA", RGB(0x77, 0x77, 0x77), clWhite, 4.478},
+      {"#767676 on white, the lightest passing gray", RGB(0x76, 0x76, 0x76), clWhite, 4.542},
+      {"#595959 on white, AAA", RGB(0x59, 0x59, 0x59), clWhite, 7.005},
+      {"red on white", clRed, clWhite, 3.998},
+      {"blue on white", clBlue, clWhite, 8.592},
+      {"lime on black", clLime, clBlack, 15.304},
+      {"same color", RGB(12, 200, 99), RGB(12, 200, 99), 1.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_NEAR(ContrastRatio(c.a, c.b), c.ratio, 0.001);
+  }
+  // Only the three low bytes count.
+  EXPECT_DOUBLE_EQ(ContrastRatio(clNone, clBlack), 21.0);
+}
+
+TEST(Contrast, RelativeLuminanceUsesTheLinearSegmentForDarkChannels) {
+  // 10/255 = 0.0392 lies under both thresholds (0.03928 and 0.04045): the linear part.
+  EXPECT_NEAR(RelativeLuminance(RGB(10, 10, 10)), 10 / 255.0 / 12.92, 1e-12);
+  EXPECT_NEAR(RelativeLuminance(RGB(11, 11, 11)), std::pow((11 / 255.0 + 0.055) / 1.055, 2.4), 1e-12);
+  EXPECT_NEAR(RelativeLuminance(clRed), 0.2126, 1e-12);
+  EXPECT_NEAR(RelativeLuminance(clLime), 0.7152, 1e-12);
+  EXPECT_NEAR(RelativeLuminance(clBlue), 0.0722, 1e-12);
+}
+
+TEST(Contrast, PassLevelsCompareTheUnroundedRatio) {
+  struct Case {
+    double ratio;
+    bool aa, aaLarge, aaa, aaaLarge, nonText;
+  } cases[] = {
+      {21, true, true, true, true, true},
+      {7.0, true, true, true, true, true},
+      {6.99, true, true, false, true, true},
+      {4.5, true, true, false, true, true},
+      {4.478, false, true, false, false, true},  // #777777 on white: shown 4.48, fails AA
+      {3.0, false, true, false, false, true},
+      {2.999, false, false, false, false, false},
+      {1, false, false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ratio);
+    EXPECT_EQ(WCAGPasses(c.ratio, wlAANormal), c.aa);
+    EXPECT_EQ(WCAGPasses(c.ratio, wlAALarge), c.aaLarge);
+    EXPECT_EQ(WCAGPasses(c.ratio, wlAAANormal), c.aaa);
+    EXPECT_EQ(WCAGPasses(c.ratio, wlAAALarge), c.aaaLarge);
+    EXPECT_EQ(WCAGPasses(c.ratio, wlNonText), c.nonText);
+  }
+}
+
+TEST(Contrast, RatioTextNeverRoundsUpOntoAThreshold) {
+  struct Case {
+    double ratio;
+    const char* text;
+  } cases[] = {
+      {21, "21.00:1"},     {4.5409, "4.54:1"},  {4.478, "4.48:1"}, {4.4999, "4.49:1"},
+      {2.9951, "2.99:1"},  {6.996, "6.99:1"},   {7.0, "7.00:1"},   {4.505, "4.51:1"},
+      {1.0, "1.00:1"},     {3.4449, "3.44:1"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatRatio(c.ratio), c.text) << c.ratio;
+}
+
+TEST(Contrast, APCAPublishedPairs) {
+  // Text, background and Lc as APCA-W3 0.0.98G-4g publishes them; polarity is part of it.
+  struct Case {
+    TColor text, background;
+    double lc;
+  } cases[] = {
+      {RGB(0x88, 0x88, 0x88), clWhite, 63.056},
+      {clWhite, RGB(0x88, 0x88, 0x88), -68.541},
+      {clBlack, RGB(0xAA, 0xAA, 0xAA), 58.146},
+      {RGB(0xAA, 0xAA, 0xAA), clBlack, -56.241},
+      {clBlack, clWhite, 106.04},
+      {clWhite, clBlack, -107.88},
+      {RGB(0x11, 0x22, 0x33), RGB(0xDD, 0xEE, 0xFF), 91.67},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.text << " on " << c.background);
+    EXPECT_NEAR(APCAContrast(c.text, c.background), c.lc, 0.01);
+  }
+}
+
+TEST(Contrast, APCALowContrastIsClippedToZero) {
+  EXPECT_EQ(APCAContrast(RGB(120, 120, 120), RGB(120, 120, 120)), 0.0);
+  // Under the low clip (SAPC 0.1) the result is 0 in either polarity.
+  EXPECT_EQ(APCAContrast(RGB(120, 120, 120), RGB(128, 128, 128)), 0.0);
+  EXPECT_EQ(APCAContrast(RGB(128, 128, 128), RGB(120, 120, 120)), 0.0);
+  // Luminances outside 0..1.1 are not colors: no contrast.
+  EXPECT_EQ(APCAContrastY(-0.1, 1.0), 0.0);
+  EXPECT_EQ(APCAContrastY(0.0, 1.2), 0.0);
+}
+
+TEST(Contrast, APCAUsageLevels) {
+  struct Case {
+    double lc;
+    int level;  // 0: below every level
+  } cases[] = {{106, 90}, {90, 90}, {89.9, 75}, {-76, 75}, {63.06, 60}, {-45, 45},
+               {44.99, 30}, {30, 30}, {15.5, 15}, {14.9, 0}, {0, 0}};
+  for (const Case& c : cases) {
+    const TAPCALevel* l = APCALevelOf(c.lc);
+    EXPECT_EQ(l ? l->Lc : 0, c.level) << c.lc;
+  }
+  EXPECT_STREQ(APCALevelOf(92)->Use, "preferred body text");
+}
