@@ -10,6 +10,7 @@
 #include "app/AboutForm.h"
 #include "app/AppPaths.h"
 #include "app/CMYKMixerPage.h"
+#include "app/ContrastPage.h"
 #include "app/HSLRingPage.h"
 #include "app/HSVCirclePage.h"
 #include "app/HexaPickerPage.h"
@@ -148,6 +149,7 @@ void TfrmMain::CreatePages() {
   shRepository = new TRepositoryPage(*ColorPreview, RepoFileName, appDir_);
   shRepository->setObjectName(QStringLiteral("shRepository"));
   PageControl->AddPage(shRepository, QStringLiteral("Repository"));
+  shContrast = AddSheet(new TContrastPage(*ColorPreview), "shContrast", QStringLiteral("Contrast"));
   // A page coming into view shows the current color (its picker never writes it).
   connect(PageControl, &QTabWidget::currentChanged, this, [this] { FollowCurrentColor(); });
 }
@@ -228,6 +230,7 @@ void TfrmMain::ColorPreviewColorChange(QObject*) {
   const TColor c = ColorPreview->Color();
   lblHex->setText(HexReadout(c));
   lblRGB->setText(RGBReadout(c));
+  shContrast->CurrentColorChange();
   FollowCurrentColor();
 }
 

@@ -19,6 +19,7 @@ class TPreviewMenu;
 class TmbDeskPickerButton;
 class TPageControl;
 class TRepositoryPage;
+class TContrastPage;
 class TSLHBoxPage;
 class TRGBBoxPage;
 class THSLRingPage;
@@ -60,6 +61,7 @@ class TfrmMain : public QWidget {
   TWebColorsPage* shWebCols = nullptr;
   TCMYKMixerPage* shCMYK = nullptr;
   TRepositoryPage* shRepository = nullptr;
+  TContrastPage* shContrast = nullptr;
 
   // Current color and its readouts
   TmbColorPreview* ColorPreview = nullptr;

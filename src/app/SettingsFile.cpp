@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "app/CMYKMixerPage.h"
+#include "app/ContrastPage.h"
 #include "app/HSLRingPage.h"
 #include "app/HSVCirclePage.h"
 #include "app/HexaPickerPage.h"
@@ -172,6 +173,11 @@ void ApplySettings(TfrmMain& Form, const TIniFile& Ini, const QString& DefaultRe
     ApplyPage(Form, s, Form.shCMYK, 7);
   }
   ApplyPage(Form, TSectionReader(Ini, "Repository"), Form.shRepository, 8);
+  {
+    const TSectionReader s(Ini, "Contrast");
+    Form.shContrast->SetBackground(s.Int("Background", clWhite));
+    ApplyPage(Form, s, Form.shContrast, 9);
+  }
 
   Form.ColorPreview->SetColor(settings.Int("Color", 0));
   Form.tbOpacity->setValue(settings.Int("Opacity", 100));
@@ -259,6 +265,11 @@ void StoreSettings(const TfrmMain& Form, TIniFile& Ini) {
   {
     TSectionWriter s(Ini, "Repository");
     StorePage(Form, s, Form.shRepository);
+  }
+  {
+    TSectionWriter s(Ini, "Contrast");
+    s.Int("Background", Form.shContrast->Background());
+    StorePage(Form, s, Form.shContrast);
   }
   settings.Int("Active", Form.PageControl->ActivePageIndex());
   Ini.WriteString(kSettings, QStringLiteral("Repo"), Form.RepoFileName);

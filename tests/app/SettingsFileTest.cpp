@@ -13,6 +13,7 @@
 
 #include "app/AppPaths.h"
 #include "app/CMYKMixerPage.h"
+#include "app/ContrastPage.h"
 #include "app/HSLRingPage.h"
 #include "app/ImagePickerPage.h"
 #include "app/MainForm.h"
@@ -94,6 +95,9 @@ const TKey kSaveOrder[] = {
     {"CMYK Mixer", "Pos", "1"},
     {"Repository", "Visible", "1"},
     {"Repository", "Pos", "0"},
+    {"Contrast", "Background", "8421504"},
+    {"Contrast", "Visible", "0"},
+    {"Contrast", "Pos", "9"},
     {"Settings", "Active", "2"},
     {"Settings", "Repo", "@/colors/mine.cls"},
 };
@@ -161,7 +165,8 @@ TEST_F(SettingsFileTest, EveryValueComesBackAfterARestart) {
     EXPECT_EQ(form.lblHex->text(), QStringLiteral("Hex: #ff8000"));
     EXPECT_EQ(form.lblOpacity->text(), QStringLiteral("Opacity: 45%"));
     EXPECT_EQ(Captions(form).first(), QStringLiteral("Repository"));
-    EXPECT_EQ(Captions(form).last(), QStringLiteral("SLH Box"));
+    EXPECT_EQ(Captions(form)[8], QStringLiteral("SLH Box"));
+    EXPECT_EQ(form.shContrast->Background(), 8421504);
     EXPECT_EQ(form.PageControl->ActivePageIndex(), 2);
     EXPECT_EQ(form.shCMYK->lblK->text(), QStringLiteral("Black: 44"));
     form.close();
@@ -175,6 +180,7 @@ TEST_F(SettingsFileTest, EveryValueComesBackAfterARestart) {
     EXPECT_EQ(again.pos(), QPoint(40, 50));
     EXPECT_FALSE(again.PageControl->TabVisible(again.shImagePicker));
     EXPECT_TRUE(again.PageControl->TabVisible(again.shRepository));
+    EXPECT_FALSE(again.PageControl->TabVisible(again.shContrast));
     const TSLHColorPicker& slh = *again.shSLHBox->SLHBox;
     EXPECT_EQ((std::array{slh.Saturation(), slh.Luminance(), slh.Hue()}), (std::array{120, 60, 200}));
   }
@@ -192,12 +198,12 @@ TEST_F(SettingsFileTest, ExamplesOfStoredPagesAndActivePage) {
       "[Image Picker]\nPos=4\n[Web Colors]\nPos=5\n[CMYK Mixer]\nPos=6\n[Repository]\nPos=7\n");
   TfrmMain form(dir.path());
   EXPECT_EQ(Captions(form), (QStringList{"RGB Box", "Hexa Picker", "HSL Ring", "HSV Circle", "Image Picker",
-                                         "Web Colors", "CMYK Mixer", "Repository", "SLH Box"}));
+                                         "Web Colors", "CMYK Mixer", "Repository", "SLH Box", "Contrast"}));
 }
 
 TEST_F(SettingsFileTest, BrokenFilesNeverStopTheStart) {
   const QStringList initial{"SLH Box",      "RGB Box",    "Hexa Picker", "HSL Ring",  "HSV Circle",
-                            "Image Picker", "Web Colors", "CMYK Mixer",  "Repository"};
+                            "Image Picker", "Web Colors", "CMYK Mixer",  "Repository", "Contrast"};
   QByteArray garbage;
   for (int i = 0; i < 4096; ++i) garbage += char((i * 131 + 7) & 0xFF);
   struct Case {
@@ -219,7 +225,7 @@ TEST_F(SettingsFileTest, BrokenFilesNeverStopTheStart) {
       {"moves past the end", "[SLH Box]\nPos=2147483647\n[RGB Box]\nPos=-2147483648\n", 0, 100, 0, true,
        // The pages after them still take their default places.
        QStringList{"RGB Box", "Hexa Picker", "HSL Ring", "HSV Circle", "Image Picker", "Web Colors",
-                   "CMYK Mixer", "SLH Box", "Repository"}},
+                   "CMYK Mixer", "Repository", "SLH Box", "Contrast"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

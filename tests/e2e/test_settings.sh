@@ -83,6 +83,10 @@ Pos=1
 [Repository]
 Visible=1
 Pos=0
+[Contrast]
+Background=8421504
+Visible=0
+Pos=9
 INI
 cp "$INI" "$E2E_DIR/expected.ini"
 e2e_launch

@@ -1,0 +1,251 @@
+#include "app/ContrastPage.h"
+
+#include <QIcon>
+#include <QPixmap>
+#include <QShowEvent>
+#include <cstdio>
+
+#include "app/PageParts.h"
+#include "core/Contrast.h"
+#include "core/HintFormat.h"
+#include "grab/PickerCursor.h"
+#include "grab/mbDeskPickerButton.h"
+#include "swatches/ContrastSample.h"
+#include "swatches/mbColorPreview.h"
+
+namespace {
+
+constexpr char kSwatchHint[] = "Hex: #%hex\rRGB(%r, %g, %b)\rL*C*h: %cieL, %cieC, %cieH";
+
+// A swatch whose hover hint gives its color in several models.
+class TContrastSwatch : public TmbColorPreview {
+ public:
+  explicit TContrastSwatch(QWidget* Parent) : TmbColorPreview(Parent) {}
+
+ protected:
+  bool CMHintShow(THintInfo& HintInfo) override {
+    if (Color() == clNone) return false;
+    HintInfo.HintStr = QString::fromStdString(FormatHint(kSwatchHint, Color()));
+    return true;
+  }
+};
+
+TmbColorPreview* MakeSwatch(QWidget* Page, const char* Name, int X, int Y, int Size, bool Bevel) {
+  auto* s = new TContrastSwatch(Page);
+  s->setObjectName(QString::fromLatin1(Name));
+  s->setGeometry(X, Y, Size, Size);
+  s->SetSwatchStyle(Bevel);
+  return s;
+}
+
+QLabel* MakeLabel(QWidget* Page, const char* Name, int X, int Y, int W, int H = 15) {
+  auto* l = new QLabel(Page);
+  l->setObjectName(QString::fromLatin1(Name));
+  l->setGeometry(X, Y, W, H);
+  return l;
+}
+
+QPushButton* MakeButton(QWidget* Page, const char* Name, const QString& Caption, int X, int Y, int W) {
+  auto* b = new QPushButton(Caption, Page);
+  b->setObjectName(QString::fromLatin1(Name));
+  b->setGeometry(X, Y, W, 22);
+  return b;
+}
+
+QString Fixed(double Value, int Decimals) { return QString::number(Value, 'f', Decimals); }
+
+QString RatioText(double Ratio) { return QString::fromStdString(FormatRatio(Ratio)); }
+
+QString HexText(TColor Color) {
+  return QString::asprintf("#%.2X%.2X%.2X", GetRValue(Color), GetGValue(Color), GetBValue(Color));
+}
+
+const struct {
+  TWCAGLevel level;
+  const char* caption;
+} kLevels[5] = {{wlAANormal, "AA normal text"},
+                {wlAALarge, "AA large text"},
+                {wlAAANormal, "AAA normal text"},
+                {wlAAALarge, "AAA large text"},
+                {wlNonText, "Non-text parts"}};
+
+}  // namespace
+
+TContrastPage::TContrastPage(TmbColorPreview& ColorPreview, QWidget* Parent)
+    : QWidget(Parent), colorPreview_(ColorPreview) {
+  // The two colors, and what to do with the background.
+  AddPageLabel(this, QStringLiteral("Text"), 10, 5);
+  TextSwatch = MakeSwatch(this, "TextSwatch", 10, 21, 44, true);
+  AddPageLabel(this, QStringLiteral("Background"), 62, 5);
+  BackSwatch = MakeSwatch(this, "BackSwatch", 62, 21, 44, true);
+  btnSetBackground = MakeButton(this, "btnSetBackground", QStringLiteral("Set Background"), 114, 20, 98);
+  btnSwap = MakeButton(this, "btnSwap", QStringLiteral("Swap"), 114, 44, 66);
+  btnGrabBackground = new TmbDeskPickerButton(this);
+  btnGrabBackground->setObjectName(QStringLiteral("btnGrabBackground"));
+  btnGrabBackground->setGeometry(184, 44, 28, 22);
+  btnGrabBackground->setIcon(QIcon(QPixmap::fromImage(PickerCursorImage().copy(0, 0, 26, 26))));
+  btnGrabBackground->setToolTip(QStringLiteral("Pick the background from the screen"));
+
+  // The two measures.
+  QFont big = font();
+  big.setPixelSize(20);
+  big.setBold(true);
+  AddPageLabel(this, QStringLiteral("WCAG 2 ratio"), 222, 5);
+  lblRatio = MakeLabel(this, "lblRatio", 222, 20, 92, 26);
+  lblRatio->setFont(big);
+  AddPageLabel(this, QStringLiteral("APCA"), 318, 5);
+  lblLc = MakeLabel(this, "lblLc", 318, 20, 92, 26);
+  lblLc->setFont(big);
+  lblLcUse = MakeLabel(this, "lblLcUse", 318, 47, 92, 28);
+  lblLcUse->setWordWrap(true);
+  lblLcUse->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  Sample = new TContrastSample(this);
+  Sample->setObjectName(QStringLiteral("Sample"));
+  Sample->setGeometry(10, 76, 398, 92);
+
+  AddPageLabel(this, QStringLiteral("Seen with:"), 10, 178);
+  cmbVision = new QComboBox(this);
+  cmbVision->setObjectName(QStringLiteral("cmbVision"));
+  cmbVision->setGeometry(70, 174, 120, 22);
+  for (int k = 0; k < ColorVisionCount; ++k)
+    cmbVision->addItem(QString::fromLatin1(ColorVisionName(static_cast<TColorVision>(k))));
+  lblSeen = MakeLabel(this, "lblSeen", 198, 178, 210);
+
+  // Pass or fail per success criterion.
+  for (int i = 0; i < 5; ++i) {
+    AddPageLabel(this, QString::fromLatin1(kLevels[i].caption) +
+                           QStringLiteral(" (%1)").arg(WCAGThreshold(kLevels[i].level)),
+                 10, 206 + 16 * i);
+    lblLevels[i] = MakeLabel(this, "lblLevel", 134, 206 + 16 * i, 36);
+    lblLevels[i]->setObjectName(QStringLiteral("lblLevel%1").arg(i));
+  }
+
+  // Nearest passing text colors: AA and AAA rows, darker and lighter columns.
+  AddPageLabel(this, QStringLiteral("Nearest passing text"), 180, 204);
+  AddPageLabel(this, QStringLiteral("darker"), 212, 219);
+  AddPageLabel(this, QStringLiteral("lighter"), 312, 219);
+  const char* rowNames[2] = {"AA", "AAA"};
+  for (int k = 0; k < 2; ++k) {
+    const int y = 236 + 30 * k;
+    AddPageLabel(this, QString::fromLatin1(rowNames[k]), 180, y + 6);
+    SuggestDarker[k] = MakeSwatch(this, k ? "SuggestDarkerAAA" : "SuggestDarkerAA", 212, y, 26, false);
+    lblSuggestDarker[k] = MakeLabel(this, k ? "lblSuggestDarkerAAA" : "lblSuggestDarkerAA", 242, y - 1, 66, 28);
+    SuggestLighter[k] = MakeSwatch(this, k ? "SuggestLighterAAA" : "SuggestLighterAA", 312, y, 26, false);
+    lblSuggestLighter[k] = MakeLabel(this, k ? "lblSuggestLighterAAA" : "lblSuggestLighterAA", 342, y - 1, 66, 28);
+    for (TmbColorPreview* s : {SuggestDarker[k], SuggestLighter[k]}) {
+      s->setCursor(Qt::PointingHandCursor);
+      s->OnMouseDown = [this](QObject* Sender, TMouseButton Button, TShiftState, int, int) {
+        if (Button == mbLeft) SuggestionMouseDown(Sender);
+      };
+    }
+  }
+  lblReduced = MakeLabel(this, "lblReduced", 180, 294, 228);
+  lblReduced->setText(QStringLiteral("* less chroma: the hue's full chroma is outside sRGB"));
+  lblReduced->hide();
+
+  connect(btnSetBackground, &QPushButton::clicked, this, [this] { btnSetBackgroundClick(btnSetBackground); });
+  connect(btnSwap, &QPushButton::clicked, this, [this] { btnSwapClick(btnSwap); });
+  btnGrabBackground->OnClick = [this](QObject*) { grabStartBackground_ = background_; };
+  btnGrabBackground->OnSelColorChange = [this](QObject* s) { btnGrabBackgroundSelColorChange(s); };
+  connect(cmbVision, &QComboBox::currentIndexChanged, this, [this] { cmbVisionChange(cmbVision); });
+
+  BackSwatch->SetColor(background_);
+  CurrentColorChange();
+}
+
+void TContrastPage::SetBackground(TColor Value) {
+  Value &= 0xFFFFFF;
+  if (background_ == Value) return;
+  background_ = Value;
+  BackSwatch->SetColor(Value);
+  Recompute();
+}
+
+void TContrastPage::CurrentColorChange() {
+  TextSwatch->SetColor(colorPreview_.Color());
+  Recompute();
+}
+
+void TContrastPage::btnSetBackgroundClick(QObject*) { SetBackground(colorPreview_.Color()); }
+
+void TContrastPage::btnSwapClick(QObject*) {
+  const TColor text = colorPreview_.Color() & 0xFFFFFF;
+  const TColor back = background_;
+  SetBackground(text);
+  colorPreview_.SetColor(back);  // the main window passes the change back to the page
+  CurrentColorChange();          // and a page on its own follows all the same
+}
+
+void TContrastPage::btnGrabBackgroundSelColorChange(QObject*) {
+  // Live while the pointer moves; a cancelled grab puts the old background back.
+  const TColor c = btnGrabBackground->SelectedColor();
+  SetBackground(c == clNone ? grabStartBackground_ : c);
+}
+
+void TContrastPage::SuggestionMouseDown(QObject* Sender) {
+  for (int k = 0; k < 2; ++k) {
+    const TTextSuggestions& s = k ? report_.AAA : report_.AA;
+    if (Sender == SuggestDarker[k] && s.Darker.Found) colorPreview_.SetColor(s.Darker.Color);
+    if (Sender == SuggestLighter[k] && s.Lighter.Found) colorPreview_.SetColor(s.Lighter.Color);
+  }
+}
+
+void TContrastPage::cmbVisionChange(QObject*) { Recompute(); }
+
+void TContrastPage::showEvent(QShowEvent* Event) {
+  QWidget::showEvent(Event);
+  if (stale_) Recompute();
+}
+
+void TContrastPage::Recompute() {
+  // A page on a tab nobody looks at only remembers that it is out of date: dragging
+  // a picker on another page costs nothing here.
+  if (window()->isVisible() && !isVisible()) {
+    stale_ = true;
+    return;
+  }
+  stale_ = false;
+  const auto vision = static_cast<TColorVision>(std::max(0, cmbVision->currentIndex()));
+  report_ = ReportContrast(colorPreview_.Color() & 0xFFFFFF, background_, vision);
+  ShowReport();
+}
+
+void TContrastPage::ShowReport() {
+  const TContrastReport& r = report_;
+  lblRatio->setText(RatioText(r.Ratio));
+  lblLc->setText(QStringLiteral("Lc ") + Fixed(r.Lc, 1));
+  const TAPCALevel* use = APCALevelOf(r.Lc);
+  lblLcUse->setText(use ? QStringLiteral("Lc %1: %2").arg(use->Lc).arg(QString::fromLatin1(use->Use))
+                        : QStringLiteral("below Lc 15: invisible"));
+  for (int i = 0; i < 5; ++i) {
+    const bool pass = WCAGPasses(r.Ratio, kLevels[i].level);
+    lblLevels[i]->setText(pass ? QStringLiteral("Pass") : QStringLiteral("Fail"));
+    QFont f = lblLevels[i]->font();
+    f.setBold(!pass);
+    lblLevels[i]->setFont(f);
+  }
+  Sample->SetColors(r.SeenText, r.SeenBackground);
+  lblSeen->setText(cmbVision->currentIndex() > 0
+                       ? QStringLiteral("seen: %1, Lc %2").arg(RatioText(r.SeenRatio), Fixed(r.SeenLc, 1))
+                       : QString());
+  ShowSuggestion(0, true, r.AA.Darker);
+  ShowSuggestion(0, false, r.AA.Lighter);
+  ShowSuggestion(1, true, r.AAA.Darker);
+  ShowSuggestion(1, false, r.AAA.Lighter);
+  lblReduced->setVisible(r.AA.Darker.ChromaReduced || r.AA.Lighter.ChromaReduced || r.AAA.Darker.ChromaReduced ||
+                         r.AAA.Lighter.ChromaReduced);
+}
+
+void TContrastPage::ShowSuggestion(int Level, bool Darker, const TTextSuggestion& S) {
+  TmbColorPreview* swatch = Darker ? SuggestDarker[Level] : SuggestLighter[Level];
+  QLabel* label = Darker ? lblSuggestDarker[Level] : lblSuggestLighter[Level];
+  swatch->setVisible(S.Found);
+  if (!S.Found) {
+    label->setText(QStringLiteral("none"));
+    return;
+  }
+  swatch->SetColor(S.Color);
+  label->setText(HexText(S.Color) + QStringLiteral("\n") + RatioText(S.Ratio) +
+                 (S.ChromaReduced ? QStringLiteral(" *") : QString()));
+}

@@ -1,0 +1,74 @@
+#include "swatches/ContrastSample.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include "platform/SysColors.h"
+
+namespace {
+
+// A font of Px CSS pixels on this screen: points at 72 per inch of the screen's
+// logical resolution, so 18.66 px is WCAG's 14 pt.
+QFont SampleFont(const QWidget& w, double Px, bool Bold) {
+  QFont f = w.font();
+  f.setPointSizeF(Px * 72.0 / w.logicalDpiY());
+  f.setBold(Bold);
+  return f;
+}
+
+}  // namespace
+
+TContrastSample::TContrastSample(QWidget* Parent) : QWidget(Parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TContrastSample::SetColors(TColor Text, TColor Background) {
+  if (text_ == Text && background_ == Background) return;
+  text_ = Text;
+  background_ = Background;
+  update();
+}
+
+QRect TContrastSample::LineRect() { return QRect(306, 14, 80, 3); }
+
+QPoint TContrastSample::IconCenter() { return QPoint(346, 56); }
+
+void TContrastSample::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), ToQColor(background_));
+  // A thin frame in the palette's shadow keeps a background like the page's visible.
+  p.setPen(palette().color(QPalette::Mid));
+  p.drawRect(rect().adjusted(0, 0, -1, -1));
+
+  const QColor ink = ToQColor(text_);
+  p.setPen(ink);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  struct Line {
+    double px;
+    bool bold;
+    const char* text;
+    int baseline;
+  } lines[] = {{16, false, "Normal text, 16 px", 22},
+               {24, false, "Large text, 24 px", 52},
+               {18.66, true, "Large bold, 18.66 px", 80}};
+  for (const Line& l : lines) {
+    p.setFont(SampleFont(*this, l.px, l.bold));
+    p.drawText(QPoint(10, l.baseline), QString::fromLatin1(l.text));
+  }
+
+  // Non-text parts: a 3 px rule and an icon (a 3 px ring around a check mark).
+  p.fillRect(LineRect(), ink);
+  p.setRenderHint(QPainter::Antialiasing);
+  QPen pen(ink, 3);
+  pen.setCapStyle(Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  p.setPen(pen);
+  p.setBrush(Qt::NoBrush);
+  const QPoint c = IconCenter();
+  p.drawEllipse(QPointF(c), 16, 16);
+  QPainterPath check;
+  check.moveTo(c.x() - 8, c.y() + 1);
+  check.lineTo(c.x() - 2, c.y() + 7);
+  check.lineTo(c.x() + 8, c.y() - 6);
+  p.drawPath(check);
+}

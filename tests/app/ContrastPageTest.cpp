@@ -1,0 +1,180 @@
+// The Contrast page: it follows the current color, judges it on its own background,
+// offers the nearest passing colors with one click each and redraws its sample as
+// seen with a color-vision deficiency.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QTemporaryDir>
+#include <QToolTip>
+#include <QTest>
+
+#include "app/ContrastPage.h"
+#include "app/MainForm.h"
+#include "app/PageTestUtils.h"
+#include "core/ColorVision.h"
+#include "grab/mbDeskPickerButton.h"
+#include "platform/PageControl.h"
+#include "platform/SysColors.h"
+#include "swatches/ContrastSample.h"
+#include "swatches/mbColorPreview.h"
+
+namespace {
+
+constexpr TColor kGray77 = RGB(0x77, 0x77, 0x77);
+
+// The page beside a swatch holding the current color, wired as the main window does.
+struct ContrastPageTest : ::testing::Test {
+  TmbColorPreview preview;
+  TContrastPage page{preview};
+  void SetUp() override {
+    preview.OnColorChange = [this](QObject*) { page.CurrentColorChange(); };
+  }
+  QStringList Levels() const {
+    QStringList out;
+    for (QLabel* l : page.lblLevels) out << l->text();
+    return out;
+  }
+  void Click(QWidget* w) {
+    pagetest::SendMouse(w, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
+    pagetest::SendMouse(w, QEvent::MouseButtonRelease, QPoint(5, 5), Qt::LeftButton, Qt::NoButton);
+  }
+  QRgb SamplePixel(QPoint p) { return page.Sample->grab().toImage().pixel(p) & 0xFFFFFF; }
+};
+
+}  // namespace
+
+TEST_F(ContrastPageTest, JudgesTheCurrentColorOnTheBackground) {
+  EXPECT_EQ(page.Background(), clWhite);
+  struct Case {
+    const char* name;
+    TColor text, background;
+    const char* ratio;
+    QStringList levels;  // AA, AA large, AAA, AAA large, non-text
+    const char* lc;
+    const char* use;
+  } cases[] = {
+      {"gray just under AA", kGray77, clWhite, "4.48:1", {"Fail", "Pass", "Fail", "Fail", "Pass"}, "Lc 71.1",
+       "Lc 60: large text"},
+      {"black on white", clBlack, clWhite, "21.00:1", {"Pass", "Pass", "Pass", "Pass", "Pass"}, "Lc 106.0",
+       "Lc 90: preferred body text"},
+      {"white on gray: negative Lc", clWhite, RGB(0x88, 0x88, 0x88), "3.54:1", {"Fail", "Pass", "Fail", "Fail", "Pass"},
+       "Lc -68.5", "Lc 60: large text"},
+      {"equal colors", kGray77, kGray77, "1.00:1", {"Fail", "Fail", "Fail", "Fail", "Fail"}, "Lc 0.0",
+       "below Lc 15: invisible"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    page.SetBackground(c.background);
+    preview.SetColor(c.text);
+    EXPECT_EQ(page.TextSwatch->Color(), c.text);
+    EXPECT_EQ(page.BackSwatch->Color(), c.background);
+    EXPECT_EQ(page.lblRatio->text(), QString::fromLatin1(c.ratio));
+    EXPECT_EQ(Levels(), c.levels);
+    EXPECT_EQ(page.lblLc->text(), QString::fromLatin1(c.lc));
+    EXPECT_EQ(page.lblLcUse->text(), QString::fromLatin1(c.use));
+  }
+}
+
+TEST_F(ContrastPageTest, ASuggestionClickMakesItTheCurrentColor) {
+  preview.SetColor(kGray77);
+  EXPECT_EQ(page.lblSuggestDarker[0]->text(), QStringLiteral("#767676\n4.54:1"));
+  EXPECT_EQ(page.lblSuggestDarker[1]->text(), QStringLiteral("#595959\n7.00:1"));
+  EXPECT_EQ(page.lblSuggestLighter[0]->text(), QStringLiteral("none"));
+  EXPECT_TRUE(page.SuggestLighter[0]->isHidden());
+  EXPECT_TRUE(page.lblReduced->isHidden());
+
+  Click(page.SuggestDarker[0]);
+  EXPECT_EQ(preview.Color(), RGB(0x76, 0x76, 0x76));
+  EXPECT_EQ(page.lblRatio->text(), QStringLiteral("4.54:1"));
+  EXPECT_EQ(page.lblLevels[0]->text(), QStringLiteral("Pass"));
+  // Now passing AA, the AA suggestion is the color itself; AAA is still darker.
+  EXPECT_EQ(page.lblSuggestDarker[0]->text(), QStringLiteral("#767676\n4.54:1"));
+  Click(page.SuggestDarker[1]);
+  EXPECT_EQ(preview.Color(), RGB(0x59, 0x59, 0x59));
+
+  // A hidden "none" swatch takes no clicks; a right click changes nothing.
+  pagetest::SendMouse(page.SuggestDarker[0], QEvent::MouseButtonPress, QPoint(5, 5), Qt::RightButton, Qt::RightButton);
+  EXPECT_EQ(preview.Color(), RGB(0x59, 0x59, 0x59));
+}
+
+TEST_F(ContrastPageTest, GamutLimitedSuggestionsSaySo) {
+  page.SetBackground(clBlack);
+  preview.SetColor(clBlue);
+  EXPECT_EQ(page.lblSuggestLighter[0]->text(), QStringLiteral("#7E51FF\n4.51:1 *"));
+  EXPECT_EQ(page.lblSuggestDarker[0]->text(), QStringLiteral("none"));
+  EXPECT_FALSE(page.lblReduced->isHidden());
+}
+
+TEST_F(ContrastPageTest, SetBackgroundAndSwap) {
+  preview.SetColor(RGB(20, 40, 160));
+  QTest::mouseClick(page.btnSetBackground, Qt::LeftButton);
+  EXPECT_EQ(page.Background(), RGB(20, 40, 160));
+  EXPECT_EQ(page.lblRatio->text(), QStringLiteral("1.00:1"));
+
+  preview.SetColor(RGB(250, 250, 200));
+  QTest::mouseClick(page.btnSwap, Qt::LeftButton);
+  EXPECT_EQ(page.Background(), RGB(250, 250, 200));
+  EXPECT_EQ(preview.Color(), RGB(20, 40, 160));
+  EXPECT_EQ(page.TextSwatch->Color(), RGB(20, 40, 160));
+  EXPECT_EQ(page.BackSwatch->Color(), RGB(250, 250, 200));
+
+  // "No color" as the current color gives a white background, never clNone.
+  preview.SetColor(clNone);
+  QTest::mouseClick(page.btnSetBackground, Qt::LeftButton);
+  EXPECT_EQ(page.Background(), clWhite);
+}
+
+TEST_F(ContrastPageTest, TheSampleIsDrawnAsSeenWithTheChosenVision) {
+  page.resize(420, 300);
+  const TColor red = RGB(200, 30, 30), green = RGB(40, 160, 40);
+  page.SetBackground(green);
+  preview.SetColor(red);
+  const QPoint line = TContrastSample::LineRect().center();
+  EXPECT_EQ(SamplePixel(line), ColorToQRgb(red) & 0xFFFFFF);
+  EXPECT_EQ(SamplePixel(QPoint(300, 88)), ColorToQRgb(green) & 0xFFFFFF);
+  EXPECT_TRUE(page.lblSeen->text().isEmpty());
+  const QString ratio = page.lblRatio->text();
+
+  for (int k = 1; k < ColorVisionCount; ++k) {
+    const auto vision = static_cast<TColorVision>(k);
+    SCOPED_TRACE(ColorVisionName(vision));
+    page.cmbVision->setCurrentIndex(k);
+    EXPECT_EQ(SamplePixel(line), ColorToQRgb(SimulateColorVision(red, vision)) & 0xFFFFFF);
+    EXPECT_EQ(SamplePixel(QPoint(300, 88)), ColorToQRgb(SimulateColorVision(green, vision)) & 0xFFFFFF);
+    EXPECT_EQ(page.lblRatio->text(), ratio);  // the real colors' ratio stays
+    EXPECT_TRUE(page.lblSeen->text().startsWith(QStringLiteral("seen: "))) << page.lblSeen->text().toStdString();
+  }
+}
+
+TEST_F(ContrastPageTest, SwatchHintsShowTheColorsValues) {
+  preview.SetColor(RGB(255, 128, 0));
+  QHelpEvent e(QEvent::ToolTip, QPoint(10, 10), page.TextSwatch->mapToGlobal(QPoint(10, 10)));
+  QApplication::sendEvent(page.TextSwatch, &e);
+  EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("Hex: #FF8000"))) << QToolTip::text().toStdString();
+  EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("RGB(255, 128, 0)")));
+}
+
+TEST(ContrastPageInWindow, FollowsTheCurrentColorAndCatchesUpWhenShown) {
+  QTemporaryDir dir;
+  TfrmMain form(dir.path());
+  EXPECT_EQ(form.PageControl->PageIndex(form.shContrast), 9);
+  EXPECT_EQ(form.PageControl->tabText(9), QStringLiteral("Contrast"));
+  EXPECT_EQ(form.shContrast->Background(), clWhite);
+  form.ColorPreview->SetColor(kGray77);
+  EXPECT_EQ(form.shContrast->TextSwatch->Color(), kGray77);
+  EXPECT_EQ(form.shContrast->lblRatio->text(), QStringLiteral("4.48:1"));
+
+  // On a shown window with another page in front, the numbers wait for the page.
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  form.ColorPreview->SetColor(clBlack);
+  EXPECT_EQ(form.shContrast->TextSwatch->Color(), clBlack);
+  EXPECT_EQ(form.shContrast->lblRatio->text(), QStringLiteral("4.48:1"));
+  form.PageControl->SetActivePage(form.shContrast);
+  EXPECT_EQ(form.shContrast->lblRatio->text(), QStringLiteral("21.00:1"));
+  // In view, it follows at once, as during a grab.
+  form.ColorPreview->SetColor(RGB(0x76, 0x76, 0x76));
+  EXPECT_EQ(form.shContrast->lblRatio->text(), QStringLiteral("4.54:1"));
+  form.close();
+}
