@@ -3,7 +3,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QShowEvent>
-#include <cstdio>
+#include <algorithm>
 
 #include "app/PageParts.h"
 #include "core/Contrast.h"
@@ -102,32 +102,32 @@ TContrastPage::TContrastPage(TmbColorPreview& ColorPreview, QWidget* Parent)
 
   Sample = new TContrastSample(this);
   Sample->setObjectName(QStringLiteral("Sample"));
-  Sample->setGeometry(10, 76, 398, 92);
+  Sample->setGeometry(10, 72, 398, 84);
 
-  AddPageLabel(this, QStringLiteral("Seen with:"), 10, 178);
+  AddPageLabel(this, QStringLiteral("Seen with:"), 10, 166);
   cmbVision = new QComboBox(this);
   cmbVision->setObjectName(QStringLiteral("cmbVision"));
-  cmbVision->setGeometry(70, 174, 120, 22);
+  cmbVision->setGeometry(70, 162, 120, 22);
   for (int k = 0; k < ColorVisionCount; ++k)
     cmbVision->addItem(QString::fromLatin1(ColorVisionName(static_cast<TColorVision>(k))));
-  lblSeen = MakeLabel(this, "lblSeen", 198, 178, 210);
+  lblSeen = MakeLabel(this, "lblSeen", 198, 166, 210);
 
   // Pass or fail per success criterion.
   for (int i = 0; i < 5; ++i) {
     AddPageLabel(this, QString::fromLatin1(kLevels[i].caption) +
                            QStringLiteral(" (%1)").arg(WCAGThreshold(kLevels[i].level)),
-                 10, 206 + 16 * i);
-    lblLevels[i] = MakeLabel(this, "lblLevel", 134, 206 + 16 * i, 36);
+                 10, 194 + 16 * i);
+    lblLevels[i] = MakeLabel(this, "lblLevel", 134, 194 + 16 * i, 36);
     lblLevels[i]->setObjectName(QStringLiteral("lblLevel%1").arg(i));
   }
 
   // Nearest passing text colors: AA and AAA rows, darker and lighter columns.
-  AddPageLabel(this, QStringLiteral("Nearest passing text"), 180, 204);
-  AddPageLabel(this, QStringLiteral("darker"), 212, 219);
-  AddPageLabel(this, QStringLiteral("lighter"), 312, 219);
+  AddPageLabel(this, QStringLiteral("Nearest passing text"), 180, 190);
+  AddPageLabel(this, QStringLiteral("darker"), 212, 205);
+  AddPageLabel(this, QStringLiteral("lighter"), 312, 205);
   const char* rowNames[2] = {"AA", "AAA"};
   for (int k = 0; k < 2; ++k) {
-    const int y = 236 + 30 * k;
+    const int y = 221 + 29 * k;
     AddPageLabel(this, QString::fromLatin1(rowNames[k]), 180, y + 6);
     SuggestDarker[k] = MakeSwatch(this, k ? "SuggestDarkerAAA" : "SuggestDarkerAA", 212, y, 26, false);
     lblSuggestDarker[k] = MakeLabel(this, k ? "lblSuggestDarkerAAA" : "lblSuggestDarkerAA", 242, y - 1, 66, 28);
@@ -140,8 +140,8 @@ TContrastPage::TContrastPage(TmbColorPreview& ColorPreview, QWidget* Parent)
       };
     }
   }
-  lblReduced = MakeLabel(this, "lblReduced", 180, 294, 228);
-  lblReduced->setText(QStringLiteral("* less chroma: the hue's full chroma is outside sRGB"));
+  lblReduced = MakeLabel(this, "lblReduced", 180, 277, 228);
+  lblReduced->setText(QStringLiteral("* chroma lowered to stay inside sRGB"));
   lblReduced->hide();
 
   connect(btnSetBackground, &QPushButton::clicked, this, [this] { btnSetBackgroundClick(btnSetBackground); });
@@ -217,7 +217,7 @@ void TContrastPage::ShowReport() {
   lblLc->setText(QStringLiteral("Lc ") + Fixed(r.Lc, 1));
   const TAPCALevel* use = APCALevelOf(r.Lc);
   lblLcUse->setText(use ? QStringLiteral("Lc %1: %2").arg(use->Lc).arg(QString::fromLatin1(use->Use))
-                        : QStringLiteral("below Lc 15: invisible"));
+                        : QStringLiteral("under Lc 15: not readable"));
   for (int i = 0; i < 5; ++i) {
     const bool pass = WCAGPasses(r.Ratio, kLevels[i].level);
     lblLevels[i]->setText(pass ? QStringLiteral("Pass") : QStringLiteral("Fail"));

@@ -31,7 +31,7 @@ void TContrastSample::SetColors(TColor Text, TColor Background) {
 
 QRect TContrastSample::LineRect() { return QRect(306, 14, 80, 3); }
 
-QPoint TContrastSample::IconCenter() { return QPoint(346, 56); }
+QPoint TContrastSample::IconCenter() { return QPoint(346, 50); }
 
 void TContrastSample::paintEvent(QPaintEvent*) {
   QPainter p(this);
@@ -48,9 +48,9 @@ void TContrastSample::paintEvent(QPaintEvent*) {
     bool bold;
     const char* text;
     int baseline;
-  } lines[] = {{16, false, "Normal text, 16 px", 22},
-               {24, false, "Large text, 24 px", 52},
-               {18.66, true, "Large bold, 18.66 px", 80}};
+  } lines[] = {{16, false, "Normal text, 16 px", 21},
+               {24, false, "Large text, 24 px", 48},
+               {18.66, true, "Large bold, 18.66 px", 74}};
   for (const Line& l : lines) {
     p.setFont(SampleFont(*this, l.px, l.bold));
     p.drawText(QPoint(10, l.baseline), QString::fromLatin1(l.text));

@@ -61,7 +61,7 @@ TEST_F(ContrastPageTest, JudgesTheCurrentColorOnTheBackground) {
       {"white on gray: negative Lc", clWhite, RGB(0x88, 0x88, 0x88), "3.54:1", {"Fail", "Pass", "Fail", "Fail", "Pass"},
        "Lc -68.5", "Lc 60: large text"},
       {"equal colors", kGray77, kGray77, "1.00:1", {"Fail", "Fail", "Fail", "Fail", "Fail"}, "Lc 0.0",
-       "below Lc 15: invisible"},
+       "under Lc 15: not readable"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -132,7 +132,7 @@ TEST_F(ContrastPageTest, TheSampleIsDrawnAsSeenWithTheChosenVision) {
   preview.SetColor(red);
   const QPoint line = TContrastSample::LineRect().center();
   EXPECT_EQ(SamplePixel(line), ColorToQRgb(red) & 0xFFFFFF);
-  EXPECT_EQ(SamplePixel(QPoint(300, 88)), ColorToQRgb(green) & 0xFFFFFF);
+  EXPECT_EQ(SamplePixel(QPoint(300, 80)), ColorToQRgb(green) & 0xFFFFFF);
   EXPECT_TRUE(page.lblSeen->text().isEmpty());
   const QString ratio = page.lblRatio->text();
 
@@ -141,7 +141,7 @@ TEST_F(ContrastPageTest, TheSampleIsDrawnAsSeenWithTheChosenVision) {
     SCOPED_TRACE(ColorVisionName(vision));
     page.cmbVision->setCurrentIndex(k);
     EXPECT_EQ(SamplePixel(line), ColorToQRgb(SimulateColorVision(red, vision)) & 0xFFFFFF);
-    EXPECT_EQ(SamplePixel(QPoint(300, 88)), ColorToQRgb(SimulateColorVision(green, vision)) & 0xFFFFFF);
+    EXPECT_EQ(SamplePixel(QPoint(300, 80)), ColorToQRgb(SimulateColorVision(green, vision)) & 0xFFFFFF);
     EXPECT_EQ(page.lblRatio->text(), ratio);  // the real colors' ratio stays
     EXPECT_TRUE(page.lblSeen->text().startsWith(QStringLiteral("seen: "))) << page.lblSeen->text().toStdString();
   }

@@ -105,10 +105,11 @@ TEST_F(SettingsFormTest, UpOnTheFirstRowAndDownOnTheLastChangeNothing) {
         QTest::mouseClick(d.btnUp, Qt::LeftButton);
         EXPECT_EQ(Rows(), kInitial);
         EXPECT_EQ(d.chlTabs->currentRow(), 0);
-        d.chlTabs->setCurrentRow(8);
+        const int last = static_cast<int>(kInitial.size()) - 1;
+        d.chlTabs->setCurrentRow(last);
         QTest::mouseClick(d.btnDown, Qt::LeftButton);
         EXPECT_EQ(Rows(), kInitial);
-        EXPECT_EQ(d.chlTabs->currentRow(), 8);
+        EXPECT_EQ(d.chlTabs->currentRow(), last);
         d.chlTabs->setCurrentRow(-1);
         d.chlTabs->clearSelection();
         QTest::mouseClick(d.btnUp, Qt::LeftButton);

@@ -22,9 +22,9 @@ sleep 0.5
 PAGE_X=16 PAGE_Y=42
 at() { echo $((PAGE_X + $1)) $((PAGE_Y + $2)); }
 back_swatch() { at 84 43; }
-aa_darker() { at 225 249; }
-aa_lighter() { at 325 249; }
-aaa_lighter() { at 325 279; }
+aa_darker() { at 225 234; }
+aa_lighter() { at 325 234; }
+aaa_lighter() { at 325 263; }
 
 # On white, #777777 fails AA by a hair: the nearest passing gray is #767676.
 e2e_expect_window_pixel $(back_swatch) ffffff "default background"
