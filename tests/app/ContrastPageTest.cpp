@@ -13,6 +13,8 @@
 #include "app/MainForm.h"
 #include "app/PageTestUtils.h"
 #include "core/ColorVision.h"
+#include "core/Contrast.h"
+#include "grab/GrabTestSupport.h"
 #include "grab/mbDeskPickerButton.h"
 #include "platform/PageControl.h"
 #include "platform/SysColors.h"
@@ -123,6 +125,33 @@ TEST_F(ContrastPageTest, SetBackgroundAndSwap) {
   preview.SetColor(clNone);
   QTest::mouseClick(page.btnSetBackground, Qt::LeftButton);
   EXPECT_EQ(page.Background(), clWhite);
+}
+
+TEST_F(ContrastPageTest, TheBackgroundIsGrabbedLiveAndACancelPutsTheOldOneBack) {
+  using namespace grabtest;
+  std::unique_ptr<TScreenPixels> oldScreen = SetScreenPixels(std::make_unique<TFakeScreen>());
+  preview.SetColor(clBlack);
+  std::vector<TColor> seen;
+  RunGrab(*page.btnGrabBackground, [&](TScreenForm& f) {
+    MoveTo(f, {10, 20});
+    seen.push_back(page.Background());
+    MoveTo(f, {200, 100});
+    seen.push_back(page.Background());
+    Release(f, {200, 100}, Qt::LeftButton);
+  });
+  EXPECT_EQ(seen, (std::vector<TColor>{ColorAt(10, 20), ColorAt(200, 100)}));
+  EXPECT_EQ(page.Background(), ColorAt(200, 100));
+  EXPECT_EQ(page.BackSwatch->Color(), ColorAt(200, 100));
+  EXPECT_EQ(page.lblRatio->text(), QString::fromStdString(FormatRatio(ContrastRatio(clBlack, ColorAt(200, 100)))));
+
+  RunGrab(*page.btnGrabBackground, [&](TScreenForm& f) {
+    MoveTo(f, {30, 40});
+    EXPECT_EQ(page.Background(), ColorAt(30, 40));
+    PressKey(f, Qt::Key_Escape);
+  });
+  EXPECT_EQ(page.Background(), ColorAt(200, 100));
+  EXPECT_EQ(preview.Color(), clBlack);  // the current color is never touched
+  SetScreenPixels(std::move(oldScreen));
 }
 
 TEST_F(ContrastPageTest, TheSampleIsDrawnAsSeenWithTheChosenVision) {
