@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QHelpEvent>
 #include <QTemporaryDir>
 #include <QToolTip>
@@ -206,4 +208,31 @@ TEST(ContrastPageInWindow, FollowsTheCurrentColorAndCatchesUpWhenShown) {
   form.ColorPreview->SetColor(RGB(0x76, 0x76, 0x76));
   EXPECT_EQ(form.shContrast->lblRatio->text(), QStringLiteral("4.54:1"));
   form.close();
+}
+
+TEST(ContrastPageInWindow, StoredSectionAndOddValues) {
+  struct Case {
+    const char* name;
+    QByteArray ini;
+    TColor background;
+    int pos;
+    bool visible;
+  } cases[] = {
+      {"no section: defaults", "[Settings]\nColor=255\n", clWhite, 9, true},
+      {"stored", "[Contrast]\nBackground=4206624\nVisible=0\nPos=0\n", RGB(0x20, 0x30, 0x40), 0, false},
+      {"only the color bytes count", "[Contrast]\nBackground=-1\nPos=99\n", clWhite, 9, true},
+      {"no number", "[Contrast]\nBackground=navy\n", clWhite, 9, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    QFile f(QDir(dir.path()).filePath(QStringLiteral("Tintora.ini")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(c.ini);
+    f.close();
+    TfrmMain form(dir.path());
+    EXPECT_EQ(form.shContrast->Background(), c.background);
+    EXPECT_EQ(form.PageControl->PageIndex(form.shContrast), c.pos);
+    EXPECT_EQ(form.PageControl->TabVisible(form.shContrast), c.visible);
+  }
 }
