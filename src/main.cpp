@@ -1,15 +1,20 @@
-// Program entry: the application, its title, the main window, the message loop; or,
-// started by the image picker, the metafile worker.
+// Program entry: the command line, then the application, its title, the main window
+// and the message loop; or, started by the image picker, the metafile worker.
 #include <QCoreApplication>
 
+#include "app/CommandLine.h"
 #include "app/MainForm.h"
 #include "app/MetafileWorker.h"
+#include "app/ProgramIdentity.h"
 #include "platform/Application.h"
 
 int main(int argc, char** argv) {
   if (IsMetafileWorkerCall(argc, argv)) return RunMetafileWorker(argc, argv);
+  // Read before the application object, so --help and --version need no display.
+  const TCommandLineRequest request = ParseCommandLine(CommandLineArguments(argc, argv));
+  if (request.Action == TCommandLineRequest::caExit) return FinishCommandLine(request);
   TApplication app(argc, argv);
-  TApplication::setApplicationName(QStringLiteral("Tintora"));
+  ApplyProgramIdentity();
   TfrmMain frmMain(QCoreApplication::applicationDirPath());
   frmMain.show();
   return app.exec();

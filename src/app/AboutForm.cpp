@@ -6,15 +6,20 @@
 #include <QPainter>
 #include <QUrl>
 
+#include "app/ProgramIdentity.h"
+
 const QString TfrmAbout::WebAddress = QStringLiteral("https://tintora.example.org");
 const QString TfrmAbout::EmailAddress = QStringLiteral("tintora@example.org");
 
 namespace {
 
-// The logo: the program's name over a band running through the hues.
-QPixmap MakeLogo(QSize size) {
-  QPixmap pm(size);
+// The logo: the program's icon and name over a band running through the hues, drawn
+// in device pixels so it stays sharp on a scaled desktop.
+QPixmap MakeLogo(QSize size, qreal dpr) {
+  QPixmap pm(size * dpr);
+  pm.setDevicePixelRatio(dpr);
   QPainter p(&pm);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
   QLinearGradient band(0, 0, size.width(), 0);
   const int stops = 6;
   for (int i = 0; i <= stops; ++i) band.setColorAt(double(i) / stops, QColor::fromHsv((i * 300 / stops) % 360, 150, 235));
@@ -24,9 +29,12 @@ QPixmap MakeLogo(QSize size) {
   f.setBold(true);
   p.setFont(f);
   p.setPen(QColor(0, 0, 0, 70));
-  p.drawText(pm.rect().translated(2, 2), Qt::AlignCenter, QStringLiteral("Tintora"));
+  p.drawText(QRect(QPoint(2, 2), size), Qt::AlignCenter, QStringLiteral("Tintora"));
   p.setPen(Qt::white);
-  p.drawText(pm.rect(), Qt::AlignCenter, QStringLiteral("Tintora"));
+  p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, QStringLiteral("Tintora"));
+  // The icon sits left of the centred name, clear of it.
+  const int icon = 48;
+  p.drawPixmap(QRect(12, (size.height() - icon) / 2, icon, icon), ProgramIcon().pixmap(QSize(icon, icon), dpr));
   return pm;
 }
 
@@ -75,7 +83,7 @@ TfrmAbout::TfrmAbout(QWidget* Parent) : QDialog(Parent) {
   imgLogo = new QLabel(pnlMain);
   imgLogo->setObjectName(QStringLiteral("imgLogo"));
   imgLogo->setGeometry(1, 1, 299, 60);
-  imgLogo->setPixmap(MakeLogo(imgLogo->size()));
+  imgLogo->setPixmap(MakeLogo(imgLogo->size(), devicePixelRatioF()));
   bvlTop = MakeLine(pnlMain, 1, 61, 299);
 
   lblUrl = new TLinkLabel(WebAddress, pnlMain);

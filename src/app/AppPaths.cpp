@@ -1,8 +1,11 @@
 #include "app/AppPaths.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+
+#include "app/ProgramInfo.h"
 
 namespace {
 
@@ -28,7 +31,14 @@ TAppPaths ProgramPaths(const QString& ExeDir, bool ExeDirWritable) {
   return {UserDir(QStandardPaths::AppConfigLocation), UserDir(QStandardPaths::AppDataLocation)};
 }
 
+bool IsInstalledCopy(const QString& ExeDir) {
+  const QDir share(QDir(ExeDir).absoluteFilePath(QStringLiteral("../share")));
+  const QString entry = QStringLiteral("applications/%1.desktop").arg(QLatin1String(kApplicationId));
+  return QFileInfo::exists(share.filePath(entry)) || QFileInfo(share.filePath(QStringLiteral("tintora"))).isDir();
+}
+
 TAppPaths ProgramPaths(const QString& ExeDir) {
+  if (IsInstalledCopy(ExeDir)) return ProgramPaths(ExeDir, false);
   // Creating a file is the only reliable test: permission bits say nothing about
   // read-only mounts, and root passes every access check.
   QTemporaryFile probe(WithSlash(ExeDir) + QStringLiteral(".tintora-XXXXXX"));

@@ -1,8 +1,13 @@
 #pragma once
-// Where the program keeps its settings and its color repository. A copy that can
-// write into its own folder (a portable copy, the build tree) keeps both files beside
-// the executable; an installed copy (for example under /usr/bin, not writable by the
-// user) keeps them in the user's folders instead.
+// Where the program keeps its settings and its color repository.
+//
+// An installed copy (its executable in bin/ of a prefix whose share/ holds the
+// program's desktop entry or a share/tintora folder, such as /usr, /usr/local or
+// ~/.local) keeps them in the user's folders: the settings in the XDG config folder,
+// the repository in the XDG data folder. It never writes beside its executable, not
+// even when run as root. Any other copy (the build tree, an unpacked folder) keeps both
+// files beside its executable while that folder is writable, and falls back to the
+// user's folders when it is not.
 
 #include <QString>
 
@@ -14,5 +19,9 @@ struct TAppPaths {
 // ExeDir when ExeDirWritable; otherwise the application's XDG config and data folders
 // (created when missing).
 TAppPaths ProgramPaths(const QString& ExeDir, bool ExeDirWritable);
-// As above, finding out whether a file can be created in ExeDir.
+// As above for the executable in ExeDir: the user's folders for an installed copy,
+// else beside the executable when a file can be created there.
 TAppPaths ProgramPaths(const QString& ExeDir);
+
+// Whether ExeDir/../share holds this program's desktop entry or its own share folder.
+bool IsInstalledCopy(const QString& ExeDir);

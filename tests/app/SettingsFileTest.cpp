@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStandardPaths>
@@ -307,6 +308,45 @@ TEST(AppPaths, AWritableProgramFolderKeepsBothFilesElseTheUserFoldersDo) {
   EXPECT_TRUE(QDir(installed.DataDir).exists());
   // A folder that does not exist cannot hold the files either.
   EXPECT_EQ(ProgramPaths(dir.path() + QStringLiteral("/missing")).ConfigDir, installed.ConfigDir);
+  QStandardPaths::setTestModeEnabled(false);
+}
+
+// An installed copy keeps its files in the user's folders even where it could write
+// beside itself (as root can under /usr); a prefix is "installed" only by the program's
+// own share files.
+TEST(AppPaths, AnInstalledCopyNeverWritesBesideItsExecutable) {
+  struct TLayout {
+    const char* ShareFile;  // made under prefix/share ("" for none)
+    bool Installed;
+  };
+  const TLayout layouts[] = {
+      {"applications/io.github.tintora.Tintora.desktop", true},
+      {"tintora/", true},
+      {"", false},
+      {"applications/org.other.Program.desktop", false},
+      {"icons/hicolor/16x16/apps/io.github.tintora.Tintora.png", false},
+  };
+  QStandardPaths::setTestModeEnabled(true);
+  const QString userConfig = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + '/';
+  for (const TLayout& l : layouts) {
+    QTemporaryDir prefix;
+    const QDir root(prefix.path());
+    ASSERT_TRUE(root.mkpath(QStringLiteral("bin")));
+    const QString shareFile = QString::fromLatin1(l.ShareFile);
+    if (shareFile.endsWith('/')) {
+      ASSERT_TRUE(root.mkpath(QStringLiteral("share/") + shareFile));
+    } else if (!shareFile.isEmpty()) {
+      const QString path = root.filePath(QStringLiteral("share/") + shareFile);
+      ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+      QFile f(path);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString bin = root.filePath(QStringLiteral("bin"));
+    EXPECT_EQ(IsInstalledCopy(bin), l.Installed) << l.ShareFile;
+    const TAppPaths paths = ProgramPaths(bin);
+    EXPECT_EQ(paths.ConfigDir, l.Installed ? userConfig : QDir(bin).absolutePath() + '/') << l.ShareFile;
+    EXPECT_TRUE(QDir(bin).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) << l.ShareFile;
+  }
   QStandardPaths::setTestModeEnabled(false);
 }
 

@@ -71,16 +71,21 @@ e2e_start_x() {
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 }
 
-# Copies the program into the test folder (plus any files given) and starts it.
+# Copies the program into the test folder and starts it there; given a path, starts
+# that program where it is instead (an installed or unpacked copy).
 # A runner shell waits for the program and writes its exit status to app.status, so
 # the status can be read from any shell, subshells included.
 e2e_launch() {
-  mkdir -p "$E2E_DIR/app"
-  cp "$TINTORA_BIN" "$E2E_DIR/app/tintora"
+  local program=${1:-}
+  if [ -z "$program" ]; then
+    mkdir -p "$E2E_DIR/app"
+    cp "$TINTORA_BIN" "$E2E_DIR/app/tintora"
+    program="$E2E_DIR/app/tintora"
+  fi
   rm -f "$E2E_DIR/app.pid" "$E2E_DIR/app.status"
   (
-    cd "$E2E_DIR/app"
-    ./tintora >"$E2E_DIR/app.log" 2>&1 &
+    cd "$(dirname "$program")"
+    "$program" >"$E2E_DIR/app.log" 2>&1 &
     echo $! >"$E2E_DIR/app.pid"
     status=0
     wait $! || status=$?

@@ -1,0 +1,97 @@
+#include "app/CommandLine.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <cstdio>
+
+#include "app/ProgramInfo.h"
+
+namespace {
+
+// Options QGuiApplication and QApplication read themselves; true when one takes a value.
+struct TQtOption {
+  const char* Name;
+  bool TakesValue;
+};
+constexpr TQtOption kQtOptions[] = {
+    {"platform", true},   {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},   {"qwindowtitle", true},  {"reverse", false},
+    {"session", true},    {"display", true},            {"geometry", true},      {"name", true},
+    {"title", true},      {"visual", true},             {"ncols", true},         {"cmap", false},
+    {"dograb", false},    {"nograb", false},            {"sync", false},         {"style", true},
+    {"stylesheet", true}, {"widgetcount", false},       {"qmljsdebugger", true},
+};
+
+QString ProgramTitle() {
+  return QString::fromLatin1(kProgramName) + QLatin1Char(' ') + QString::fromLatin1(kProgramVersion);
+}
+
+// Usage line, summary and the options. QCommandLineParser's own help names the
+// executable only when an application object exists, and there is none yet.
+QString HelpText(const QString& executable, const QCommandLineParser& parser) {
+  QString options = parser.helpText();
+  options.remove(0, options.indexOf(QLatin1Char('\n')) + 1);  // its usage line
+  return QStringLiteral("Usage: %1 [options]\n").arg(executable) + options;
+}
+
+}  // namespace
+
+TCommandLineRequest ParseCommandLine(const QStringList& Arguments) {
+  QCommandLineParser parser;
+  // Qt's options are single words after one dash ("-platform xcb").
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.setApplicationDescription(ProgramTitle() + QStringLiteral(
+      ": choose, convert and keep colors.\n"
+      "Without options it opens its window. Settings are kept in Tintora.ini and the color\n"
+      "repository in default.cls (see the manual page for where)."));
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                QStringLiteral("Show this help and exit."));
+  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                   QStringLiteral("Show the program's name and version and exit."));
+  parser.addOption(help);
+  parser.addOption(version);
+  for (const TQtOption& qt : kQtOptions) {
+    QCommandLineOption option(QString::fromLatin1(qt.Name));
+    if (qt.TakesValue) option.setValueName(QStringLiteral("value"));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+
+  const QString executable =
+      Arguments.isEmpty() ? QStringLiteral("tintora") : QFileInfo(Arguments.first()).fileName();
+  TCommandLineRequest request;
+  if (!parser.parse(Arguments.isEmpty() ? QStringList{executable} : Arguments)) {
+    request.Action = TCommandLineRequest::caExit;
+    request.ExitStatus = kUsageExitStatus;
+    request.Errors = executable + QStringLiteral(": ") + parser.errorText() + QLatin1Char('\n') +
+                     HelpText(executable, parser);
+    return request;
+  }
+  if (parser.isSet(help)) {
+    request.Action = TCommandLineRequest::caExit;
+    request.Output = HelpText(executable, parser);
+  } else if (parser.isSet(version)) {
+    request.Action = TCommandLineRequest::caExit;
+    request.Output = ProgramTitle() + QLatin1Char('\n');
+  } else if (!parser.positionalArguments().isEmpty()) {
+    request.Action = TCommandLineRequest::caExit;
+    request.ExitStatus = kUsageExitStatus;
+    request.Errors = executable + QStringLiteral(": unexpected argument '") +
+                     parser.positionalArguments().first() + QStringLiteral("'.\n") +
+                     HelpText(executable, parser);
+  }
+  return request;
+}
+
+QStringList CommandLineArguments(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
+int FinishCommandLine(const TCommandLineRequest& Request) {
+  std::fputs(Request.Output.toLocal8Bit().constData(), stdout);
+  std::fputs(Request.Errors.toLocal8Bit().constData(), stderr);
+  return Request.ExitStatus;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The program's command line, read before any window or display exists: --help and
+// --version print and end the program, anything it does not know ends it with the
+// usage on standard error. Qt's own window-system options (-platform, -style,
+// -display...) pass through to the application object. Without arguments the window
+// starts as usual.
+
+#include <QString>
+#include <QStringList>
+
+struct TCommandLineRequest {
+  enum TAction {
+    caStartWindow,  // go on and open the main window
+    caExit          // print Output and Errors, end with ExitStatus
+  };
+  TAction Action = caStartWindow;
+  int ExitStatus = 0;
+  QString Output;  // for standard output
+  QString Errors;  // for standard error
+};
+
+// Exit status of a command line the program does not understand.
+inline constexpr int kUsageExitStatus = 2;
+
+// Reads Arguments (the program's name first, as in argv).
+TCommandLineRequest ParseCommandLine(const QStringList& Arguments);
+
+// argv as text, in the local 8-bit encoding of file names.
+QStringList CommandLineArguments(int argc, char** argv);
+
+// Prints a caExit request's texts; returns its exit status.
+int FinishCommandLine(const TCommandLineRequest& Request);

@@ -1,0 +1,61 @@
+// The command line: what each kind of argument list asks for, and what it prints.
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+struct TCase {
+  const char* Name;
+  QStringList Arguments;  // after the program's name
+  TCommandLineRequest::TAction Action;
+  int ExitStatus;
+  const char* OutputStart;  // the start of what goes to standard output
+  const char* ErrorsHold;   // a text standard error holds ("" for none at all)
+};
+
+const TCase kCases[] = {
+    {"NoArguments", {}, TCommandLineRequest::caStartWindow, 0, "", ""},
+    {"Help", {"--help"}, TCommandLineRequest::caExit, 0, "Usage: tintora [options]\n", ""},
+    {"ShortHelp", {"-h"}, TCommandLineRequest::caExit, 0, "Usage: tintora [options]\n", ""},
+    {"Version", {"--version"}, TCommandLineRequest::caExit, 0, "Tintora 1.0\n", ""},
+    {"ShortVersion", {"-v"}, TCommandLineRequest::caExit, 0, "Tintora 1.0\n", ""},
+    {"UnknownOption", {"--colour"}, TCommandLineRequest::caExit, 2, "", "tintora: Unknown option 'colour'."},
+    {"UnknownShortOption", {"-x"}, TCommandLineRequest::caExit, 2, "", "Usage: tintora [options]\n"},
+    {"UnknownBeatsHelp", {"--help", "--nonsense"}, TCommandLineRequest::caExit, 2, "", "Unknown option 'nonsense'"},
+    {"StrayArgument", {"picture.png"}, TCommandLineRequest::caExit, 2, "", "unexpected argument 'picture.png'"},
+    {"MissingValue", {"-platform"}, TCommandLineRequest::caExit, 2, "", "Missing value after '-platform'"},
+    // The toolkit's own options are left for the application object.
+    {"QtPlatform", {"-platform", "offscreen"}, TCommandLineRequest::caStartWindow, 0, "", ""},
+    {"QtStyleWithEquals", {"-style=Fusion", "-reverse"}, TCommandLineRequest::caStartWindow, 0, "", ""},
+    {"QtDisplay", {"--display", ":3", "-sync"}, TCommandLineRequest::caStartWindow, 0, "", ""},
+};
+
+class CommandLineTest : public ::testing::TestWithParam<TCase> {};
+
+TEST_P(CommandLineTest, AsksForWhatItSays) {
+  const TCase& c = GetParam();
+  const TCommandLineRequest r = ParseCommandLine(QStringList{"/usr/bin/tintora"} + c.Arguments);
+  EXPECT_EQ(r.Action, c.Action);
+  EXPECT_EQ(r.ExitStatus, c.ExitStatus);
+  EXPECT_TRUE(r.Output.startsWith(QLatin1String(c.OutputStart))) << r.Output.toStdString();
+  if (*c.OutputStart == '\0') EXPECT_TRUE(r.Output.isEmpty()) << r.Output.toStdString();
+  if (*c.ErrorsHold == '\0')
+    EXPECT_TRUE(r.Errors.isEmpty()) << r.Errors.toStdString();
+  else
+    EXPECT_TRUE(r.Errors.contains(QLatin1String(c.ErrorsHold))) << r.Errors.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CommandLineTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(CommandLine, HelpListsTheProgramsOptionsButNotTheToolkits) {
+  const QString help = ParseCommandLine({"tintora", "--help"}).Output;
+  EXPECT_TRUE(help.contains(QLatin1String("-h, --help"))) << help.toStdString();
+  EXPECT_TRUE(help.contains(QLatin1String("-v, --version"))) << help.toStdString();
+  EXPECT_FALSE(help.contains(QLatin1String("platform"))) << help.toStdString();
+  // An unknown option shows the same usage, on standard error.
+  EXPECT_TRUE(ParseCommandLine({"tintora", "--x"}).Errors.endsWith(help));
+}
+
+}  // namespace

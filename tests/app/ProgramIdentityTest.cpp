@@ -1,0 +1,66 @@
+// The program's identity to the desktop: the application id, the icon in every size,
+// on every window (the About box's logo included).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+
+#include "app/AboutForm.h"
+#include "app/ProgramIdentity.h"
+
+namespace {
+
+// Applies the program's identity for one test and puts the test program's back after.
+class ProgramIdentityTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ApplyProgramIdentity(); }
+  void TearDown() override {
+    QApplication::setApplicationName(name_);
+    QApplication::setApplicationVersion(version_);
+    QApplication::setDesktopFileName(desktopFileName_);
+    QApplication::setWindowIcon(icon_);
+  }
+
+ private:
+  const QString name_ = QApplication::applicationName();
+  const QString version_ = QApplication::applicationVersion();
+  const QString desktopFileName_ = QApplication::desktopFileName();
+  const QIcon icon_ = QApplication::windowIcon();
+};
+
+TEST_F(ProgramIdentityTest, TheIdNamesTheProgramToTheDesktop) {
+  EXPECT_EQ(QApplication::desktopFileName(), QLatin1String("io.github.tintora.Tintora"));
+  // The name decides the user's folders (~/.config/Tintora): it must not change.
+  EXPECT_EQ(QApplication::applicationName(), QLatin1String("Tintora"));
+  EXPECT_EQ(QApplication::applicationVersion(), QLatin1String("1.0"));
+}
+
+TEST_F(ProgramIdentityTest, TheIconHasEveryRenderAndEveryWindowCarriesIt) {
+  const QList<QSize> sizes = ProgramIcon().availableSizes();
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+    const QImage image = ProgramIcon().pixmap(size).toImage();
+    ASSERT_EQ(image.size(), QSize(size, size));
+    // Drawn, not blank: the wheel's middle is opaque, the corners are clear.
+    EXPECT_EQ(qAlpha(image.pixel(size * 7 / 16, size * 9 / 16)), 255) << size;
+    EXPECT_EQ(qAlpha(image.pixel(0, size - 1)), 0) << size;
+  }
+  QDialog dialog;  // a window of no parent takes the application's icon
+  EXPECT_EQ(dialog.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+  EXPECT_FALSE(dialog.windowIcon().pixmap(16).isNull());
+}
+
+TEST_F(ProgramIdentityTest, TheAboutBoxShowsTheIconLeftOfTheName) {
+  TfrmAbout about;
+  const QImage logo = about.imgLogo->pixmap().toImage();
+  ASSERT_EQ(logo.size(), QSize(299, 60));
+  // The top of the wheel (red) in the icon at 12,6; the band there is orange.
+  const QColor top = logo.pixelColor(33, 18);
+  EXPECT_GT(top.red(), 200);
+  EXPECT_LT(top.green(), 90) << top.name().toStdString();
+  // The link labels keep their places under the logo.
+  EXPECT_EQ(about.lblUrl->pos(), QPoint(82, 73));
+  EXPECT_EQ(about.lblEmail->pos(), QPoint(95, 90));
+}
+
+}  // namespace
