@@ -43,8 +43,8 @@ TCommandLineRequest ParseCommandLine(const QStringList& Arguments) {
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.setApplicationDescription(ProgramTitle() + QStringLiteral(
       ": choose, convert and keep colors.\n"
-      "Without options it opens its window. Settings are kept in Tintora.ini and the color\n"
-      "repository in default.cls (see the manual page for where)."));
+      "Without options it opens its window. The manual page, tintora(1), says where it\n"
+      "keeps its settings and its color repository."));
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                 QStringLiteral("Show this help and exit."));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},

@@ -31,6 +31,8 @@ const TCase kCases[] = {
     {"QtDisplay", {"--display", ":3", "-sync"}, TCommandLineRequest::caStartWindow, 0, "", ""},
 };
 
+void PrintTo(const TCase& c, std::ostream* os) { *os << c.Name; }
+
 class CommandLineTest : public ::testing::TestWithParam<TCase> {};
 
 TEST_P(CommandLineTest, AsksForWhatItSays) {
@@ -38,12 +40,16 @@ TEST_P(CommandLineTest, AsksForWhatItSays) {
   const TCommandLineRequest r = ParseCommandLine(QStringList{"/usr/bin/tintora"} + c.Arguments);
   EXPECT_EQ(r.Action, c.Action);
   EXPECT_EQ(r.ExitStatus, c.ExitStatus);
-  EXPECT_TRUE(r.Output.startsWith(QLatin1String(c.OutputStart))) << r.Output.toStdString();
-  if (*c.OutputStart == '\0') EXPECT_TRUE(r.Output.isEmpty()) << r.Output.toStdString();
-  if (*c.ErrorsHold == '\0')
+  if (*c.OutputStart == '\0') {
+    EXPECT_TRUE(r.Output.isEmpty()) << r.Output.toStdString();
+  } else {
+    EXPECT_TRUE(r.Output.startsWith(QLatin1String(c.OutputStart))) << r.Output.toStdString();
+  }
+  if (*c.ErrorsHold == '\0') {
     EXPECT_TRUE(r.Errors.isEmpty()) << r.Errors.toStdString();
-  else
+  } else {
     EXPECT_TRUE(r.Errors.contains(QLatin1String(c.ErrorsHold))) << r.Errors.toStdString();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CommandLineTest, ::testing::ValuesIn(kCases),

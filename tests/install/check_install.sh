@@ -4,7 +4,8 @@
 set -euo pipefail
 build=$1 stage=$2 id=$3
 rm -rf "$stage"
-DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$stage.log"
+mkdir -p "$stage"
+DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$stage/../install.log"
 
 expected=(
   usr/bin/tintora

@@ -24,7 +24,7 @@ expect_field Section graphics
 # Depends comes from the libraries the program links (dpkg-shlibdeps), with versions.
 depends=$(field Depends)
 for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libwmf; do
-  grep -Eq "(^|, )$lib[^,]* \(>= " <<<"$depends" || { echo "Depends lacks $lib: $depends" >&2; status=1; }
+  grep -q "^$lib[^ ]* (>= " <<<"${depends//, /$'\n'}" || { echo "Depends lacks $lib: $depends" >&2; status=1; }
 done
 grep -q 'Tintora is a desktop color picker' <<<"$(field Description)" ||
   { echo "Description lacks the long text" >&2; status=1; }

@@ -23,11 +23,12 @@ unset XDG_CONFIG_HOME XDG_DATA_HOME
 e2e_start_x
 e2e_launch "$program"
 
-# The icon reaches the window system in several sizes (each starts with its width and
-# height), and the window's class is the one the desktop entry names.
-icon=$(xprop -id "$E2E_WID" _NET_WM_ICON | head -c 200)
-grep -q '_NET_WM_ICON(CARDINAL) = 16, 16,' <<<"$(xprop -id "$E2E_WID" _NET_WM_ICON)" ||
-  e2e_fail "the window has no 16 px icon: $icon"
+# The icon reaches the window system in its rendered sizes, and the window's class is
+# the one the desktop entry names.
+icons=$(xprop -id "$E2E_WID" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+for size in 16 32 48; do
+  grep -q "Icon ($size x $size)" <<<"$icons" || e2e_fail "the window has no $size px icon, only: $icons"
+done
 wmclass=$(grep '^StartupWMClass=' "$root/usr/share/applications/$TINTORA_APP_ID.desktop" | cut -d= -f2)
 xprop -id "$E2E_WID" WM_CLASS | grep -q "\"$wmclass\"" ||
   e2e_fail "WM_CLASS $(xprop -id "$E2E_WID" WM_CLASS) does not hold the desktop entry's $wmclass"
@@ -36,7 +37,7 @@ xprop -id "$E2E_WID" WM_CLASS | grep -q "\"$wmclass\"" ||
 e2e_click 435 382  # About...
 e2e_wait_window "About Tintora 1.0"
 about=$E2E_FOUND_WID
-xprop -id "$about" _NET_WM_ICON | grep -q '= 16, 16,' || e2e_fail "the About box has no icon"
+xprop -id "$about" _NET_WM_ICON | grep -q 'Icon (16 x 16)' || e2e_fail "the About box has no icon"
 e2e_shot "about" >/dev/null
 xdotool key --window "$about" Return
 sleep 0.3
