@@ -4,9 +4,12 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QTemporaryDir>
 
 #include "app/AboutForm.h"
+#include "app/MainForm.h"
 #include "app/ProgramIdentity.h"
+#include "app/TrayIcon.h"
 
 namespace {
 
@@ -61,6 +64,20 @@ TEST_F(ProgramIdentityTest, TheAboutBoxShowsTheIconLeftOfTheName) {
   // The link labels keep their places under the logo.
   EXPECT_EQ(about.lblUrl->pos(), QPoint(82, 73));
   EXPECT_EQ(about.lblEmail->pos(), QPoint(95, 90));
+}
+
+TEST_F(ProgramIdentityTest, MinimizingPutsTheProgramsIconIntoTheTray) {
+  QTemporaryDir dir;
+  TTrayIcon::SetSystemTrayAvailable(true);
+  {
+    TfrmMain form(dir.path());
+    form.show();
+    form.showMinimized();
+    QApplication::processEvents();
+    ASSERT_TRUE(form.TrayIcon->Visible());
+    EXPECT_EQ(form.TrayIcon->Icon().cacheKey(), QApplication::windowIcon().cacheKey());
+  }
+  TTrayIcon::SetSystemTrayAvailable(std::nullopt);
 }
 
 }  // namespace
