@@ -36,11 +36,25 @@ xprop -id "$E2E_WID" WM_CLASS | grep -q "\"$wmclass\"" ||
 # A dialog carries the icon too.
 e2e_click 435 382  # About...
 e2e_wait_window "About Tintora 1.0"
-about=$E2E_FOUND_WID
-xprop -id "$about" _NET_WM_ICON | grep -q 'Icon (16 x 16)' || e2e_fail "the About box has no icon"
+# The window first found may still be on its way up: wait for the shown one with
+# its properties.
+about=""
+end=$((SECONDS + 20))
+while [ -z "$about" ]; do
+  for id in $(xdotool search --onlyvisible --name '^About Tintora 1\.0$' 2>/dev/null); do
+    xprop -id "$id" _NET_WM_ICON 2>/dev/null | grep -q 'Icon (16 x 16)' && about=$id
+  done
+  [ -n "$about" ] || [ $SECONDS -lt $end ] || e2e_fail "the About box has no icon"
+  [ -n "$about" ] || sleep 0.1
+done
 e2e_shot "about" >/dev/null
-xdotool key --window "$about" Return
-sleep 0.3
+xdotool windowfocus --sync "$about"
+xdotool key Return
+end=$((SECONDS + 20))
+while xdotool search --onlyvisible --name '^About Tintora 1\.0$' >/dev/null 2>&1; do
+  [ $SECONDS -lt $end ] || e2e_fail "the About box did not close"
+  sleep 0.1
+done
 
 e2e_click 520 382  # Close
 status=$(e2e_wait_exit)
