@@ -6,8 +6,11 @@
 
 QIcon ProgramIcon() {
   // The renders of the icon are built into the program, so a copy that was never
-  // installed shows it too and no icon theme is needed.
-  static const int kSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+  // installed shows it too and no icon theme is needed. Only the sizes a window or
+  // tray shows: on X11 every size goes into the window's icon property at start-up,
+  // and the large ones alone cost about a tenth of a second there. Launchers take
+  // the installed icons.
+  static const int kSizes[] = {16, 22, 24, 32, 48, 64};
   QIcon icon;
   for (const int size : kSizes)
     icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));

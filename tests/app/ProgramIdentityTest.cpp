@@ -40,7 +40,7 @@ TEST_F(ProgramIdentityTest, TheIdNamesTheProgramToTheDesktop) {
 
 TEST_F(ProgramIdentityTest, TheIconHasEveryRenderAndEveryWindowCarriesIt) {
   const QList<QSize> sizes = ProgramIcon().availableSizes();
-  for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+  for (int size : {16, 22, 24, 32, 48, 64}) {
     EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
     const QImage image = ProgramIcon().pixmap(size).toImage();
     ASSERT_EQ(image.size(), QSize(size, size));
