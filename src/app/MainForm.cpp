@@ -1,11 +1,16 @@
 #include "app/MainForm.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QShortcut>
 
 #include "app/AboutForm.h"
 #include "app/AppPaths.h"
@@ -25,11 +30,13 @@
 #include "app/TrayIcon.h"
 #include "app/WebColorsPage.h"
 #include "core/Exceptions.h"
+#include "core/HintFormat.h"
 #include "grab/mbDeskPickerButton.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
 #include "platform/PageControl.h"
+#include "swatches/ColorTextEdit.h"
 #include "swatches/mbColorPreview.h"
 
 namespace {
@@ -81,9 +88,7 @@ void CreateEmptyFileIfMissing(const QString& Path) {
 
 }  // namespace
 
-QString HexReadout(TColor Color) {
-  return QString::asprintf("Hex: #%.2x%.2x%.2x", GetRValue(Color), GetGValue(Color), GetBValue(Color));
-}
+QString HexReadout(TColor Color) { return TColorTextEdit::ReadoutText(Color); }
 
 QString RGBReadout(TColor Color) {
   return QString::asprintf("RGB: %d, %d, %d", GetRValue(Color), GetGValue(Color), GetBValue(Color));
@@ -122,6 +127,7 @@ void TfrmMain::CreateFrame() {
   CreatePages();
   CreateBottomPanel();
   CreateTray();
+  CreateShortcuts();
 }
 
 void TfrmMain::CreatePages() {
@@ -160,6 +166,9 @@ void TfrmMain::CreateRightPanel() {
   ColorPreview->setGeometry(18, 27, 90, 90);
   ColorPreview->SetSwatchStyle(true);
   ColorPreview->OnColorChange = [this](QObject* s) { ColorPreviewColorChange(s); };
+  ColorPreview->OnOpacityChange = [this](QObject*) { UpdateSwatchHint(); };
+  // Reached with Tab, so its menu opens from the keyboard too.
+  ColorPreview->setFocusPolicy(Qt::TabFocus);
   PreviewPopup = new TPreviewMenu(*ColorPreview, this);
   PreviewPopup->AttachTo(*ColorPreview);
 
@@ -178,8 +187,24 @@ void TfrmMain::CreateRightPanel() {
   lblRGB = MakeLabel(pnlRight, QStringLiteral("RGB: 255, 255, 255"), 23, 258);
   lblRGB->setObjectName(QStringLiteral("lblRGB"));
   FitFont(lblRGB, QStringLiteral("RGB: 255, 255, 255"));
-  lblHex = MakeLabel(pnlRight, QStringLiteral("Hex: #ffffff"), 23, 273);
+  // The field's text starts where the readout label's did: its frame and margin sit
+  // to the left of it.
+  lblHex = new TColorTextEdit(pnlRight);
   lblHex->setObjectName(QStringLiteral("lblHex"));
+  lblHex->setFont(lblRGB->font());
+  const int hexHeight = lblHex->sizeHint().height();
+  lblHex->setGeometry(20, 273 - (hexHeight - lblRGB->height()) / 2, pnlRight->width() - 22, hexHeight);
+  lblHex->OnColorText = [this](QObject*, const TColorText& t) { ApplyColorText(t); };
+  lblHex->OnErrorChange = [this](QObject*) { ShowHexError(lblHex->ErrorText()); };
+  lblHexError = new QLabel(pnlRight);
+  lblHexError->setObjectName(QStringLiteral("lblHexError"));
+  lblHexError->setWordWrap(true);
+  lblHexError->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblHexError->setFont(lblRGB->font());
+  const int errorTop = lblHex->geometry().bottom() + 3;
+  lblHexError->setGeometry(23, errorTop, pnlRight->width() - 27, pnlRight->height() - errorTop - 4);
+  lblHexError->hide();
+  UpdateSwatchHint();
 
   // The track bar sits on the window itself, over the right panel.
   tbOpacity = new QSlider(Qt::Horizontal, this);
@@ -228,10 +253,55 @@ void TfrmMain::FormCreate() {
 
 void TfrmMain::ColorPreviewColorChange(QObject*) {
   const TColor c = ColorPreview->Color();
-  lblHex->setText(HexReadout(c));
+  lblHex->SetColor(c);
   lblRGB->setText(RGBReadout(c));
   shContrast->CurrentColorChange();
+  UpdateSwatchHint();
   FollowCurrentColor();
+}
+
+void TfrmMain::UpdateSwatchHint() {
+  // The current color in every model, as the HSV wheel shows the color under the pointer.
+  ColorPreview->setToolTip(QString::fromStdString(FormatHint(DefaultHintFormat, ColorPreview->Color())) +
+                           QStringLiteral("\n\r") + OpacityReadout(ColorPreview->Opacity()));
+}
+
+void TfrmMain::CreateShortcuts() {
+  auto* copy = new QShortcut(QKeySequence::Copy, this);
+  connect(copy, &QShortcut::activated, this, [this] { CopyCurrentColor(); });
+  auto* paste = new QShortcut(QKeySequence::Paste, this);
+  connect(paste, &QShortcut::activated, this, [this] { PasteColor(); });
+  auto* menu = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
+  connect(menu, &QShortcut::activated, this, [this] { PreviewPopup->PopupAt(*ColorPreview); });
+  // A text field takes Ctrl+C for its own selection; without one, the key copies the
+  // current color there too.
+  for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->installEventFilter(this);
+}
+
+bool TfrmMain::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(Event)->matches(QKeySequence::Copy)) {
+    auto* edit = qobject_cast<QLineEdit*>(Watched);
+    if (edit && !edit->hasSelectedText()) {
+      CopyCurrentColor();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(Watched, Event);
+}
+
+void TfrmMain::CopyCurrentColor() { PreviewPopup->CopyHexRRGGBB1->trigger(); }
+
+void TfrmMain::PasteColor() { lblHex->ApplyText(QGuiApplication::clipboard()->text()); }
+
+void TfrmMain::ApplyColorText(const TColorText& Entered) {
+  if (Entered.Alpha) tbOpacity->setValue(AlphaToOpacity(*Entered.Alpha));
+  ColorPreview->SetColor(Entered.Color);
+}
+
+void TfrmMain::ShowHexError(const QString& Text) {
+  lblHexError->setText(Text);
+  lblHexError->setToolTip(Text);
+  lblHexError->setVisible(!Text.isEmpty());
 }
 
 void TfrmMain::FollowCurrentColor() {

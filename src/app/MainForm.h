@@ -11,6 +11,8 @@
 #include <QWidget>
 
 #include "core/Color.h"
+#include "core/ColorText.h"
+#include "swatches/ColorTextEdit.h"
 
 class QAction;
 class QMenu;
@@ -68,7 +70,9 @@ class TfrmMain : public QWidget {
   QLabel* lblOpacity = nullptr;
   QSlider* tbOpacity = nullptr;
   QLabel* lblRGB = nullptr;
-  QLabel* lblHex = nullptr;
+  // The hex readout, which also takes a typed color; refusals show in lblHexError.
+  TColorTextEdit* lblHex = nullptr;
+  QLabel* lblHexError = nullptr;
   // Right-click menu of the swatches (lighten, darken, copy, set color).
   TPreviewMenu* PreviewPopup = nullptr;
 
@@ -107,9 +111,16 @@ class TfrmMain : public QWidget {
   void FormClose();
   // The shown picker page takes the current color, when pickers follow it.
   void FollowCurrentColor();
+  // Ctrl+C: the current color as "#RRGGBB" on the clipboard.
+  void CopyCurrentColor();
+  // Ctrl+V: the clipboard's text read as a color, as if typed into the hex field.
+  void PasteColor();
+  // A color text the user entered: its color becomes current, its alpha the opacity.
+  void ApplyColorText(const TColorText& Entered);
 
  protected:
   void closeEvent(QCloseEvent* Event) override;
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
 
  private:
   void CreateFrame();
@@ -117,6 +128,9 @@ class TfrmMain : public QWidget {
   void CreateRightPanel();
   void CreateBottomPanel();
   void CreateTray();
+  void CreateShortcuts();
+  void ShowHexError(const QString& Text);
+  void UpdateSwatchHint();
 
   QString appDir_;
   TColor colorBeforeGrab_ = clNone;  // put back when a grab is cancelled

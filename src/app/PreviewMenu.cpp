@@ -1,10 +1,12 @@
 #include "app/PreviewMenu.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <algorithm>
 
+#include "core/CssColorFormats.h"
 #include "platform/Dialogs.h"
 #include "platform/SysColors.h"
 #include "swatches/mbColorPreview.h"
@@ -30,6 +32,11 @@ QString ColorCopyText(TCopyFormat Format, TColor Color, int Opacity) {
     case cfRGBLower: return QString::asprintf("RGB(%d, %d, %d)", r, g, b).toLower();
     case cfRGBList: return QString::asprintf("%d, %d, %d", r, g, b);
     case cfRGBAList: return QString::asprintf("%d, %d, %d, %d", r, g, b, Opacity);
+    case cfCssHexAlpha: return QString::fromStdString(CssHexAlpha(Color, Opacity));
+    case cfCssRGBA: return QString::fromStdString(CssRGBA(Color, Opacity));
+    case cfCssHSL: return QString::fromStdString(CssHSL(Color));
+    case cfCssHSLA: return QString::fromStdString(CssHSLA(Color, Opacity));
+    case cfCssOKLCH: return QString::fromStdString(CssOKLCH(Color));
   }
   return {};
 }
@@ -42,22 +49,33 @@ TPreviewMenu::TPreviewMenu(TmbColorPreview& Current, QWidget* Parent) : QMenu(Pa
   auto item = [this](const char* name, const QString& caption, void (TPreviewMenu::*handler)(QObject*)) {
     QAction* a = addAction(caption);
     a->setObjectName(QString::fromLatin1(name));
-    connect(a, &QAction::triggered, this, [this, a, handler] { (this->*handler)(a); });
+    if (handler) connect(a, &QAction::triggered, this, [this, a, handler] { (this->*handler)(a); });
     return a;
   };
-  Lighter1 = item("Lighter1", QStringLiteral("Lighten"), &TPreviewMenu::Lighter1Click);
-  Darken1 = item("Darken1", QStringLiteral("Darken"), &TPreviewMenu::Darken1Click);
+  // Mnemonics: a letter of each caption, no two alike.
+  Lighter1 = item("Lighter1", QStringLiteral("&Lighten"), &TPreviewMenu::Lighter1Click);
+  Darken1 = item("Darken1", QStringLiteral("&Darken"), &TPreviewMenu::Darken1Click);
   N2 = addSeparator();
-  CopyHexRRGGBB1 = item("CopyHexRRGGBB1", QStringLiteral("Copy #RRGGBB"), &TPreviewMenu::CopyHexRRGGBB1Click);
-  CopyHexrrggbb2 = item("CopyHexrrggbb2", QStringLiteral("Copy #rrggbb"), &TPreviewMenu::CopyHexrrggbb2Click);
+  CopyHexRRGGBB1 = item("CopyHexRRGGBB1", QStringLiteral("Copy #&RRGGBB"), &TPreviewMenu::CopyHexRRGGBB1Click);
+  CopyHexrrggbb2 = item("CopyHexrrggbb2", QStringLiteral("Copy #rrgg&bb"), &TPreviewMenu::CopyHexrrggbb2Click);
   CopyRGBRGBrgb1 =
-      item("CopyRGBRGBrgb1", QStringLiteral("Copy RGB(r, g, b)"), &TPreviewMenu::CopyRGBRGBrgb1Click);
+      item("CopyRGBRGBrgb1", QStringLiteral("Copy R&GB(r, g, b)"), &TPreviewMenu::CopyRGBRGBrgb1Click);
   CopyRGBrgbrgb2 =
-      item("CopyRGBrgbrgb2", QStringLiteral("Copy rgb(r, g, b)"), &TPreviewMenu::CopyRGBrgbrgb2Click);
-  Copyrgb1 = item("Copyrgb1", QStringLiteral("Copy r, g, b"), &TPreviewMenu::Copyrgb1Click);
-  Copyrgba1 = item("Copyrgba1", QStringLiteral("Copy r, g, b, a"), &TPreviewMenu::Copyrgba1Click);
+      item("CopyRGBrgbrgb2", QStringLiteral("Co&py rgb(r, g, b)"), &TPreviewMenu::CopyRGBrgbrgb2Click);
+  Copyrgb1 = item("Copyrgb1", QStringLiteral("C&opy r, g, b"), &TPreviewMenu::Copyrgb1Click);
+  Copyrgba1 = item("Copyrgba1", QStringLiteral("Copy r, g, b, &a"), &TPreviewMenu::Copyrgba1Click);
+  auto copyItem = [this, &item](const char* name, const QString& caption, TCopyFormat format) {
+    QAction* a = item(name, caption, nullptr);
+    connect(a, &QAction::triggered, this, [this, format] { Copy(format); });
+    return a;
+  };
+  CopyHexRRGGBBAA1 = copyItem("CopyHexRRGGBBAA1", QStringLiteral("&Copy #RRGGBBAA"), cfCssHexAlpha);
+  CopyCssRGBA1 = copyItem("CopyCssRGBA1", QStringLiteral("Cop&y rgba(r, g, b, a)"), cfCssRGBA);
+  CopyCssHSL1 = copyItem("CopyCssHSL1", QStringLiteral("Copy &hsl(h, s%, l%)"), cfCssHSL);
+  CopyCssHSLA1 = copyItem("CopyCssHSLA1", QStringLiteral("Copy h&sla(h, s%, l%, a)"), cfCssHSLA);
+  CopyCssOKLCH1 = copyItem("CopyCssOKLCH1", QStringLiteral("Copy o&klch(L% C h)"), cfCssOKLCH);
   N1 = addSeparator();
-  SetColor1 = item("SetColor1", QStringLiteral("Set Color..."), &TPreviewMenu::SetColor1Click);
+  SetColor1 = item("SetColor1", QStringLiteral("S&et Color..."), &TPreviewMenu::SetColor1Click);
 }
 
 void TPreviewMenu::AttachTo(QWidget& Swatch) {
@@ -65,6 +83,25 @@ void TPreviewMenu::AttachTo(QWidget& Swatch) {
   QWidget* swatch = &Swatch;
   connect(swatch, &QWidget::customContextMenuRequested, this,
           [this, swatch](const QPoint& pos) { popup(swatch->mapToGlobal(pos)); });
+  Swatch.installEventFilter(this);
+}
+
+void TPreviewMenu::PopupAt(QWidget& Swatch) {
+  popup(Swatch.mapToGlobal(QPoint(Swatch.width() / 2, Swatch.height() / 2)));
+}
+
+bool TPreviewMenu::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Event->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(Event);
+    const auto mods = k->modifiers() & ~Qt::KeypadModifier;
+    const bool menuKey = k->key() == Qt::Key_Menu && mods == Qt::NoModifier;
+    const bool shiftF10 = k->key() == Qt::Key_F10 && mods == Qt::ShiftModifier;
+    if ((menuKey || shiftF10) && Watched->isWidgetType()) {
+      PopupAt(*static_cast<QWidget*>(Watched));
+      return true;
+    }
+  }
+  return QMenu::eventFilter(Watched, Event);
 }
 
 void TPreviewMenu::Lighter1Click(QObject*) { current_.SetColor(LightenColor(current_.Color())); }

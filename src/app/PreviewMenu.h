@@ -1,6 +1,8 @@
 #pragma once
 // The popup menu of the preview swatch: lighten or darken the current color, copy it
-// to the clipboard as text in six forms, or set it through the color dialog. The
+// to the clipboard as text (six classic forms, then CSS's notations with the opacity),
+// or set it through the color dialog. It opens on a right click, and from the keyboard
+// (Menu key, Shift+F10) when the swatch has the focus. The
 // same menu can be opened from other swatches (AttachTo); whichever swatch opened
 // it, every item acts on the current color, the one held by the swatch given at
 // construction.
@@ -13,9 +15,13 @@
 class QAction;
 class TmbColorPreview;
 
-// The six text forms of "Copy ...". R, G and B are the color's bytes as stored (system
-// colors are not resolved); Opacity is the percent 0..100 the last form appends.
-enum TCopyFormat { cfHexUpper, cfHexLower, cfRGBUpper, cfRGBLower, cfRGBList, cfRGBAList };
+// The text forms of "Copy ...". R, G and B are the color's bytes as stored (system
+// colors are not resolved); Opacity is the percent 0..100 that cfRGBAList appends and
+// the CSS forms turn into an alpha.
+enum TCopyFormat {
+  cfHexUpper, cfHexLower, cfRGBUpper, cfRGBLower, cfRGBList, cfRGBAList,
+  cfCssHexAlpha, cfCssRGBA, cfCssHSL, cfCssHSLA, cfCssOKLCH
+};
 QString ColorCopyText(TCopyFormat Format, TColor Color, int Opacity);
 
 // One step lighter or darker: each channel of the color (system colors resolved,
@@ -30,8 +36,11 @@ class TPreviewMenu : public QMenu {
   // Current is the swatch holding the current color; it outlives the menu.
   TPreviewMenu(TmbColorPreview& Current, QWidget* Parent);
 
-  // Opens this menu on a right click (context-menu request) on Swatch.
+  // Opens this menu on a right click (context-menu request) on Swatch, and on the
+  // Menu key or Shift+F10 while Swatch has the focus.
   void AttachTo(QWidget& Swatch);
+  // Opens the menu below the middle of Swatch, as the keyboard opens it.
+  void PopupAt(QWidget& Swatch);
 
   QAction* Lighter1 = nullptr;
   QAction* Darken1 = nullptr;
@@ -42,6 +51,11 @@ class TPreviewMenu : public QMenu {
   QAction* CopyRGBrgbrgb2 = nullptr;
   QAction* Copyrgb1 = nullptr;
   QAction* Copyrgba1 = nullptr;
+  QAction* CopyHexRRGGBBAA1 = nullptr;
+  QAction* CopyCssRGBA1 = nullptr;
+  QAction* CopyCssHSL1 = nullptr;
+  QAction* CopyCssHSLA1 = nullptr;
+  QAction* CopyCssOKLCH1 = nullptr;
   QAction* N1 = nullptr;
   QAction* SetColor1 = nullptr;
 
@@ -54,6 +68,9 @@ class TPreviewMenu : public QMenu {
   void Copyrgb1Click(QObject* Sender);
   void Copyrgba1Click(QObject* Sender);
   void SetColor1Click(QObject* Sender);
+
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
 
  private:
   void Copy(TCopyFormat Format);

@@ -1,0 +1,152 @@
+// Typing, pasting and copying the current color in the main window: the hex field,
+// Ctrl+C, Ctrl+V, Ctrl+Shift+C, the swatch's menu from the keyboard and its hint.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/MainForm.h"
+#include "app/PreviewMenu.h"
+#include "app/SLHBoxPage.h"
+#include "swatches/ColorTextEdit.h"
+#include "swatches/mbColorPreview.h"
+
+namespace {
+
+struct ColorEntry : ::testing::Test {
+  QTemporaryDir dir;
+  std::unique_ptr<TfrmMain> form;
+  void SetUp() override {
+    form = std::make_unique<TfrmMain>(dir.path());
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->ColorPreview->SetColor(RGB(255, 128, 0));
+  }
+  void TearDown() override {
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  }
+  // Clicks into the hex field, replaces its text and ends with Key.
+  void Type(const char* Text, Qt::Key Key = Qt::Key_Return) {
+    QTest::mouseClick(form->lblHex, Qt::LeftButton);
+    EXPECT_TRUE(form->lblHex->hasFocus());
+    form->lblHex->selectAll();
+    QTest::keyClicks(form->lblHex, QString::fromLatin1(Text));
+    QTest::keyClick(form->lblHex, Key);
+  }
+};
+
+TEST_F(ColorEntry, TheHexFieldReadsLikeTheReadoutAndEditsTheBareHex) {
+  EXPECT_EQ(form->lblHex->text(), "Hex: #ff8000");
+  form->lblHex->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(form->lblHex->text(), "#ff8000");
+  EXPECT_EQ(form->lblHex->selectedText(), "#ff8000");
+  form->btnAbout->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(form->lblHex->text(), "Hex: #ff8000");
+}
+
+TEST_F(ColorEntry, EnterAppliesEscapeRevertsLeavingApplies) {
+  Type("rebeccapurple");
+  EXPECT_EQ(form->ColorPreview->Color(), RGB(102, 51, 153));
+  EXPECT_EQ(form->lblHex->text(), "#663399");  // still editing, the new color's text
+  EXPECT_EQ(form->lblRGB->text(), "RGB: 102, 51, 153");
+  EXPECT_EQ(form->tbOpacity->value(), 100);
+
+  Type("#00ff00", Qt::Key_Escape);
+  EXPECT_EQ(form->ColorPreview->Color(), RGB(102, 51, 153));
+  EXPECT_EQ(form->lblHex->text(), "#663399");
+
+  // An alpha becomes the opacity; leaving the field applies like Enter.
+  QTest::mouseClick(form->lblHex, Qt::LeftButton);
+  form->lblHex->selectAll();
+  QTest::keyClicks(form->lblHex, QStringLiteral("rgba(0, 0, 255, 0.45)"));
+  form->btnAbout->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(form->ColorPreview->Color(), RGB(0, 0, 255));
+  EXPECT_EQ(form->ColorPreview->Opacity(), 45);
+  EXPECT_EQ(form->lblOpacity->text(), "Opacity: 45%");
+  EXPECT_EQ(form->lblHex->text(), "Hex: #0000ff");
+}
+
+TEST_F(ColorEntry, ATextThatIsNoColorChangesNothingAndSaysWhy) {
+  EXPECT_TRUE(form->lblHexError->isHidden());
+  Type("bluish");
+  EXPECT_EQ(form->ColorPreview->Color(), RGB(255, 128, 0));
+  EXPECT_EQ(form->lblHexError->text(), "not a color: \"bluish\"");
+  EXPECT_FALSE(form->lblHexError->isHidden());
+  EXPECT_EQ(form->lblHex->text(), "bluish");  // kept to correct
+  // The error line stays inside the panel.
+  EXPECT_LE(form->lblHexError->geometry().bottom(), form->pnlRight->height());
+  Type("#123", Qt::Key_Return);
+  EXPECT_EQ(form->ColorPreview->Color(), RGB(0x11, 0x22, 0x33));
+  EXPECT_TRUE(form->lblHexError->isHidden());
+}
+
+TEST_F(ColorEntry, CtrlCCopiesTheHexUnlessATextFieldHasASelection) {
+  form->ColorPreview->setFocus(Qt::TabFocusReason);
+  QApplication::clipboard()->setText(QStringLiteral("stale"));
+  QTest::keyClick(form->ColorPreview, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "#FF8000");
+
+  auto* spin = form->shSLHBox->findChild<QSpinBox*>();
+  ASSERT_NE(spin, nullptr);
+  spin->setFocus(Qt::TabFocusReason);
+  QLineEdit* edit = spin->findChild<QLineEdit*>();
+  edit->deselect();
+  form->ColorPreview->SetColor(RGB(1, 2, 3));
+  QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "#010203");
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), edit->text());
+}
+
+TEST_F(ColorEntry, CtrlVAppliesTheClipboardsColorText) {
+  form->btnAbout->setFocus(Qt::TabFocusReason);
+  QApplication::clipboard()->setText(QStringLiteral("  hsla(220, 60%, 50%, 50%)\n"));
+  QTest::keyClick(form->btnAbout, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(form->ColorPreview->Color(), RGB(51, 102, 204));
+  EXPECT_EQ(form->ColorPreview->Opacity(), 50);
+  QApplication::clipboard()->setText(QStringLiteral("no color here"));
+  QTest::keyClick(form->btnAbout, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(form->ColorPreview->Color(), RGB(51, 102, 204));
+  EXPECT_EQ(form->lblHexError->text(), "not a color: \"no color here\"");
+}
+
+TEST_F(ColorEntry, TheMenuOpensFromTheKeyboard) {
+  const struct {
+    QWidget* target;
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+  } cases[] = {
+      {form->btnAbout, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier},
+      {form->ColorPreview, Qt::Key_Menu, Qt::NoModifier},
+      {form->ColorPreview, Qt::Key_F10, Qt::ShiftModifier},
+  };
+  for (const auto& c : cases) {
+    c.target->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(c.target, c.key, c.mods);
+    EXPECT_EQ(QApplication::activePopupWidget(), form->PreviewPopup) << c.key;
+    // It opens at the swatch.
+    EXPECT_TRUE(form->PreviewPopup->geometry().contains(
+        form->ColorPreview->mapToGlobal(form->ColorPreview->rect().center()) + QPoint(1, 1)));
+    // The mnemonic of "Copy #&RRGGBBAA" picks it.
+    QApplication::clipboard()->clear();
+    QTest::keyClick(form->PreviewPopup, Qt::Key_C);
+    EXPECT_EQ(QApplication::clipboard()->text(), "#FF8000FF") << c.key;
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  }
+}
+
+TEST_F(ColorEntry, TheSwatchHintShowsTheCurrentColorInEveryModel) {
+  form->tbOpacity->setValue(45);
+  form->ColorPreview->SetColor(RGB(255, 0, 0));
+  EXPECT_EQ(form->ColorPreview->toolTip().toStdString(),
+            "Hex #FF0000\n\rRGB[255, 0, 0]\n\rHSL[0, 255, 128]\n\rHSV[0, 255, 255]\n\rCMYK[0, 255, 255, 0]\n\r"
+            "L*a*b*[53, 80, 67]\n\rXYZ[41, 21, 2]\n\rOpacity: 45%");
+}
+
+}  // namespace

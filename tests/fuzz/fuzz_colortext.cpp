@@ -1,0 +1,27 @@
+// Color-text reader: any bytes must read without fault, a refusal must say why, and a
+// color read must be a plain RGB color whose copied texts read back as the same color.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "core/ColorText.h"
+#include "core/CssColorFormats.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
+  const std::string text(reinterpret_cast<const char*>(Data), Size);
+  const TColorText r = ParseColorText(text);
+  if (!r.Ok) {
+    if (r.Error.rfind("not a color: ", 0) != 0 || r.Error.size() > 200) std::abort();
+    return 0;
+  }
+  if ((r.Color & 0xFF000000) != 0) std::abort();
+  if (r.Alpha && !(*r.Alpha >= 0.0 && *r.Alpha <= 1.0)) std::abort();
+  const int opacity = r.Alpha ? AlphaToOpacity(*r.Alpha) : 100;
+  for (const std::string& copied : {CssHexAlpha(r.Color, opacity), CssRGBA(r.Color, opacity)}) {
+    const TColorText back = ParseColorText(copied);
+    if (!back.Ok || back.Color != r.Color || !back.Alpha || AlphaToOpacity(*back.Alpha) != opacity) std::abort();
+  }
+  if (!ParseColorText(CssHSLA(r.Color, opacity)).Ok) std::abort();
+  return 0;
+}
