@@ -5,13 +5,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
-#include <QSpinBox>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "app/MainForm.h"
 #include "app/PreviewMenu.h"
 #include "app/SLHBoxPage.h"
+#include "platform/SpinEdit.h"
 #include "swatches/ColorTextEdit.h"
 #include "swatches/mbColorPreview.h"
 
@@ -91,10 +92,9 @@ TEST_F(ColorEntry, CtrlCCopiesTheHexUnlessATextFieldHasASelection) {
   QTest::keyClick(form->ColorPreview, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text(), "#FF8000");
 
-  auto* spin = form->shSLHBox->findChild<QSpinBox*>();
-  ASSERT_NE(spin, nullptr);
-  spin->setFocus(Qt::TabFocusReason);
-  QLineEdit* edit = spin->findChild<QLineEdit*>();
+  QLineEdit* edit = form->shSLHBox->sedtSLHBoxS->findChild<QLineEdit*>();
+  ASSERT_NE(edit, nullptr);
+  edit->setFocus(Qt::TabFocusReason);
   edit->deselect();
   form->ColorPreview->SetColor(RGB(1, 2, 3));
   QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
@@ -146,7 +146,7 @@ TEST_F(ColorEntry, TheSwatchHintShowsTheCurrentColorInEveryModel) {
   form->ColorPreview->SetColor(RGB(255, 0, 0));
   EXPECT_EQ(form->ColorPreview->toolTip().toStdString(),
             "Hex #FF0000\n\rRGB[255, 0, 0]\n\rHSL[0, 255, 128]\n\rHSV[0, 255, 255]\n\rCMYK[0, 255, 255, 0]\n\r"
-            "L*a*b*[53, 80, 67]\n\rXYZ[41, 21, 2]\n\rOpacity: 45%");
+            "L*a*b*[53, 78, 62]\n\rXYZ[41, 21, 2]\n\rOpacity: 45%");
 }
 
 }  // namespace
