@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ColorText.h"
+#include "core/CssColorFormats.h"
 #include "core/HTMLColors.h"
 #include "core/HintFormat.h"
 #include "core/RGBCIEUtils.h"
@@ -129,5 +131,20 @@ void BM_ColorToHex(benchmark::State& state) {
   RunBatch(state, [](TColor c) { benchmark::DoNotOptimize(ColorToHex(c)); });
 }
 BENCHMARK(BM_ColorToHex);
+
+// Color texts read from the hex field and the clipboard: one notation of each kind.
+void BM_ParseColorText(benchmark::State& state) {
+  const std::string texts[] = {"#ff8000", "rgba(255, 128, 0, 0.45)", "hsl(220 60% 50% / 50%)", "rebeccapurple",
+                               "clMoneyGreen", "not a color"};
+  for (auto _ : state)
+    for (const std::string& t : texts) benchmark::DoNotOptimize(ParseColorText(t));
+  state.SetItemsProcessed(state.iterations() * 6);
+}
+BENCHMARK(BM_ParseColorText);
+
+void BM_CssOKLCH(benchmark::State& state) {
+  RunBatch(state, [](TColor c) { benchmark::DoNotOptimize(CssOKLCH(c)); });
+}
+BENCHMARK(BM_CssOKLCH);
 
 }  // namespace
