@@ -167,8 +167,18 @@ void TfrmMain::CreateRightPanel() {
   ColorPreview->SetSwatchStyle(true);
   ColorPreview->OnColorChange = [this](QObject* s) { ColorPreviewColorChange(s); };
   ColorPreview->OnOpacityChange = [this](QObject*) { UpdateSwatchHint(); };
-  // Reached with Tab, so its menu opens from the keyboard too.
+  // Reached with Tab, so its menu opens from the keyboard too; a ring in the
+  // palette's highlight color around it shows that it has the focus.
   ColorPreview->setFocusPolicy(Qt::TabFocus);
+  auto* focusRing = new QWidget(pnlRight);
+  focusRing->setObjectName(QStringLiteral("ColorPreviewFocus"));
+  focusRing->setGeometry(ColorPreview->geometry().adjusted(-2, -2, 2, 2));
+  focusRing->setAutoFillBackground(true);
+  focusRing->setBackgroundRole(QPalette::Highlight);
+  focusRing->hide();
+  focusRing->lower();
+  ColorPreview->OnEnter = [focusRing](QObject*) { focusRing->show(); };
+  ColorPreview->OnExit = [focusRing](QObject*) { focusRing->hide(); };
   PreviewPopup = new TPreviewMenu(*ColorPreview, this);
   PreviewPopup->AttachTo(*ColorPreview);
 

@@ -126,8 +126,12 @@ TEST_F(ColorEntry, TheMenuOpensFromTheKeyboard) {
       {form->ColorPreview, Qt::Key_Menu, Qt::NoModifier},
       {form->ColorPreview, Qt::Key_F10, Qt::ShiftModifier},
   };
+  auto* ring = form->pnlRight->findChild<QWidget*>(QStringLiteral("ColorPreviewFocus"));
+  ASSERT_NE(ring, nullptr);
   for (const auto& c : cases) {
     c.target->setFocus(Qt::TabFocusReason);
+    // The swatch shows its focus with a ring around it.
+    EXPECT_EQ(ring->isVisible(), c.target == form->ColorPreview);
     QTest::keyClick(c.target, c.key, c.mods);
     EXPECT_EQ(QApplication::activePopupWidget(), form->PreviewPopup) << c.key;
     // It opens at the swatch.
