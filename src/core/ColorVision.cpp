@@ -1,8 +1,8 @@
 #include "core/ColorVision.h"
 
-#include <array>
 #include <cmath>
 
+#include "core/Contrast.h"
 #include "core/MathUtils.h"
 
 namespace {
@@ -16,18 +16,6 @@ constexpr TMatrix kDeuteranopia = {
     {0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}};
 constexpr TMatrix kTritanopia = {
     {1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}};
-
-const std::array<double, 256>& Linear() {
-  static const std::array<double, 256> table = [] {
-    std::array<double, 256> t{};
-    for (int i = 0; i < 256; ++i) {
-      const double v = i / 255.0;
-      t[i] = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    }
-    return t;
-  }();
-  return table;
-}
 
 int Encode(double v) {
   if (v <= 0) return 0;
@@ -50,10 +38,9 @@ const char* ColorVisionName(TColorVision Vision) {
 }
 
 TColor SimulateColorVision(TColor Color, TColorVision Vision) {
-  const std::array<double, 256>& lin = Linear();
-  const double r = lin[GetRValue(Color)];
-  const double g = lin[GetGValue(Color)];
-  const double b = lin[GetBValue(Color)];
+  const double r = SRGBToLinear(GetRValue(Color));
+  const double g = SRGBToLinear(GetGValue(Color));
+  const double b = SRGBToLinear(GetBValue(Color));
   const TMatrix* m = nullptr;
   switch (Vision) {
     case cvNormal: return Color & 0xFFFFFF;

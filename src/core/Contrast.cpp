@@ -19,6 +19,12 @@ const std::array<double, 256>& WCAGLinear() {
   return table;
 }
 
+}  // namespace
+
+double SRGBToLinear(int Channel) { return WCAGLinear()[static_cast<std::size_t>(Channel & 0xFF)]; }
+
+namespace {
+
 // APCA-W3 0.0.98G-4g.
 constexpr double kMainTRC = 2.4;
 constexpr double kRco = 0.2126729, kGco = 0.7151522, kBco = 0.0721750;

@@ -12,6 +12,9 @@
 // threshold (the older 0.03928 gives the same value for every 8-bit channel), then
 // 0.2126 R + 0.7152 G + 0.0722 B. 0 for black, 1 for white.
 double RelativeLuminance(TColor Color);
+// Linear light (0..1) of an 8-bit sRGB channel value (0..255), by the sRGB transfer
+// function WCAG 2 uses.
+double SRGBToLinear(int Channel);
 // (lighter + 0.05) / (darker + 0.05) of two luminances in 0..1: 1 to 21.
 double LuminanceRatio(double Y1, double Y2);
 // The WCAG 2 contrast ratio of two colors, 1 to 21; the order does not matter.

@@ -5,26 +5,12 @@
 #include <QTest>
 
 #include "FakeDialogs.h"
+#include "TestFiles.h"
 #include "app/MainForm.h"
 #include "app/RepositoryPage.h"
 #include "core/RGBHSLUtils.h"
 #include "swatches/mbColorList.h"
 #include "swatches/mbColorPreview.h"
-
-namespace {
-
-QByteArray ReadFile(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void WriteFile(const QString& path, const QByteArray& data) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(data);
-}
-
-}  // namespace
 
 TEST(MainFormRepository, StartUpLoadsTheRepositoryAndKeepColorWritesIt) {
   THSLScaleGuard scales;

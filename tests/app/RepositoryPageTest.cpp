@@ -8,6 +8,7 @@
 #include <csignal>
 
 #include "FakeDialogs.h"
+#include "TestFiles.h"
 #include "app/RepositoryPage.h"
 #include "core/Exceptions.h"
 #include "core/RGBHSLUtils.h"
@@ -15,18 +16,6 @@
 #include "swatches/mbColorPreview.h"
 
 namespace {
-
-QByteArray ReadFile(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return "<missing>";
-  return f.readAll();
-}
-
-void WriteFile(const QString& path, const QByteArray& data) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(data);
-}
 
 struct RepositoryFixture : ::testing::Test {
   THSLScaleGuard scales;

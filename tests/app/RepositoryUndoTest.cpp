@@ -10,6 +10,7 @@
 #include <QUndoStack>
 
 #include "FakeDialogs.h"
+#include "TestFiles.h"
 #include "app/RepositoryPage.h"
 #include "core/Exceptions.h"
 #include "core/RGBHSLUtils.h"
@@ -17,18 +18,6 @@
 #include "swatches/mbColorPreview.h"
 
 namespace {
-
-QByteArray ReadFile(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return "<missing>";
-  return f.readAll();
-}
-
-void WriteFile(const QString& path, const QByteArray& data) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(data);
-}
 
 struct RepositoryUndo : ::testing::Test {
   THSLScaleGuard scales;
