@@ -6,14 +6,13 @@ TPickerPage::TPickerPage(TmbColorPreview& Preview, QWidget* Parent) : QWidget(Pa
 
 void TPickerPage::FollowColor(TColor Color) {
   if (Color < 0 || Color > 0xFFFFFF || Color == shown_) return;
+  struct TFollowing {
+    bool& Flag;
+    ~TFollowing() { Flag = false; }
+  };
   following_ = true;
-  try {
-    ShowColor(Color);
-  } catch (...) {
-    following_ = false;
-    throw;
-  }
-  following_ = false;
+  const TFollowing reset{following_};
+  ShowColor(Color);
   shown_ = Color;
 }
 

@@ -255,12 +255,7 @@ void TRepositoryPage::WriteRepository(int SelectRow) {
       // The first write of an imported list keeps the file it replaces.
       const QString path = AbsolutePath(repoFileName_);
       if (QFileInfo::exists(path)) {
-        const QString backup = BackupFileName(path);
-        if (!QFile::copy(path, backup))
-          throw EInOutError(QStringLiteral("Cannot keep a copy of \"%1\" as \"%2\", so the imported colors were "
-                                           "not saved over it.")
-                                .arg(Native(path), Native(backup))
-                                .toStdString());
+        const QString backup = KeepBackup(path, QStringLiteral("the imported colors were not saved over it."));
         backupNote_ = QStringLiteral("The repository file as it was before the import is kept as \"%1\".")
                           .arg(Native(backup));
       }
@@ -289,6 +284,15 @@ void TRepositoryPage::btnExportClick(QObject*) {
                              QStringLiteral("cls"), fileName))
     return;
   SaveColorList(fileName);
+}
+
+QString TRepositoryPage::KeepBackup(const QString& Path, const QString& Otherwise) {
+  const QString backup = BackupFileName(Path);
+  if (!QFile::copy(Path, backup))
+    throw EInOutError(QStringLiteral("Cannot keep a copy of \"%1\" as \"%2\", so %3")
+                          .arg(Native(Path), Native(backup), Otherwise)
+                          .toStdString());
+  return backup;
 }
 
 QString TRepositoryPage::BackupFileName(const QString& FileName) {
@@ -343,14 +347,8 @@ void TRepositoryPage::SaveColorList(const QString& FileName) {
 
   const QString path = AbsolutePath(FileName);
   if (unsafeToOverwrite_.contains(path)) {
-    if (QFileInfo::exists(path)) {
-      const QString backup = BackupFileName(path);
-      if (!QFile::copy(path, backup))
-        throw EInOutError(QStringLiteral("Cannot keep a copy of \"%1\" as \"%2\", so the list was not saved "
-                                         "over it: part of that file could not be read.")
-                              .arg(Native(path), Native(backup))
-                              .toStdString());
-    }
+    if (QFileInfo::exists(path))
+      KeepBackup(path, QStringLiteral("the list was not saved over it: part of that file could not be read."));
     unsafeToOverwrite_.remove(path);
   }
   WriteWholeFileAtomically(FileName, text);

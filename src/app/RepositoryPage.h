@@ -74,6 +74,9 @@ class TRepositoryPage : public QWidget {
   // Files (absolute paths) read incompletely and not yet copied to a backup.
   QSet<QString> unsafeToOverwrite_;
 
+  // Copies Path to its backup name and returns that name; raises EInOutError, ending
+  // "so " + Otherwise, when the copy fails.
+  static QString KeepBackup(const QString& Path, const QString& Otherwise);
   TRepositoryCommand::TWrite Writer();
   void Push(TRepositoryCommand* Command);
   // Writes the list to the repository file and selects SelectRow; never throws: a
