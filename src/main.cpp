@@ -1,18 +1,23 @@
 // Program entry: the command line, then the application, its title, the main window
-// and the message loop; or, started by the image picker, the metafile worker.
+// and the message loop; or only the eyedropper (--pick); or, started by the program
+// itself, the metafile worker or the clipboard keeper.
 #include <QCoreApplication>
 
+#include "app/ClipboardKeeper.h"
 #include "app/CommandLine.h"
 #include "app/MainForm.h"
 #include "app/MetafileWorker.h"
+#include "app/PickCommand.h"
 #include "app/ProgramIdentity.h"
 #include "platform/Application.h"
 
 int main(int argc, char** argv) {
   if (IsMetafileWorkerCall(argc, argv)) return RunMetafileWorker(argc, argv);
+  if (IsClipboardKeeperCall(argc, argv)) return RunClipboardKeeper(argc, argv);
   // Read before the application object, so --help and --version need no display.
   const TCommandLineRequest request = ParseCommandLine(CommandLineArguments(argc, argv));
   if (request.Action == TCommandLineRequest::caExit) return FinishCommandLine(request);
+  if (request.Action == TCommandLineRequest::caPick) return RunPick(request, argc, argv);
   TApplication app(argc, argv);
   ApplyProgramIdentity();
   TfrmMain frmMain(QCoreApplication::applicationDirPath());

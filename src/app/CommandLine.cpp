@@ -49,8 +49,24 @@ TCommandLineRequest ParseCommandLine(const QStringList& Arguments) {
                                 QStringLiteral("Show this help and exit."));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                    QStringLiteral("Show the program's name and version and exit."));
+  const QCommandLineOption pick(
+      QStringLiteral("pick"),
+      QStringLiteral("Pick one color from the screen and print it; also put it on the clipboard, where it "
+                     "stays after the program ends. Exit status: 0 when a color was taken, 1 when the "
+                     "pick was cancelled, 2 when the screen cannot be read."));
+  const QCommandLineOption format(
+      QStringLiteral("format"),
+      QStringLiteral("With --pick: how the color is written. hex (#1e90ff, the default), HEX (#1E90FF), "
+                     "rgb (rgb(30, 144, 255)), hsl (hsl(210, 100%, 56%)), or a template with the "
+                     "tooltips' placeholders, such as 'rgb(%r, %g, %b)' or '%cieL %cieA %cieB'."),
+      QStringLiteral("F"));
+  const QCommandLineOption noCopy(QStringLiteral("no-copy"),
+                                  QStringLiteral("With --pick: only print the color; leave the clipboard alone."));
   parser.addOption(help);
   parser.addOption(version);
+  parser.addOption(pick);
+  parser.addOption(format);
+  parser.addOption(noCopy);
   for (const TQtOption& qt : kQtOptions) {
     QCommandLineOption option(QString::fromLatin1(qt.Name));
     if (qt.TakesValue) option.setValueName(QStringLiteral("value"));
@@ -74,12 +90,26 @@ TCommandLineRequest ParseCommandLine(const QStringList& Arguments) {
   } else if (parser.isSet(version)) {
     request.Action = TCommandLineRequest::caExit;
     request.Output = ProgramTitle() + QLatin1Char('\n');
+  } else if (!parser.isSet(pick) && (parser.isSet(format) || parser.isSet(noCopy))) {
+    request.Action = TCommandLineRequest::caExit;
+    request.ExitStatus = kUsageExitStatus;
+    request.Errors = executable + QStringLiteral(": --format and --no-copy go with --pick.\n") +
+                     HelpText(executable, parser);
+  } else if (parser.isSet(format) && parser.value(format).isEmpty()) {
+    request.Action = TCommandLineRequest::caExit;
+    request.ExitStatus = kUsageExitStatus;
+    request.Errors = executable + QStringLiteral(": --format needs a format or a template.\n") +
+                     HelpText(executable, parser);
   } else if (!parser.positionalArguments().isEmpty()) {
     request.Action = TCommandLineRequest::caExit;
     request.ExitStatus = kUsageExitStatus;
     request.Errors = executable + QStringLiteral(": unexpected argument '") +
                      parser.positionalArguments().first() + QStringLiteral("'.\n") +
                      HelpText(executable, parser);
+  } else if (parser.isSet(pick)) {
+    request.Action = TCommandLineRequest::caPick;
+    if (parser.isSet(format)) request.PickFormat = parser.value(format);
+    request.PickCopy = !parser.isSet(noCopy);
   }
   return request;
 }

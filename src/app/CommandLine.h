@@ -3,7 +3,7 @@
 // --version print and end the program, anything it does not know ends it with the
 // usage on standard error. Qt's own window-system options (-platform, -style,
 // -display...) pass through to the application object. Without arguments the window
-// starts as usual.
+// starts as usual; --pick starts only the eyedropper.
 
 #include <QString>
 #include <QStringList>
@@ -11,9 +11,12 @@
 struct TCommandLineRequest {
   enum TAction {
     caStartWindow,  // go on and open the main window
+    caPick,         // grab one screen pixel, print it (and copy it) as PickFormat says
     caExit          // print Output and Errors, end with ExitStatus
   };
   TAction Action = caStartWindow;
+  QString PickFormat = QStringLiteral("hex");
+  bool PickCopy = true;
   int ExitStatus = 0;
   QString Output;  // for standard output
   QString Errors;  // for standard error

@@ -125,6 +125,7 @@ void TfrmMain::CreateFrame() {
   // The pages take the current-color swatch, so it comes first.
   CreateRightPanel();
   CreatePages();
+  SetShowLoupe(true);
   CreateBottomPanel();
   CreateTray();
   CreateShortcuts();
@@ -331,10 +332,19 @@ void TfrmMain::btnSettingsClick(QObject*) {
   if (!frmSettings) frmSettings = new TfrmSettings(this);
   frmSettings->LoadPages(*PageControl);
   frmSettings->cbFollowColor->setChecked(FollowColor);
+  frmSettings->cbShowLoupe->setChecked(ShowLoupe());
   if (frmSettings->exec() != QDialog::Accepted) return;
   frmSettings->ApplyPages(*PageControl);
   FollowColor = frmSettings->cbFollowColor->isChecked();
+  SetShowLoupe(frmSettings->cbShowLoupe->isChecked());
   FollowCurrentColor();
+}
+
+bool TfrmMain::ShowLoupe() const { return btnGrab->ShowLoupe(); }
+
+void TfrmMain::SetShowLoupe(bool Value) {
+  btnGrab->SetShowLoupe(Value);
+  shContrast->btnGrabBackground->SetShowLoupe(Value);
 }
 
 void TfrmMain::btnAboutClick(QObject*) {

@@ -46,6 +46,10 @@ class TfrmMain : public QWidget {
   // "Pickers follow the current color": the shown picker page shows the current
   // color whenever it comes from elsewhere (settings file, View Settings dialog).
   bool FollowColor = true;
+  // "Show a loupe while grabbing a color": every eyedropper of the window (the grab
+  // button, the tray's Grab Color, the contrast page's) shows the magnifier.
+  bool ShowLoupe() const;
+  void SetShowLoupe(bool Value);
 
   // Frame
   QWidget* pnlLeft = nullptr;

@@ -107,6 +107,7 @@ void ApplySettings(TfrmMain& Form, const TIniFile& Ini, const QString& DefaultRe
   const TSectionReader settings(Ini, "Settings");
   // First, so that no page follows the colors the other pages' settings report.
   Form.FollowColor = settings.Bool("FollowColor", true);
+  Form.SetShowLoupe(settings.Bool("ShowLoupe", true));
   Form.move(VisiblePosition(QPoint(settings.Int("Left", 10), settings.Int("Top", 10)), Form.frameGeometry().size()));
 
   {
@@ -199,6 +200,7 @@ void StoreSettings(const TfrmMain& Form, TIniFile& Ini) {
   settings.Int("Color", Form.ColorPreview->Color());
   settings.Int("Opacity", Form.tbOpacity->value());
   settings.Bool("FollowColor", Form.FollowColor);
+  settings.Bool("ShowLoupe", Form.ShowLoupe());
   {
     TSectionWriter s(Ini, "SLH Box");
     const TSLHColorPicker& p = *Form.shSLHBox->SLHBox;

@@ -16,7 +16,8 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, int y) {
 TfrmSettings::TfrmSettings(QWidget* Parent) : QDialog(Parent) {
   setObjectName(QStringLiteral("frmSettings"));
   setWindowTitle(QStringLiteral("View Settings"));
-  setFixedSize(305, 207);
+  // Room below the page list for one check box per program-wide option.
+  setFixedSize(305, 227);
 
   chlTabs = new QListWidget(this);
   chlTabs->setObjectName(QStringLiteral("chlTabs"));
@@ -37,6 +38,11 @@ TfrmSettings::TfrmSettings(QWidget* Parent) : QDialog(Parent) {
   cbFollowColor->setObjectName(QStringLiteral("cbFollowColor"));
   cbFollowColor->setGeometry(24, 184, 265, 17);
   cbFollowColor->setChecked(true);
+
+  cbShowLoupe = new QCheckBox(QStringLiteral("Show a loupe while grabbing a color"), this);
+  cbShowLoupe->setObjectName(QStringLiteral("cbShowLoupe"));
+  cbShowLoupe->setGeometry(24, 204, 265, 17);
+  cbShowLoupe->setChecked(true);
 
   connect(btnUp, &QPushButton::clicked, this, [this] { btnUpClick(btnUp); });
   connect(btnDown, &QPushButton::clicked, this, [this] { btnDownClick(btnDown); });

@@ -20,6 +20,7 @@ class TfrmSettings : public QDialog {
   QPushButton* btnOk = nullptr;
   QPushButton* btnCancel = nullptr;
   QCheckBox* cbFollowColor = nullptr;  // "Pickers follow the current color"
+  QCheckBox* cbShowLoupe = nullptr;    // "Show a loupe while grabbing a color"
 
   // Moves the selected row one place up (down), keeping its check mark and the
   // selection; nothing happens on the first (last) row or without a selection.

@@ -1,10 +1,13 @@
 #include "grab/ScreenWin.h"
 
 #include <QCloseEvent>
+#include <algorithm>
+#include <QCursor>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -12,6 +15,7 @@
 
 #include "core/HTMLColors.h"
 #include "core/sStrUtils.h"
+#include "grab/Loupe.h"
 #include "grab/PickerCursor.h"
 #include "platform/Dialogs.h"
 #include "platform/ScreenPixels.h"
@@ -32,6 +36,19 @@ TMouseButton ButtonOf(Qt::MouseButton B) {
 }
 
 bool NeedsPlatformGrab() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+// Screen pixels a nudge moves with Shift held.
+constexpr int kShiftNudge = 10;
+
+// The whole desktop in device pixels.
+QRect DesktopDeviceRect() {
+  QRect all;
+  for (const QScreen* s : QGuiApplication::screens()) {
+    const QRect g = s->geometry();
+    all |= QRect(g.topLeft(), g.size() * s->devicePixelRatio());
+  }
+  return all;
+}
 
 QString Replace(const QString& S, const char* Pattern, const QString& Value) {
   return QString::fromStdString(ReplaceAllNoCase(S.toStdString(), Pattern, Value.toStdString()));
@@ -83,6 +100,15 @@ void TScreenForm::ShowModal() {
   }
   FormShow();
   show();
+  pointerKnown_ = false;
+  const QPoint cursor = QCursor::pos();
+  pointer_ = ScreenPixels().PointerPos(QPointF(cursor), QGuiApplication::screenAt(cursor));
+  if (showLoupe_) {
+    // Up at once where the pointer rests, so a grab started from the keyboard shows
+    // what lies under it before the first move.
+    if (!loupe_) loupe_ = new TLoupe(this);
+    ReadAt(pointer_.X, pointer_.Y);
+  }
   QEventLoop loop;
   loop_ = &loop;
   // Keep asking for a moment: a menu that has just closed may still hold the pointer.
@@ -104,10 +130,16 @@ void TScreenForm::ShowModal() {
   loop.exec();
   loop_ = nullptr;
   ReleaseInput();
+  if (loupe_) loupe_->hide();
   hide();
   if (refused)
-    Dialogs().ShowMessage(nullptr, QStringLiteral("Another program holds the mouse pointer, so no screen color "
-                                                  "can be grabbed now. Please try again."));
+    Fail(QStringLiteral("Another program holds the mouse pointer, so no screen color can be grabbed now. "
+                        "Please try again."));
+}
+
+void TScreenForm::Fail(const QString& Text) {
+  failure_ = Text;
+  if (ReportFailure) Dialogs().ShowMessage(nullptr, Text);
 }
 
 bool TScreenForm::TakeInput() {
@@ -146,8 +178,7 @@ void TScreenForm::PickThroughDesktop(const QString& Reason) {
       break;
     case TPickOutcome::poUnavailable:
       // A color read from nowhere would be wrong: say so and report nothing.
-      Dialogs().ShowMessage(nullptr, Reason + QLatin1Char('\n') + error +
-                                         QStringLiteral("\nNo screen color can be grabbed here."));
+      Fail(Reason + QLatin1Char('\n') + error + QStringLiteral("\nNo screen color can be grabbed here."));
       return;
   }
   if (OnPick) OnPick(this);
@@ -157,27 +188,69 @@ void TScreenForm::EndSelection(int X, int Y, bool Pick) {
   QToolTip::hideText();
   SelColor = Pick ? ScreenPixels().Pixel(X, Y) : clNone;
   ReleaseInput();
+  if (loupe_) loupe_->hide();
   hide();
   if (loop_) loop_->quit();
   loop_ = nullptr;
   if (OnPick) OnPick(this);
 }
 
+TColor TScreenForm::ReadAt(int X, int Y) {
+  pointer_ = TPoint{X, Y};
+  if (!loupe_) return ScreenPixels().Pixel(X, Y);
+  constexpr int half = TLoupe::kSpan / 2;
+  std::vector<TColor> area = ScreenPixels().Area(X - half, Y - half, TLoupe::kSpan, TLoupe::kSpan);
+  area.resize(TLoupe::kSpan * TLoupe::kSpan, CLR_INVALID);
+  const TColor centre = area[half * TLoupe::kSpan + half];
+  const QScreen* through = windowHandle() ? windowHandle()->screen() : nullptr;
+  loupe_->FollowPointer(LogicalPoint(pointer_, through).toPoint());
+  loupe_->SetPixels(std::move(area));
+  if (!loupe_->isVisible()) loupe_->show();
+  return centre;
+}
+
 void TScreenForm::FormMouseMove(TShiftState, int X, int Y) {
-  SelColor = ScreenPixels().Pixel(X, Y);
+  SelColor = ReadAt(X, Y);
+  pointerKnown_ = true;
   if (showHint_) {
     THintInfo info;
     info.CursorPos = TPoint{X, Y};
+    const QScreen* through = windowHandle() ? windowHandle()->screen() : nullptr;
+    const QPoint at = LogicalPoint(pointer_, through).toPoint();
     if (CMHintShow(info))
-      QToolTip::showText(QPoint(X + 16, Y - 16), info.HintStr, nullptr, QRect(), info.HideTimeout);
+      QToolTip::showText(at + QPoint(16, -16), info.HintStr, nullptr, QRect(), info.HideTimeout);
   }
   if (OnPick) OnPick(this);
+}
+
+void TScreenForm::Nudge(int DX, int DY, TShiftState Shift) {
+  const QRect desktop = DesktopDeviceRect();
+  TPoint to{pointer_.X + DX, pointer_.Y + DY};
+  if (!desktop.isEmpty()) {
+    to.X = std::clamp(to.X, desktop.left(), desktop.right());
+    to.Y = std::clamp(to.Y, desktop.top(), desktop.bottom());
+  }
+  ScreenPixels().MovePointer(to.X, to.Y);
+  // Reported now; the move event the pointer's jump brings finds it already there.
+  FormMouseMove(Shift, to.X, to.Y);
 }
 
 void TScreenForm::FormMouseUp(TMouseButton, TShiftState, int X, int Y) { EndSelection(X, Y, true); }
 
 void TScreenForm::FormKeyDown(int& Key, TShiftState Shift) {
-  if (Key == VK_ESCAPE || (Shift & (ssAlt | ssCtrl))) EndSelection(0, 0, false);
+  const int step = (Shift & ssShift) ? kShiftNudge : 1;
+  if (Key == VK_ESCAPE || (Shift & (ssAlt | ssCtrl)))
+    EndSelection(0, 0, false);
+  else if (Key == VK_RETURN || Key == Qt::Key_Enter || Key == VK_SPACE)
+    EndSelection(pointer_.X, pointer_.Y, true);
+  else if (Key == VK_LEFT)
+    Nudge(-step, 0, Shift);
+  else if (Key == VK_RIGHT)
+    Nudge(step, 0, Shift);
+  else if (Key == VK_UP)
+    Nudge(0, -step, Shift);
+  else if (Key == VK_DOWN)
+    Nudge(0, step, Shift);
   if (OnPickKeyDown) OnPickKeyDown(this, Key, Shift);
 }
 
@@ -189,14 +262,20 @@ bool TScreenForm::CMHintShow(THintInfo& HintInfo) {
   return true;
 }
 
+TPoint TScreenForm::DeviceOf(const QPointF& Global) const {
+  return ScreenPixels().PointerPos(Global, windowHandle() ? windowHandle()->screen() : nullptr);
+}
+
 void TScreenForm::mouseMoveEvent(QMouseEvent* e) {
-  const QPoint p = e->globalPosition().toPoint();
-  FormMouseMove(ShiftStateOf(e->modifiers(), e->buttons()), p.x(), p.y());
+  const TPoint p = DeviceOf(e->globalPosition());
+  // The pointer's own jump after a nudge, or a move within the same screen pixel.
+  if (pointerKnown_ && p == pointer_) return;
+  FormMouseMove(ShiftStateOf(e->modifiers(), e->buttons()), p.X, p.Y);
 }
 
 void TScreenForm::mouseReleaseEvent(QMouseEvent* e) {
-  const QPoint p = e->globalPosition().toPoint();
-  FormMouseUp(ButtonOf(e->button()), ShiftStateOf(e->modifiers(), e->buttons()), p.x(), p.y());
+  const TPoint p = DeviceOf(e->globalPosition());
+  FormMouseUp(ButtonOf(e->button()), ShiftStateOf(e->modifiers(), e->buttons()), p.X, p.Y);
 }
 
 void TScreenForm::keyPressEvent(QKeyEvent* e) {
@@ -210,11 +289,14 @@ void TScreenForm::keyPressEvent(QKeyEvent* e) {
 
 void TScreenForm::wheelEvent(QWheelEvent* e) {
   const int delta = e->angleDelta().y();
-  const QPoint p = e->globalPosition().toPoint();
+  const TPoint p = DeviceOf(e->globalPosition());
   const TShiftState shift = ShiftStateOf(e->modifiers(), e->buttons());
+  // The wheel zooms the loupe, and is passed on all the same.
+  if (loupe_ && delta > 0) loupe_->ZoomIn();
+  if (loupe_ && delta < 0) loupe_->ZoomOut();
   bool handled = false;
-  if (delta > 0 && OnMouseWheelUp) OnMouseWheelUp(this, shift, TPoint{p.x(), p.y()}, handled);
-  if (delta < 0 && OnMouseWheelDown) OnMouseWheelDown(this, shift, TPoint{p.x(), p.y()}, handled);
+  if (delta > 0 && OnMouseWheelUp) OnMouseWheelUp(this, shift, p, handled);
+  if (delta < 0 && OnMouseWheelDown) OnMouseWheelDown(this, shift, p, handled);
 }
 
 void TScreenForm::closeEvent(QCloseEvent* e) {

@@ -7,6 +7,10 @@
 // coordinates: 0,0 is the top-left corner of the virtual desktop, spanning all monitors.
 // Where the screen cannot be read (Wayland), ShowModal asks the desktop's own color
 // picker for one color instead, or says in a message why no color can be grabbed.
+//
+// With the loupe on, a magnifier follows the pointer and the wheel zooms it. The arrow
+// keys move the pointer by one screen pixel (ten with Shift); Enter and Space take the
+// pixel under it as a button release does.
 
 #include <QString>
 #include <QWidget>
@@ -17,6 +21,7 @@
 #include "platform/CustomControl.h"
 
 class QEventLoop;
+class TLoupe;
 
 class TScreenForm : public QWidget {
   Q_OBJECT
@@ -39,6 +44,18 @@ class TScreenForm : public QWidget {
 
   bool ShowHint() const { return showHint_; }
   void SetShowHint(bool Value) { showHint_ = Value; }
+  // Whether the loupe follows the pointer; set before ShowModal.
+  bool ShowLoupe() const { return showLoupe_; }
+  void SetShowLoupe(bool Value) { showLoupe_ = Value; }
+  // The loupe while a grab with the loupe on runs, else null.
+  TLoupe* Loupe() const { return loupe_; }
+  // Where the hot spot was last seen (desktop coordinates).
+  TPoint PointerPos() const { return pointer_; }
+  // When the grab could not start: the sentence that says why (after ShowModal).
+  QString FailureText() const { return failure_; }
+  // Whether ShowModal shows FailureText in a message box itself (default) or leaves it
+  // to the caller.
+  bool ReportFailure = true;
 
   // Shows the window and runs a nested event loop until the grab ends.
   void ShowModal();
@@ -71,9 +88,22 @@ class TScreenForm : public QWidget {
   bool TakeInput();
   void ReleaseInput();
   void PickThroughDesktop(const QString& Reason);
+  void Fail(const QString& Text);
+  // Arrow keys: moves the hot spot by (DX, DY) screen pixels, as a pointer move would.
+  void Nudge(int DX, int DY, TShiftState Shift);
+  // The hot spot at desktop point (X, Y): reads its color (with the loupe's pixels
+  // around it in the same request) and moves the loupe.
+  TColor ReadAt(int X, int Y);
+  // A global logical position of an event as a desktop point.
+  TPoint DeviceOf(const QPointF& Global) const;
 
   QEventLoop* loop_ = nullptr;
   bool showHint_ = false;
+  bool showLoupe_ = false;
+  TLoupe* loupe_ = nullptr;
+  TPoint pointer_;
+  bool pointerKnown_ = false;
+  QString failure_;
 };
 
 // The hint of a color: every %r, %g and %b (any letter case) becomes the red, green and

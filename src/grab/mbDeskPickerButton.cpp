@@ -27,6 +27,7 @@ void TmbDeskPickerButton::Click() {
     if (OnSelMouseWheelDown) OnSelMouseWheelDown(this, Shift, MousePos, Handled);
   };
   form->SetShowHint(showScreenHint_);
+  form->SetShowLoupe(showLoupe_);
   form->HintFormat = screenHintFormat_;
   screenForm_ = form.get();
   struct TClear {

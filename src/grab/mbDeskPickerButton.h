@@ -1,8 +1,9 @@
 #pragma once
 // A push button that grabs a color from the screen: pressing it turns the pointer into
 // an eyedropper; every pointer move reports the pixel under it (OnSelColorChange,
-// SelectedColor), releasing any mouse button takes that pixel, and Escape or any key
-// with Alt or Ctrl held cancels, reporting clNone. Other keys are only passed on.
+// SelectedColor), releasing any mouse button (or pressing Enter or Space) takes that
+// pixel, and Escape or any key with Alt or Ctrl held cancels, reporting clNone. The
+// arrow keys move the pointer by a pixel; every key is passed on.
 
 #include <QPushButton>
 #include <QString>
@@ -22,6 +23,9 @@ class TmbDeskPickerButton : public QPushButton {
   void SetScreenHintFormat(const QString& Value) { screenHintFormat_ = Value; }
   bool ShowScreenHint() const { return showScreenHint_; }
   void SetShowScreenHint(bool Value) { showScreenHint_ = Value; }
+  // Whether a loupe follows the pointer during the grab (see TScreenForm).
+  bool ShowLoupe() const { return showLoupe_; }
+  void SetShowLoupe(bool Value) { showLoupe_ = Value; }
 
   // Pressing the button: OnClick first, then the grab, which returns when it ends.
   // Calling it while a grab runs does nothing.
@@ -42,5 +46,6 @@ class TmbDeskPickerButton : public QPushButton {
   TColor selectedColor_ = 0;
   QString screenHintFormat_;
   bool showScreenHint_ = false;
+  bool showLoupe_ = false;
   TScreenForm* screenForm_ = nullptr;
 };

@@ -1,10 +1,12 @@
 #include "platform/ScreenPixels.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <xcb/xcb.h>
 
@@ -14,7 +16,9 @@ namespace {
 struct TX11Root {
   xcb_connection_t* Conn = nullptr;
   xcb_window_t Root = 0;
+  int Width = 0, Height = 0;
   int BitsPerPixel = 0;
+  int ScanlinePad = 32;
   bool LsbFirst = true;
   std::uint32_t Masks[3] = {0, 0, 0};  // red, green, blue
 };
@@ -41,9 +45,14 @@ bool FindX11Root(TX11Root& R) {
   const xcb_screen_t* screen = screens.data;
   if (!screen) return false;
   R.Root = screen->root;
+  R.Width = screen->width_in_pixels;
+  R.Height = screen->height_in_pixels;
   R.LsbFirst = setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
   for (auto f = xcb_setup_pixmap_formats_iterator(setup); f.rem; xcb_format_next(&f))
-    if (f.data->depth == screen->root_depth) R.BitsPerPixel = f.data->bits_per_pixel;
+    if (f.data->depth == screen->root_depth) {
+      R.BitsPerPixel = f.data->bits_per_pixel;
+      R.ScanlinePad = f.data->scanline_pad;
+    }
   for (auto d = xcb_screen_allowed_depths_iterator(screen); d.rem; xcb_depth_next(&d))
     for (auto v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v))
       if (v.data->visual_id == screen->root_visual) {
@@ -64,23 +73,47 @@ int Channel(std::uint32_t Pixel, std::uint32_t Mask) {
   return static_cast<int>((v * 255u + max / 2) / max);
 }
 
-TColor ReadX11Pixel(const TX11Root& R, int X, int Y) {
-  // Off the root window the server answers BadMatch: no reply.
-  if (X < 0 || Y < 0 || X > 0x7FFF || Y > 0x7FFF) return CLR_INVALID;
-  xcb_get_image_cookie_t cookie =
-      xcb_get_image(R.Conn, XCB_IMAGE_FORMAT_Z_PIXMAP, R.Root, static_cast<std::int16_t>(X),
-                    static_cast<std::int16_t>(Y), 1, 1, ~0u);
-  xcb_get_image_reply_t* reply = xcb_get_image_reply(R.Conn, cookie, nullptr);
-  if (!reply) return CLR_INVALID;
-  const std::uint8_t* data = xcb_get_image_data(reply);
-  const int bytes = std::min(R.BitsPerPixel / 8, xcb_get_image_data_length(reply));
+// The color of one pixel as the server lays it out in an image's data.
+TColor DecodeX11Pixel(const TX11Root& R, const std::uint8_t* Data) {
+  const int bytes = R.BitsPerPixel / 8;
   std::uint32_t pixel = 0;
   for (int i = 0; i < bytes; ++i) {
     const int shift = R.LsbFirst ? 8 * i : 8 * (bytes - 1 - i);
-    pixel |= static_cast<std::uint32_t>(data[i]) << shift;
+    pixel |= static_cast<std::uint32_t>(Data[i]) << shift;
+  }
+  return RGB(Channel(pixel, R.Masks[0]), Channel(pixel, R.Masks[1]), Channel(pixel, R.Masks[2]));
+}
+
+// The W x H block at (X, Y) in one request; points off the root window stay CLR_INVALID
+// (the server would refuse the whole request for them).
+std::vector<TColor> ReadX11Area(const TX11Root& R, int X, int Y, int W, int H) {
+  std::vector<TColor> out(static_cast<std::size_t>(std::max(W, 0)) * static_cast<std::size_t>(std::max(H, 0)),
+                          CLR_INVALID);
+  const int left = std::max(X, 0), top = std::max(Y, 0);
+  const int right = std::min({X + W, R.Width, 0x8000}), bottom = std::min({Y + H, R.Height, 0x8000});
+  if (left >= right || top >= bottom) return out;
+  xcb_get_image_cookie_t cookie =
+      xcb_get_image(R.Conn, XCB_IMAGE_FORMAT_Z_PIXMAP, R.Root, static_cast<std::int16_t>(left),
+                    static_cast<std::int16_t>(top), static_cast<std::uint16_t>(right - left),
+                    static_cast<std::uint16_t>(bottom - top), ~0u);
+  xcb_get_image_reply_t* reply = xcb_get_image_reply(R.Conn, cookie, nullptr);
+  if (!reply) return out;
+  const std::uint8_t* data = xcb_get_image_data(reply);
+  const long length = xcb_get_image_data_length(reply);
+  const int pad = std::max(R.ScanlinePad, 8);
+  const long stride = (static_cast<long>(right - left) * R.BitsPerPixel + pad - 1) / pad * pad / 8;
+  const int bytes = R.BitsPerPixel / 8;
+  for (int y = top; y < bottom; ++y) {
+    const long row = (y - top) * stride;
+    for (int x = left; x < right; ++x) {
+      const long at = row + static_cast<long>(x - left) * bytes;
+      if (at + bytes > length) break;
+      out[static_cast<std::size_t>(y - Y) * static_cast<std::size_t>(W) + static_cast<std::size_t>(x - X)] =
+          DecodeX11Pixel(R, data + at);
+    }
   }
   free(reply);
-  return RGB(Channel(pixel, R.Masks[0]), Channel(pixel, R.Masks[1]), Channel(pixel, R.Masks[2]));
+  return out;
 }
 
 // Through Qt, for platforms other than X11 (the offscreen platform of tests).
@@ -112,14 +145,40 @@ class TDesktopPixels : public TScreenPixels {
   }
 
   TColor Pixel(int X, int Y) override {
+    if (!X11()) return ReadQtPixel(X, Y);
+    const std::vector<TColor> one = ReadX11Area(root_, X, Y, 1, 1);
+    return one.front();
+  }
+
+  std::vector<TColor> Area(int X, int Y, int W, int H) override {
+    return X11() ? ReadX11Area(root_, X, Y, W, H) : TScreenPixels::Area(X, Y, W, H);
+  }
+
+  TPoint PointerPos(const QPointF& Logical, const QScreen* Through) override {
+    if (!X11()) return TScreenPixels::PointerPos(Logical, Through);
+    xcb_query_pointer_reply_t* reply = xcb_query_pointer_reply(root_.Conn, xcb_query_pointer(root_.Conn, root_.Root), nullptr);
+    if (!reply) return TScreenPixels::PointerPos(Logical, Through);
+    const TPoint p{reply->root_x, reply->root_y};
+    free(reply);
+    return p;
+  }
+
+  void MovePointer(int X, int Y) override {
+    if (!X11()) return TScreenPixels::MovePointer(X, Y);
+    xcb_warp_pointer(root_.Conn, XCB_NONE, root_.Root, 0, 0, 0, 0, static_cast<std::int16_t>(X),
+                     static_cast<std::int16_t>(Y));
+    xcb_flush(root_.Conn);
+  }
+
+ private:
+  bool X11() {
     if (!looked_) {
       looked_ = true;
       x11_ = FindX11Root(root_);
     }
-    return x11_ ? ReadX11Pixel(root_, X, Y) : ReadQtPixel(X, Y);
+    return x11_;
   }
 
- private:
   bool looked_ = false;
   bool x11_ = false;
   TX11Root root_;
@@ -143,3 +202,47 @@ std::unique_ptr<TScreenPixels> SetScreenPixels(std::unique_ptr<TScreenPixels> Va
 bool TScreenPixels::CanRead(QString&) const { return true; }
 
 TColor TScreenPixels::Pixel(int, int) { return CLR_INVALID; }
+
+std::vector<TColor> TScreenPixels::Area(int X, int Y, int W, int H) {
+  std::vector<TColor> out;
+  out.reserve(static_cast<std::size_t>(std::max(W, 0)) * static_cast<std::size_t>(std::max(H, 0)));
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) out.push_back(Pixel(X + x, Y + y));
+  return out;
+}
+
+TPoint TScreenPixels::PointerPos(const QPointF& Logical, const QScreen* Through) {
+  return DevicePoint(Logical, Through);
+}
+
+void TScreenPixels::MovePointer(int X, int Y) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  QCursor::setPos(LogicalPoint(TPoint{X, Y}, screen).toPoint());
+}
+
+namespace {
+
+void ScaleOf(const QScreen* Through, QPointF& Origin, qreal& Ratio) {
+  if (!Through && qGuiApp) Through = QGuiApplication::primaryScreen();
+  Origin = Through ? QPointF(Through->geometry().topLeft()) : QPointF();
+  Ratio = Through ? Through->devicePixelRatio() : 1.0;
+}
+
+}  // namespace
+
+TPoint DevicePoint(const QPointF& Logical, const QScreen* Through) {
+  QPointF origin;
+  qreal ratio = 1;
+  ScaleOf(Through, origin, ratio);
+  const QPointF d = origin + (Logical - origin) * ratio;
+  // A pixel covers its point and the next half-open unit; the tiny bias keeps a
+  // position that scaling left a hair below a whole number on its own pixel.
+  return TPoint{static_cast<int>(std::floor(d.x() + 1e-6)), static_cast<int>(std::floor(d.y() + 1e-6))};
+}
+
+QPointF LogicalPoint(TPoint Device, const QScreen* Through) {
+  QPointF origin;
+  qreal ratio = 1;
+  ScaleOf(Through, origin, ratio);
+  return origin + (QPointF(Device.X, Device.Y) - origin) / ratio;
+}

@@ -22,6 +22,7 @@
 #include "app/RepositoryPage.h"
 #include "app/SLHBoxPage.h"
 #include "core/IniDocument.h"
+#include "grab/mbDeskPickerButton.h"
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
 #include "platform/PageControl.h"
@@ -52,6 +53,7 @@ const TKey kSaveOrder[] = {
     {"Settings", "Color", "33023"},
     {"Settings", "Opacity", "45"},
     {"Settings", "FollowColor", "0"},  // pages keep their own numbers
+    {"Settings", "ShowLoupe", "0"},
     {"SLH Box", "S", "120"},
     {"SLH Box", "L", "60"},
     {"SLH Box", "H", "200"},
@@ -182,6 +184,8 @@ TEST_F(SettingsFileTest, EveryValueComesBackAfterARestart) {
     EXPECT_FALSE(again.PageControl->TabVisible(again.shImagePicker));
     EXPECT_TRUE(again.PageControl->TabVisible(again.shRepository));
     EXPECT_FALSE(again.PageControl->TabVisible(again.shContrast));
+    EXPECT_FALSE(again.btnGrab->ShowLoupe());
+    EXPECT_FALSE(again.shContrast->btnGrabBackground->ShowLoupe());
     const TSLHColorPicker& slh = *again.shSLHBox->SLHBox;
     EXPECT_EQ((std::array{slh.Saturation(), slh.Luminance(), slh.Hue()}), (std::array{120, 60, 200}));
   }

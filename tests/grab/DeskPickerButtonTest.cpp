@@ -83,7 +83,7 @@ TEST_F(DeskPickerButtonTest, EscapeOrAKeyWithAltOrCtrlCancelsOtherKeysAreOnlyPas
       {"Alt+F4", Qt::Key_F4, Qt::AltModifier, true, ssAlt},
       {"letter", Qt::Key_A, Qt::NoModifier, false, 0},
       {"Shift+letter", Qt::Key_A, Qt::ShiftModifier, false, ssShift},
-      {"Return", Qt::Key_Return, Qt::NoModifier, false, 0},
+      {"Tab", Qt::Key_Tab, Qt::NoModifier, false, 0},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);

@@ -41,5 +41,8 @@ done
 entry="$stage/usr/share/applications/$id.desktop"
 grep -qx 'Exec=tintora' "$entry" || { echo "the desktop entry does not start tintora" >&2; status=1; }
 grep -qx "Icon=$id" "$entry" || { echo "the desktop entry does not name the icon $id" >&2; status=1; }
+# Its action "Pick a Color" starts only the eyedropper, for a keyboard shortcut.
+grep -A2 -x '\[Desktop Action pick\]' "$entry" | grep -qx 'Exec=tintora --pick' &&
+  grep -qx 'Actions=pick;' "$entry" || { echo "the desktop entry has no Pick a Color action" >&2; status=1; }
 [ $status = 0 ] && echo "PASS install: ${#expected[@]} files"
 exit $status

@@ -1,0 +1,78 @@
+#include "app/PickCommand.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/AppPaths.h"
+#include "app/ClipboardKeeper.h"
+#include "app/ProgramIdentity.h"
+#include "core/PickText.h"
+#include "grab/ScreenWin.h"
+#include "platform/IniFile.h"
+#include "platform/ScreenPixels.h"
+
+namespace {
+
+void PrintError(const QString& Text) {
+  std::fputs(("tintora: " + Text + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+}
+
+// Without a display Qt gives up before any window exists; say so in the program's own
+// words and end with the status of an unreadable screen.
+void OnQtMessage(QtMsgType Type, const QMessageLogContext&, const QString& Message) {
+  if (Type != QtFatalMsg) {
+    std::fputs((Message + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    return;
+  }
+  PrintError(QStringLiteral("cannot read the screen: no display could be opened (is DISPLAY or "
+                            "WAYLAND_DISPLAY set?)."));
+  std::_Exit(kPickUnavailable);
+}
+
+// The window's "Show a loupe while grabbing a color", read from its settings file
+// where one exists; nothing is created or written.
+bool LoupeSetting() {
+  const QString exeDir = QCoreApplication::applicationDirPath();
+  QStringList candidates;
+  if (!IsInstalledCopy(exeDir)) candidates << exeDir + QStringLiteral("/Tintora.ini");
+  candidates << QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/Tintora.ini");
+  for (const QString& file : candidates)
+    if (QFileInfo(file).isFile()) return TIniFile(file).ReadBool(QStringLiteral("Settings"), QStringLiteral("ShowLoupe"), true);
+  return true;
+}
+
+}  // namespace
+
+int RunPick(const TCommandLineRequest& Request, int& argc, char** argv) {
+  qInstallMessageHandler(OnQtMessage);
+  QApplication app(argc, argv);
+  qInstallMessageHandler(nullptr);
+  ApplyProgramIdentity();
+
+  TScreenForm form;
+  form.ReportFailure = false;
+  form.SetShowLoupe(LoupeSetting());
+  form.ShowModal();
+  if (!form.FailureText().isEmpty()) {
+    PrintError(form.FailureText().replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    return kPickUnavailable;
+  }
+  const TColor color = form.SelColor;
+  if (color == clNone) return kPickCancelled;
+  if (color == CLR_INVALID) {
+    PrintError(QStringLiteral("the pixel under the pointer could not be read."));
+    return kPickUnavailable;
+  }
+  const QString text = QString::fromStdString(PickText(Request.PickFormat.toStdString(), color));
+  std::fputs((text + QLatin1Char('\n')).toLocal8Bit().constData(), stdout);
+  std::fflush(stdout);
+  if (Request.PickCopy) {
+    QString error;
+    if (!LeaveOnClipboard(text, error)) PrintError(QStringLiteral("the color was not copied: ") + error + '.');
+  }
+  return 0;
+}

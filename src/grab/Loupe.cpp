@@ -1,0 +1,137 @@
+#include "grab/Loupe.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+#include <iterator>
+
+#include "core/Contrast.h"
+#include "core/HTMLColors.h"
+#include "platform/ScreenPixels.h"
+
+namespace {
+
+constexpr int kFrame = 1;
+// Below this zoom the grid would eat most of every square.
+constexpr int kGridFromZoom = 8;
+
+QColor QtColor(TColor C) { return QColor(GetRValue(C), GetGValue(C), GetBValue(C)); }
+
+// Black around a light pixel, white around a dark one.
+QColor OutlineFor(TColor C) {
+  if (C == CLR_INVALID) return Qt::black;
+  return RelativeLuminance(C) > 0.179 ? Qt::black : Qt::white;
+}
+
+}  // namespace
+
+TLoupe::TLoupe(QWidget* Parent) : QWidget(Parent) {
+  setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint |
+                 Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
+  setWindowTitle(QStringLiteral("Loupe"));
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  pixels_.assign(kSpan * kSpan, CLR_INVALID);
+  resize(SizeForZoom());
+}
+
+bool TLoupe::ZoomIn() {
+  const int* next = std::upper_bound(std::begin(kZooms), std::end(kZooms), zoom_);
+  if (next == std::end(kZooms)) return false;
+  zoom_ = *next;
+  if (placed_) FollowPointer(pointer_);
+  else resize(SizeForZoom());
+  update();
+  return true;
+}
+
+bool TLoupe::ZoomOut() {
+  const int* at = std::lower_bound(std::begin(kZooms), std::end(kZooms), zoom_);
+  if (at == std::begin(kZooms)) return false;
+  zoom_ = *(at - 1);
+  if (placed_) FollowPointer(pointer_);
+  else resize(SizeForZoom());
+  update();
+  return true;
+}
+
+void TLoupe::SetPixels(std::vector<TColor> Pixels) {
+  Pixels.resize(kSpan * kSpan, CLR_INVALID);
+  pixels_ = std::move(Pixels);
+  update();
+}
+
+TColor TLoupe::CentreColor() const { return pixels_[(kSpan / 2) * kSpan + kSpan / 2]; }
+
+int TLoupe::TextHeight() const { return fontMetrics().height() + 4; }
+
+QSize TLoupe::SizeForZoom() const {
+  const int grid = kSpan * zoom_;
+  const int text = fontMetrics().horizontalAdvance(QStringLiteral("#WWWWWW")) + 8;
+  return QSize(std::max(grid, text) + 2 * kFrame, grid + 2 * kFrame + TextHeight());
+}
+
+QRect TLoupe::CellRect(int Col, int Row) const {
+  const int left = (width() - kSpan * zoom_) / 2;
+  return QRect(left + Col * zoom_, kFrame + Row * zoom_, zoom_, zoom_);
+}
+
+QRect TLoupe::PlaceFor(const QPoint& Pointer, const QRect& Screen) const {
+  const QSize size = SizeForZoom();
+  int x = Pointer.x() + kOffset;
+  if (x + size.width() > Screen.right() + 1) x = Pointer.x() - kOffset - size.width();
+  int y = Pointer.y() + kOffset;
+  if (y + size.height() > Screen.bottom() + 1) y = Pointer.y() - kOffset - size.height();
+  x = std::clamp(x, Screen.left(), std::max(Screen.left(), Screen.right() + 1 - size.width()));
+  y = std::clamp(y, Screen.top(), std::max(Screen.top(), Screen.bottom() + 1 - size.height()));
+  return QRect(QPoint(x, y), size);
+}
+
+void TLoupe::FollowPointer(const QPoint& Pointer) {
+  pointer_ = Pointer;
+  placed_ = true;
+  QScreen* screen = QGuiApplication::screenAt(Pointer);
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  const QRect place = PlaceFor(Pointer, screen ? screen->geometry() : QRect(QPoint(), SizeForZoom()));
+  if (place != geometry()) setGeometry(place);
+}
+
+void TLoupe::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), palette().window());
+  for (int row = 0; row < kSpan; ++row)
+    for (int col = 0; col < kSpan; ++col) {
+      const TColor c = pixels_[row * kSpan + col];
+      const QRect cell = CellRect(col, row);
+      if (c == CLR_INVALID) {
+        // Off the screen: nothing to show.
+        p.fillRect(cell, QColor(96, 96, 96));
+        p.fillRect(cell, QBrush(QColor(160, 160, 160), Qt::BDiagPattern));
+      } else {
+        p.fillRect(cell, QtColor(c));
+      }
+    }
+  if (zoom_ >= kGridFromZoom) {
+    // The grid: the first point of every square but the first, half covered.
+    const QColor line(128, 128, 128, 110);
+    const QRect grid = CellRect(0, 0).united(CellRect(kSpan - 1, kSpan - 1));
+    for (int i = 1; i < kSpan; ++i) {
+      p.fillRect(QRect(grid.left() + i * zoom_, grid.top(), 1, grid.height()), line);
+      p.fillRect(QRect(grid.left(), grid.top() + i * zoom_, grid.width(), 1), line);
+    }
+  }
+  // The centre pixel: a two-point ring just outside its square.
+  const TColor centre = CentreColor();
+  const QRect mid = CellRect(kSpan / 2, kSpan / 2);
+  p.setPen(QPen(OutlineFor(centre), 2));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRectF(mid).adjusted(-1, -1, 1, 1));
+  // The frame and the text line.
+  p.setPen(QPen(palette().windowText().color(), 1));
+  p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+  const QRect textRect(kFrame, kFrame + kSpan * zoom_, width() - 2 * kFrame, TextHeight());
+  const QString text =
+      centre == CLR_INVALID ? QStringLiteral("-") : QLatin1Char('#') + QString::fromStdString(ColorToHex(centre));
+  p.drawText(textRect, Qt::AlignCenter, text);
+}
