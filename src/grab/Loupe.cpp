@@ -121,12 +121,14 @@ void TLoupe::paintEvent(QPaintEvent*) {
       p.fillRect(QRect(grid.left(), grid.top() + i * zoom_, grid.width(), 1), line);
     }
   }
-  // The centre pixel: a two-point ring just outside its square.
+  // The centre pixel: a ring just outside its square, over the neighbours' first
+  // points (two of them once the squares are large enough to spare them).
   const TColor centre = CentreColor();
   const QRect mid = CellRect(kSpan / 2, kSpan / 2);
-  p.setPen(QPen(OutlineFor(centre), 2));
+  const int ring = zoom_ >= kGridFromZoom ? 2 : 1;
+  p.setPen(QPen(OutlineFor(centre), ring));
   p.setBrush(Qt::NoBrush);
-  p.drawRect(QRectF(mid).adjusted(-1, -1, 1, 1));
+  p.drawRect(QRectF(mid).adjusted(-ring / 2.0, -ring / 2.0, ring / 2.0, ring / 2.0));
   // The frame and the text line.
   p.setPen(QPen(palette().windowText().color(), 1));
   p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));

@@ -234,15 +234,23 @@ TPoint DevicePoint(const QPointF& Logical, const QScreen* Through) {
   QPointF origin;
   qreal ratio = 1;
   ScaleOf(Through, origin, ratio);
-  const QPointF d = origin + (Logical - origin) * ratio;
-  // A pixel covers its point and the next half-open unit; the tiny bias keeps a
-  // position that scaling left a hair below a whole number on its own pixel.
-  return TPoint{static_cast<int>(std::floor(d.x() + 1e-6)), static_cast<int>(std::floor(d.y() + 1e-6))};
+  return DevicePoint(Logical, origin, ratio);
 }
 
 QPointF LogicalPoint(TPoint Device, const QScreen* Through) {
   QPointF origin;
   qreal ratio = 1;
   ScaleOf(Through, origin, ratio);
-  return origin + (QPointF(Device.X, Device.Y) - origin) / ratio;
+  return LogicalPoint(Device, origin, ratio);
+}
+
+TPoint DevicePoint(const QPointF& Logical, const QPointF& Origin, qreal Ratio) {
+  const QPointF d = Origin + (Logical - Origin) * Ratio;
+  // A pixel covers its point and the next half-open unit; the tiny bias keeps a
+  // position that scaling left a hair below a whole number on its own pixel.
+  return TPoint{static_cast<int>(std::floor(d.x() + 1e-6)), static_cast<int>(std::floor(d.y() + 1e-6))};
+}
+
+QPointF LogicalPoint(TPoint Device, const QPointF& Origin, qreal Ratio) {
+  return Origin + (QPointF(Device.X, Device.Y) - Origin) / Ratio;
 }

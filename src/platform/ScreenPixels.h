@@ -56,6 +56,9 @@ TPickOutcome PortalPickColor(const QString& BusName, int WaitMs, TColor& Color, 
 // one). A logical screen keeps its device origin and scales what lies beyond it.
 TPoint DevicePoint(const QPointF& Logical, const QScreen* Through);
 QPointF LogicalPoint(TPoint Device, const QScreen* Through);
+// The same for a screen whose logical (and device) origin is Origin, scaled by Ratio.
+TPoint DevicePoint(const QPointF& Logical, const QPointF& Origin, qreal Ratio);
+QPointF LogicalPoint(TPoint Device, const QPointF& Origin, qreal Ratio);
 
 // The screen in use.
 TScreenPixels& ScreenPixels();

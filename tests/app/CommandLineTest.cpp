@@ -29,6 +29,13 @@ const TCase kCases[] = {
     {"QtPlatform", {"-platform", "offscreen"}, TCommandLineRequest::caStartWindow, 0, "", ""},
     {"QtStyleWithEquals", {"-style=Fusion", "-reverse"}, TCommandLineRequest::caStartWindow, 0, "", ""},
     {"QtDisplay", {"--display", ":3", "-sync"}, TCommandLineRequest::caStartWindow, 0, "", ""},
+    // Picking: --format and --no-copy only with --pick.
+    {"Pick", {"--pick"}, TCommandLineRequest::caPick, 0, "", ""},
+    {"PickFormatNoCopy", {"--pick", "--format", "%r %g %b", "--no-copy"}, TCommandLineRequest::caPick, 0, "", ""},
+    {"FormatWithoutPick", {"--format", "hex"}, TCommandLineRequest::caExit, 2, "", "go with --pick"},
+    {"NoCopyWithoutPick", {"--no-copy"}, TCommandLineRequest::caExit, 2, "", "go with --pick"},
+    {"EmptyFormat", {"--pick", "--format="}, TCommandLineRequest::caExit, 2, "", "needs a format"},
+    {"FormatWithoutValue", {"--pick", "--format"}, TCommandLineRequest::caExit, 2, "", "Missing value after '--format'"},
 };
 
 void PrintTo(const TCase& c, std::ostream* os) { *os << c.Name; }
@@ -60,8 +67,19 @@ TEST(CommandLine, HelpListsTheProgramsOptionsButNotTheToolkits) {
   EXPECT_TRUE(help.contains(QLatin1String("-h, --help"))) << help.toStdString();
   EXPECT_TRUE(help.contains(QLatin1String("-v, --version"))) << help.toStdString();
   EXPECT_FALSE(help.contains(QLatin1String("platform"))) << help.toStdString();
+  for (const char* option : {"--pick", "--format <F>", "--no-copy", "cancelled", "'%cieL %cieA %cieB'"})
+    EXPECT_TRUE(help.contains(QLatin1String(option))) << option << "\n" << help.toStdString();
   // An unknown option shows the same usage, on standard error.
   EXPECT_TRUE(ParseCommandLine({"tintora", "--x"}).Errors.endsWith(help));
+}
+
+TEST(CommandLine, PickKeepsItsFormatAndCopyChoice) {
+  const TCommandLineRequest plain = ParseCommandLine({"tintora", "--pick"});
+  EXPECT_EQ(plain.PickFormat, QStringLiteral("hex"));
+  EXPECT_TRUE(plain.PickCopy);
+  const TCommandLineRequest custom = ParseCommandLine({"tintora", "--pick", "--no-copy", "--format=rgb(%r, %g, %b)"});
+  EXPECT_EQ(custom.PickFormat, QStringLiteral("rgb(%r, %g, %b)"));
+  EXPECT_FALSE(custom.PickCopy);
 }
 
 }  // namespace

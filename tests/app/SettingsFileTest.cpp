@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -21,6 +22,7 @@
 #include "app/RGBBoxPage.h"
 #include "app/RepositoryPage.h"
 #include "app/SLHBoxPage.h"
+#include "app/SettingsForm.h"
 #include "core/IniDocument.h"
 #include "grab/mbDeskPickerButton.h"
 #include "platform/Dialogs.h"
@@ -364,4 +366,23 @@ TEST_F(SettingsFileTest, ABoxTypeOutsideTheListLeavesTheTypeEmptyAndHidesNoBox) 
   EXPECT_FALSE(form.shRGBBox->BBox->isHidden());
   form.close();
   EXPECT_TRUE(ReadIni().contains("\nType=-1\n"));
+}
+
+TEST_F(SettingsFileTest, TheLoupeIsChosenInViewSettingsForEveryEyedropperAndKept) {
+  {
+    TfrmMain form(dir.path());
+    EXPECT_TRUE(form.btnGrab->ShowLoupe()) << "on by default";
+    EXPECT_TRUE(form.shContrast->btnGrabBackground->ShowLoupe());
+    QTimer::singleShot(0, &form, [&] {
+      EXPECT_TRUE(form.frmSettings->cbShowLoupe->isChecked());
+      EXPECT_EQ(form.frmSettings->cbShowLoupe->text(), QStringLiteral("Show a loupe while grabbing a color"));
+      form.frmSettings->cbShowLoupe->setChecked(false);
+      form.frmSettings->accept();
+    });
+    form.btnSettingsClick(nullptr);
+    EXPECT_FALSE(form.btnGrab->ShowLoupe());
+    EXPECT_FALSE(form.shContrast->btnGrabBackground->ShowLoupe());
+    form.close();
+  }
+  EXPECT_TRUE(ReadIni().contains("ShowLoupe=0\n")) << ReadIni().constData();
 }

@@ -23,6 +23,9 @@ struct TFakeScreen : TScreenPixels {
   TPickOutcome Outcome = TPickOutcome::poPicked;
   TColor Picked = clNone;
   std::vector<TPoint>* Reads = nullptr;
+  std::vector<TRect>* AreaReads = nullptr;  // one entry per block request
+  std::vector<TPoint>* PointerMoves = nullptr;
+  QRect Bounds;  // when set, points outside it have no pixel
 
   bool CanRead(QString& Reason) const override {
     if (!Readable) Reason = QStringLiteral("No reading here.");
@@ -30,7 +33,20 @@ struct TFakeScreen : TScreenPixels {
   }
   TColor Pixel(int X, int Y) override {
     if (Reads) Reads->push_back(TPoint{X, Y});
-    return ColorAt(X, Y);
+    return At(X, Y);
+  }
+  std::vector<TColor> Area(int X, int Y, int W, int H) override {
+    if (AreaReads) AreaReads->push_back(TRect{X, Y, X + W, Y + H});
+    std::vector<TColor> out;
+    for (int y = Y; y < Y + H; ++y)
+      for (int x = X; x < X + W; ++x) out.push_back(At(x, y));
+    return out;
+  }
+  void MovePointer(int X, int Y) override {
+    if (PointerMoves) PointerMoves->push_back(TPoint{X, Y});
+  }
+  TColor At(int X, int Y) const {
+    return Bounds.isEmpty() || Bounds.contains(X, Y) ? ColorAt(X, Y) : CLR_INVALID;
   }
   TPickOutcome PickColor(TColor& Color, QString& Error) override {
     if (Outcome == TPickOutcome::poPicked) Color = Picked;
