@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The eyedropper reads real screen pixels: with a window of known colored areas on
 # the screen, "Grab Color" makes the preview follow the pointer over them, a click takes
-# a color, Escape and Ctrl end the grab and put back the color from before it, and a
-# letter key does not end it.
+# a color, Escape and Ctrl end the grab and put back the color from before it, a
+# letter key does not end it, and the loupe and the arrow keys and Enter work in it.
 source "$(dirname "$0")/lib.sh"
 e2e_start_x
 e2e_launch
@@ -69,6 +69,30 @@ expect_swatch 0000ff "after Ctrl"
 over_patch 2
 sleep 0.3
 expect_swatch 0000ff "the grab went on after Ctrl"
+
+# The loupe comes with the window's grab; the arrow keys nudge the pointer by one pixel
+# (ten with Shift) across the border of two areas, and Enter takes the pixel.
+shot=$(e2e_shot "border")
+red_end=""
+for x in $(seq 1045 1075); do
+  [ "$(e2e_pixel "$shot" "$x" $patch_y)" = 00ff00 ] && { red_end=$((x - 1)); break; }
+done
+[ -n "$red_end" ] || e2e_fail "no border between the red and green areas"
+grab_start
+xdotool mousemove --sync "$red_end" $patch_y  # the last red column
+expect_swatch ff0000 "on the last red column"
+[ -n "$(xdotool search --onlyvisible --name '^Loupe$' 2>/dev/null)" ] || e2e_fail "no loupe during the grab"
+xdotool key Right
+expect_swatch 00ff00 "one pixel to the right"
+xdotool key Left
+expect_swatch ff0000 "one pixel back"
+xdotool key shift+Right
+expect_swatch 00ff00 "ten pixels to the right"
+e2e_shot "loupe" >/dev/null
+xdotool key Return
+e2e_wait_grab_end
+expect_swatch 00ff00 "after Enter"
+[ -z "$(xdotool search --onlyvisible --name '^Loupe$' 2>/dev/null)" ] || e2e_fail "the loupe stays after the grab"
 
 # The pointer and keyboard are free again: Close still works.
 e2e_click 520 382
