@@ -1,6 +1,7 @@
 // The eyedropper's latency: from a pointer move reaching the grab window to the main
 // window holding the color under it (pixel read, reports, preview and readouts), and a
-// single screen pixel read. Run with QT_QPA_PLATFORM=xcb on an X display for the X11
+// single screen pixel read, and a pointer move to the loupe repainted at 8x and 24x
+// (its 15 x 15 pixels read in one request, then drawn). Run with QT_QPA_PLATFORM=xcb on an X display for the X11
 // figures; on the offscreen platform the read goes through Qt's screen grab instead.
 #include <QApplication>
 #include <QImage>
@@ -12,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/MainForm.h"
+#include "grab/Loupe.h"
 #include "grab/mbDeskPickerButton.h"
 #include "platform/ScreenPixels.h"
 #include "swatches/mbColorPreview.h"
@@ -80,5 +82,33 @@ void BM_PointerMoveToReportedColor(benchmark::State& state) {
   form.btnGrab->Click();
 }
 BENCHMARK(BM_PointerMoveToReportedColor)->Unit(benchmark::kMicrosecond);
+
+// Arg: the zoom. Each move reads the square around the pointer and repaints the loupe
+// at once (repaint, not a queued update), so the time is move to loupe on the screen.
+void BM_PointerMoveToRepaintedLoupe(benchmark::State& state) {
+  TGradient g;
+  ShowGradient(g);
+  TmbDeskPickerButton button;
+  button.SetShowLoupe(true);
+  QTimer start;
+  start.setSingleShot(true);
+  QObject::connect(&start, &QTimer::timeout, [&] {
+    TScreenForm* f = button.ScreenForm();
+    while (f->Loupe()->Zoom() < state.range(0) && f->Loupe()->ZoomIn()) {
+    }
+    int i = 0;
+    for (auto _ : state) {
+      const QPointF p(Point(i++));
+      QMouseEvent e(QEvent::MouseMove, f->mapFromGlobal(p), p, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(f, &e);
+      f->Loupe()->repaint();
+    }
+    state.counters["zoom"] = f->Loupe()->Zoom();
+    f->EndSelection(0, 0, false);
+  });
+  start.start(0);
+  button.Click();
+}
+BENCHMARK(BM_PointerMoveToRepaintedLoupe)->Arg(8)->Arg(24)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

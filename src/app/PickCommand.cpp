@@ -9,7 +9,6 @@
 
 #include "app/AppPaths.h"
 #include "app/ClipboardKeeper.h"
-#include "app/ProgramIdentity.h"
 #include "core/PickText.h"
 #include "grab/ScreenWin.h"
 #include "platform/IniFile.h"
@@ -51,7 +50,8 @@ int RunPick(const TCommandLineRequest& Request, int& argc, char** argv) {
   qInstallMessageHandler(OnQtMessage);
   QApplication app(argc, argv);
   qInstallMessageHandler(nullptr);
-  ApplyProgramIdentity();
+  // No identity and no icons: the eyedropper's windows are the desktop's own kind, kept
+  // out of task bars, and every millisecond before the pointer is held counts.
 
   TScreenForm form;
   form.ReportFailure = false;

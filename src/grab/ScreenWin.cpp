@@ -103,12 +103,14 @@ void TScreenForm::ShowModal() {
   pointerKnown_ = false;
   const QPoint cursor = QCursor::pos();
   pointer_ = ScreenPixels().PointerPos(QPointF(cursor), QGuiApplication::screenAt(cursor));
-  if (showLoupe_) {
-    // Up at once where the pointer rests, so a grab started from the keyboard shows
-    // what lies under it before the first move.
+  // The loupe comes once the input is held (its fonts take a while the first time), up
+  // at once where the pointer rests, so a grab started from the keyboard shows what
+  // lies under it before the first move.
+  const auto showLoupe = [this] {
+    if (!showLoupe_) return;
     if (!loupe_) loupe_ = new TLoupe(this);
     ReadAt(pointer_.X, pointer_.Y);
-  }
+  };
   QEventLoop loop;
   loop_ = &loop;
   // Keep asking for a moment: a menu that has just closed may still hold the pointer.
@@ -120,13 +122,17 @@ void TScreenForm::ShowModal() {
     waited += kGrabRetryMs;
     if (TakeInput()) {
       retry.stop();
+      showLoupe();
     } else if (waited >= kGrabGiveUpMs) {
       retry.stop();
       refused = true;
       loop.quit();
     }
   });
-  if (!TakeInput()) retry.start();
+  if (TakeInput())
+    showLoupe();
+  else
+    retry.start();
   loop.exec();
   loop_ = nullptr;
   ReleaseInput();

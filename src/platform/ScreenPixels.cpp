@@ -127,6 +127,25 @@ TColor ReadQtPixel(int X, int Y) {
   return RGB(qRed(p), qGreen(p), qBlue(p));
 }
 
+// A block through Qt: one grab of the screen holding its top-left corner.
+std::vector<TColor> ReadQtArea(int X, int Y, int W, int H) {
+  std::vector<TColor> out(static_cast<std::size_t>(std::max(W, 0)) * static_cast<std::size_t>(std::max(H, 0)),
+                          CLR_INVALID);
+  QScreen* screen = QGuiApplication::screenAt(QPoint(X, Y));
+  if (!screen) screen = QGuiApplication::screenAt(QPoint(X + W / 2, Y + H / 2));
+  if (!screen) return out;
+  const QRect g = screen->geometry();
+  const QImage img = screen->grabWindow(0, X - g.x(), Y - g.y(), W, H).toImage();
+  for (int y = 0; y < H && y < img.height(); ++y)
+    for (int x = 0; x < W && x < img.width(); ++x)
+      if (g.contains(X + x, Y + y)) {
+        const QRgb p = img.pixel(x, y);
+        out[static_cast<std::size_t>(y) * static_cast<std::size_t>(W) + static_cast<std::size_t>(x)] =
+            RGB(qRed(p), qGreen(p), qBlue(p));
+      }
+  return out;
+}
+
 bool IsWaylandSession() {
   if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return true;
   // An X11 program under a Wayland compositor reads only its fellow X11 windows.
@@ -151,7 +170,7 @@ class TDesktopPixels : public TScreenPixels {
   }
 
   std::vector<TColor> Area(int X, int Y, int W, int H) override {
-    return X11() ? ReadX11Area(root_, X, Y, W, H) : TScreenPixels::Area(X, Y, W, H);
+    return X11() ? ReadX11Area(root_, X, Y, W, H) : ReadQtArea(X, Y, W, H);
   }
 
   TPoint PointerPos(const QPointF& Logical, const QScreen* Through) override {
