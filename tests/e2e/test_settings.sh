@@ -28,6 +28,7 @@ Top=50
 Color=33023
 Opacity=45
 FollowColor=0
+ShowLoupe=0
 Active=2
 Repo=$E2E_DIR/app/mine.cls
 [SLH Box]
