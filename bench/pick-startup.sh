@@ -7,17 +7,7 @@
 # Usage: bench/pick-startup.sh [PROGRAM] [RUNS]
 set -euo pipefail
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then exec dbus-run-session -- "$0" "$@"; fi
-prog=$(realpath "${1:-build/release/src/tintora}")
-runs=${2:-10}
-work=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-
-mkfifo "$work/fd"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/fd" 2>/dev/null &
-xvfb=$!
-read -r display <"$work/fd"
-export DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work"
-cp "$prog" "$work/tintora"
+source "$(dirname "$0")/support/xvfb.sh"
 
 times=()
 for _ in $(seq 1 "$runs"); do
@@ -43,6 +33,5 @@ for _ in $(seq 1 "$runs"); do
   times+=($(((grabbed - start) / 1000000)))
 done
 
-median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 echo "runs: $runs"
 echo "pointer grabbed after (ms): ${times[*]}  median $(median "${times[@]}")"

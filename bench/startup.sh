@@ -4,17 +4,7 @@
 # xev), and the peak resident memory (VmHWM) once the window is up.
 # Usage: bench/startup.sh [PROGRAM] [RUNS]
 set -euo pipefail
-prog=$(realpath "${1:-build/release/src/tintora}")
-runs=${2:-10}
-work=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-
-mkfifo "$work/fd"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/fd" 2>/dev/null &
-xvfb=$!
-read -r display <"$work/fd"
-export DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work"
-cp "$prog" "$work/tintora"
+source "$(dirname "$0")/support/xvfb.sh"
 
 times=() mems=()
 for _ in $(seq 1 "$runs"); do
@@ -36,7 +26,6 @@ for _ in $(seq 1 "$runs"); do
   times+=($(((mapped - start) / 1000000)))
 done
 
-median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 echo "runs: $runs"
 echo "window mapped after (ms): ${times[*]}  median $(median "${times[@]}")"
 echo "peak memory (KiB): ${mems[*]}  median $(median "${mems[@]}")"
