@@ -146,6 +146,22 @@ pick_until_done xdotool key Escape
 expect_pick 1 "" "Escape"
 [ "$(e2e_clipboard)" = "rgb(255, 0, 255)" ] || e2e_fail "a cancelled pick changed the clipboard"
 
+# The window's settings file turns the loupe off for picks too, and a pick writes nothing.
+printf '[Settings]\nShowLoupe=0\n' >"$E2E_DIR/app/Tintora.ini"
+before=$(ls -l --time-style=full-iso "$E2E_DIR/app")
+pick_start --no-copy
+e2e_wait_grab
+end=$((SECONDS + 30))
+until pick_done; do
+  [ -z "$(loupe)" ] || e2e_fail "a loupe shows with ShowLoupe=0"
+  [ $SECONDS -ge $end ] && e2e_fail "the pick without a loupe did not end"
+  xdotool key Escape
+  sleep 0.2
+done
+expect_pick 1 "" "Escape without a loupe"
+[ "$(ls -l --time-style=full-iso "$E2E_DIR/app")" = "$before" ] || e2e_fail "a pick wrote into the program's folder"
+rm "$E2E_DIR/app/Tintora.ini"
+
 # 4. No display: status 2 and why.
 status=0
 env -u DISPLAY -u WAYLAND_DISPLAY "$prog" --pick >"$E2E_DIR/nodisplay.out" 2>"$E2E_DIR/nodisplay.err" || status=$?
