@@ -1,7 +1,6 @@
 #include "grab/ScreenWin.h"
 
 #include <QCloseEvent>
-#include <algorithm>
 #include <QCursor>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -12,6 +11,7 @@
 #include <QToolTip>
 #include <QWheelEvent>
 #include <QWindow>
+#include <algorithm>
 
 #include "core/HTMLColors.h"
 #include "core/sStrUtils.h"
