@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/TextLines.h"
+
 namespace {
 
 bool IsHexDigit(char c) {
@@ -14,23 +16,6 @@ int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   return c - 'A' + 10;
-}
-
-// Calls Line(text) for every line of Text; a final line break ends the last line
-// without starting an empty one. Stops early when Line returns false.
-template <typename F>
-void ForEachLine(std::string_view Text, F Line) {
-  std::size_t start = 0;
-  const std::size_t n = Text.size();
-  while (start < n) {
-    std::size_t end = start;
-    while (end < n && Text[end] != '\r' && Text[end] != '\n') ++end;
-    if (!Line(Text.substr(start, end - start))) return;
-    if (end < n && Text[end] == '\r' && end + 1 < n && Text[end + 1] == '\n')
-      start = end + 2;
-    else
-      start = end + 1;
-  }
 }
 
 }  // namespace

@@ -77,14 +77,6 @@ class TByteReader {
 // A byte of ink coverage, 0..255, from a share of Full (clamped to it).
 int InkByte(double Share, double Full) { return static_cast<int>(Round(std::min(Share, Full) * 255.0 / Full)); }
 
-// The conversion routine subtracts black from each complement without clamping;
-// limiting each ink to what black leaves over gives 0 for a full channel instead of
-// a wrap to a light color.
-TColor CMYKWithoutWrap(int C, int M, int Y, int K) {
-  const int room = 255 - K;
-  return CMYKToColor(std::min(C, room), std::min(M, room), std::min(Y, room), K);
-}
-
 bool IsWordBreak(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 // Words of one line: runs of blanks and control characters separate them; a word
@@ -122,7 +114,18 @@ std::vector<std::string> FirstWords(const char* p, std::size_t n) {
   return words;
 }
 
-std::vector<std::uint8_t> LoadBytes(const std::string& FileName, std::size_t MaxBytes) {
+std::string ColorLines(const std::vector<TColor>& Colors) {
+  std::string text;
+  for (TColor c : Colors) {
+    text += ColorToString(c);
+    text += "\r\n";
+  }
+  return text;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> LoadFileBytes(const std::string& FileName, std::size_t MaxBytes) {
   std::error_code ec;
   if (!std::filesystem::exists(FileName, ec)) throw Exception(kFileNotFound);
   if (std::filesystem::is_directory(FileName, ec)) throw EInOutError("Cannot open file \"" + FileName + "\"");
@@ -141,15 +144,13 @@ std::vector<std::uint8_t> LoadBytes(const std::string& FileName, std::size_t Max
   return bytes;
 }
 
-}  // namespace
-
 TColor AcoColorToColor(std::uint16_t Space, std::uint16_t W, std::uint16_t X, std::uint16_t Y, std::uint16_t Z) {
   switch (Space) {
     case 1:  // HSB
       return HSVToColor(static_cast<int>(Round(W / 182.04)), static_cast<int>(Round(X / 257.0)),
                         static_cast<int>(Round(Y / 257.0)));
     case 2:  // CMYK, 65535 = no ink
-      return CMYKWithoutWrap(InkByte(65535 - W, 65535), InkByte(65535 - X, 65535), InkByte(65535 - Y, 65535),
+      return CMYKInksToColor(InkByte(65535 - W, 65535), InkByte(65535 - X, 65535), InkByte(65535 - Y, 65535),
                              InkByte(65535 - Z, 65535));
     case 7:  // Lab
       return LabToColor(W / 100.0, static_cast<std::int16_t>(X) / 100.0, static_cast<std::int16_t>(Y) / 100.0);
@@ -158,13 +159,13 @@ TColor AcoColorToColor(std::uint16_t Space, std::uint16_t W, std::uint16_t X, st
       return RGB(g, g, g);
     }
     case 9:  // wide CMYK, 10000 = full ink
-      return CMYKWithoutWrap(InkByte(W, 10000), InkByte(X, 10000), InkByte(Y, 10000), InkByte(Z, 10000));
+      return CMYKInksToColor(InkByte(W, 10000), InkByte(X, 10000), InkByte(Y, 10000), InkByte(Z, 10000));
     default:  // RGB, and spaces this reader does not know
       return RGB(W >> 8, X >> 8, Y >> 8);
   }
 }
 
-std::string ReadPalData(const void* Data, std::size_t Size) {
+std::vector<TColor> ReadPalColors(const void* Data, std::size_t Size) {
   const char* p = static_cast<const char*>(Data);
   std::size_t n = Size;
   // A UTF-8 byte-order mark is not part of the first line.
@@ -173,7 +174,7 @@ std::string ReadPalData(const void* Data, std::size_t Size) {
     p += 3;
     n -= 3;
   }
-  std::string result;
+  std::vector<TColor> result;
   std::size_t i = 0;
   while (i < n) {
     const std::size_t start = i;
@@ -187,11 +188,12 @@ std::string ReadPalData(const void* Data, std::size_t Size) {
     const int r = StrToInt(words[0]);
     const int g = StrToInt(words[1]);
     const int b = StrToInt(words[2]);
-    result += ColorToString(RGB(r, g, b));
-    result += "\r\n";
+    result.push_back(RGB(r, g, b));
   }
   return result;
 }
+
+std::string ReadPalData(const void* Data, std::size_t Size) { return ColorLines(ReadPalColors(Data, Size)); }
 
 void ReadAcoData(const void* Data, std::size_t Size, AcoColors& Colors) {
   TByteReader in(Data, Size);
@@ -236,30 +238,30 @@ void ReadAcoData(const void* Data, std::size_t Size, AcoColors& Colors) {
   Colors = std::move(read);
 }
 
-std::string ReadActData(const void* Data, std::size_t Size) {
+std::vector<TColor> ReadActColors(const void* Data, std::size_t Size) {
   if (Size < kActBytes)
     throw EInOutError(Truncated("a color table needs " + std::to_string(kActBytes) + " bytes, this file has " +
                                 std::to_string(Size)));
   const auto* p = static_cast<const std::uint8_t*>(Data);
-  std::string result;
-  for (std::size_t i = 0; i < kActBytes; i += 3) {
-    result += ColorToString(RGB(p[i], p[i + 1], p[i + 2]));
-    result += "\r\n";
-  }
+  std::vector<TColor> result;
+  result.reserve(256);
+  for (std::size_t i = 0; i < kActBytes; i += 3) result.push_back(RGB(p[i], p[i + 1], p[i + 2]));
   return result;
 }
 
+std::string ReadActData(const void* Data, std::size_t Size) { return ColorLines(ReadActColors(Data, Size)); }
+
 std::string ReadPalFile(const std::string& FileName) {
-  const std::vector<std::uint8_t> bytes = LoadBytes(FileName, SIZE_MAX);
+  const std::vector<std::uint8_t> bytes = LoadFileBytes(FileName, SIZE_MAX);
   return ReadPalData(bytes.data(), bytes.size());
 }
 
 void ReadAcoFile(const std::string& FileName, AcoColors& Colors) {
-  const std::vector<std::uint8_t> bytes = LoadBytes(FileName, SIZE_MAX);
+  const std::vector<std::uint8_t> bytes = LoadFileBytes(FileName, SIZE_MAX);
   ReadAcoData(bytes.data(), bytes.size(), Colors);
 }
 
 std::string ReadActFile(const std::string& FileName) {
-  const std::vector<std::uint8_t> bytes = LoadBytes(FileName, kActBytes);
+  const std::vector<std::uint8_t> bytes = LoadFileBytes(FileName, kActBytes);
   return ReadActData(bytes.data(), bytes.size());
 }

@@ -37,6 +37,9 @@ std::string ReadPalData(const void* Data, std::size_t Size);
 // for version 3 and above, EInOutError for a short or damaged file. Colors is
 // only written when the whole file was read.
 void ReadAcoData(const void* Data, std::size_t Size, AcoColors& Colors);
+// The same colors as values, in file order.
+std::vector<TColor> ReadPalColors(const void* Data, std::size_t Size);
+std::vector<TColor> ReadActColors(const void* Data, std::size_t Size);
 // 256 ColorToString lines from the first 768 bytes; anything after is ignored.
 // Fewer than 768 bytes raise EInOutError.
 std::string ReadActData(const void* Data, std::size_t Size);
@@ -46,6 +49,10 @@ std::string ReadActData(const void* Data, std::size_t Size);
 std::string ReadPalFile(const std::string& FileName);
 void ReadAcoFile(const std::string& FileName, AcoColors& Colors);
 std::string ReadActFile(const std::string& FileName);
+
+// A file's bytes, at most MaxBytes of them. Raises Exception kFileNotFound for a
+// missing file and EInOutError (naming the file) for one that cannot be read.
+std::vector<std::uint8_t> LoadFileBytes(const std::string& FileName, std::size_t MaxBytes = SIZE_MAX);
 
 // Messages the readers raise, for callers and tests that need to recognise them.
 extern const char* const kAcoVersionNotSupported;

@@ -44,3 +44,8 @@ int GetCMYKBlack(TColor Color) {
   ColorToCMYK(Color, C, M, Y, K);
   return K;
 }
+
+TColor CMYKInksToColor(int C, int M, int Y, int K) {
+  const int room = 255 - K;
+  return CMYKToColor(std::min(C, room), std::min(M, room), std::min(Y, room), K);
+}
