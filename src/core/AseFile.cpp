@@ -38,7 +38,7 @@ class TBlockReader {
       : p_(Data), n_(Size), where_(std::move(Where)) {}
 
   void Need(std::size_t Bytes, const char* What) const {
-    if (Bytes > n_ - pos_) throw EConvertError(where_ + ": its " + What + " runs past the end of the block");
+    if (Bytes > n_ - pos_) throw EConvertError(where_ + ": the block ends inside its " + What);
   }
   std::uint16_t U16Field(const char* What) {
     Need(2, What);

@@ -77,7 +77,7 @@ void AppendOneLine(std::string& Out, std::string_view Text) {
 
 TPalette ParseGpl(std::string_view Text) {
   if (StartsWith(Text, "\xEF\xBB\xBF")) Text.remove_prefix(3);
-  if (Trim(Text).empty()) throw EConvertError("the file is empty: a GIMP palette starts with \"GIMP Palette\"");
+  if (Text.find_first_not_of(" \t\v\f\r\n") == std::string_view::npos) throw EConvertError("the file is empty: a GIMP palette starts with \"GIMP Palette\"");
   TPalette palette;
   std::size_t lineNo = 0;
   ForEachLine(Text, [&](std::string_view line) {
