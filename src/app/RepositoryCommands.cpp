@@ -53,6 +53,20 @@ int TDeleteColorCommand::Apply(bool Forward) {
   return index_;
 }
 
+TAddColorsCommand::TAddColorsCommand(TmbColorList& List, TWrite Write, std::vector<TmbColor> Entries)
+    : TRepositoryCommand(QStringLiteral("Add from File"), List, std::move(Write)), added_(std::move(Entries)) {}
+
+int TAddColorsCommand::Apply(bool Forward) {
+  const int first = list_.ColorCount() - (Forward ? 0 : static_cast<int>(added_.size()));
+  if (Forward)
+    list_.Colors.insert(list_.Colors.end(), added_.begin(), added_.end());
+  else
+    list_.Colors.resize(static_cast<std::size_t>(first));
+  list_.UpdateItems();
+  // The first added color is selected, so the list shows where the file's colors begin.
+  return Forward && !added_.empty() ? first : 0;
+}
+
 TImportColorsCommand::TImportColorsCommand(TmbColorList& List, TWrite Write, std::vector<TmbColor> Entries,
                                            std::function<void(bool)> Changed)
     : TRepositoryCommand(QStringLiteral("Import"), List, std::move(Write)),

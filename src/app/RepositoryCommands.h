@@ -1,5 +1,6 @@
 #pragma once
-// The repository's undoable steps: keeping a color, renaming, deleting and importing.
+// The repository's undoable steps: keeping a color, renaming, deleting, adding the
+// colors of a file and importing.
 // Each changes the color list and then has the list written to the repository file
 // (Write), on undo and redo alike, so the file holds what the list shows. A step
 // whose write fails keeps its change in the list; the failure goes to the owner
@@ -65,6 +66,18 @@ class TDeleteColorCommand : public TRepositoryCommand {
  private:
   int index_;
   TmbColor entry_;
+};
+
+// Appends the colors of a file after the entries; written at once, like every change.
+class TAddColorsCommand : public TRepositoryCommand {
+ public:
+  TAddColorsCommand(TmbColorList& List, TWrite Write, std::vector<TmbColor> Entries);
+
+ protected:
+  int Apply(bool Forward) override;
+
+ private:
+  std::vector<TmbColor> added_;
 };
 
 // Replaces every entry. Its first redo only changes the list: an import is written

@@ -3,10 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUndoStack>
 #include <utility>
 
+#include "app/AtomicFile.h"
+#include "app/PaletteFilters.h"
 #include "app/RepositoryCommands.h"
 #include "core/ColorListFile.h"
 #include "core/Exceptions.h"
@@ -17,7 +18,13 @@
 
 namespace {
 
-const QString kColorListFilter = QStringLiteral("Color Lists (*.cls)|*.cls");
+// A name as the list can keep it: no bar, no line break.
+QString StorableName(QString Name) {
+  Name.replace(QLatin1Char('|'), QLatin1Char('/'));
+  Name.replace(QLatin1Char('\r'), QLatin1Char(' '));
+  Name.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return Name;
+}
 
 QPushButton* MakeButton(QWidget* Parent, const QString& Caption, int X, int Y) {
   auto* b = new QPushButton(Caption, Parent);
@@ -81,33 +88,6 @@ QByteArray ReadWholeFile(const QString& FileName) {
   return data;
 }
 
-void WriteWholeFileAtomically(const QString& FileName, const std::string& Data) {
-  // The new text goes to a temporary file beside the old one, which is replaced only
-  // once everything is on disk: a crash or a full disk leaves the old file whole.
-  // Unbuffered, so that a short write (disk full, size limit) is seen here: through
-  // the buffer it would be lost silently and the cut file would still be committed.
-  QSaveFile f(FileName);
-  bool ok = f.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-  const char* p = Data.data();
-  qint64 left = static_cast<qint64>(Data.size());
-  while (ok && left > 0) {
-    const qint64 n = f.write(p, left);
-    if (n <= 0) {
-      ok = false;
-      break;
-    }
-    p += n;
-    left -= n;
-  }
-  if (!ok || !f.commit()) {
-    QString reason = f.errorString();
-    if (f.error() == QFileDevice::NoError) reason = QStringLiteral("Not all of the data could be written.");
-    f.cancelWriting();
-    throw EInOutError(
-        QStringLiteral("Cannot create file \"%1\". %2").arg(Native(FileName), reason).toStdString());
-  }
-}
-
 }  // namespace
 
 QString KeepColorName(int Color) {
@@ -126,12 +106,17 @@ TRepositoryPage::TRepositoryPage(TmbColorPreview& ColorPreview, const QString& R
   btnRename->setObjectName(QStringLiteral("btnRename"));
   btnDelete = MakeButton(this, QStringLiteral("Delete"), 283, 40);
   btnDelete->setObjectName(QStringLiteral("btnDelete"));
+  btnAddFromFile = MakeButton(this, QStringLiteral("Add from File..."), 281, 180);
+  btnAddFromFile->setObjectName(QStringLiteral("btnAddFromFile"));
+  btnAddFromFile->setToolTip(QStringLiteral("Adds the colors of a palette file after the kept ones"));
   btnImport = MakeButton(this, QStringLiteral("Import..."), 281, 209);
   btnImport->setObjectName(QStringLiteral("btnImport"));
   btnExport = MakeButton(this, QStringLiteral("Export..."), 281, 238);
   btnExport->setObjectName(QStringLiteral("btnExport"));
   connect(btnRename, &QPushButton::clicked, this, [this] { RunHandler([&] { btnRenameClick(btnRename); }); });
   connect(btnDelete, &QPushButton::clicked, this, [this] { RunHandler([&] { btnDeleteClick(btnDelete); }); });
+  connect(btnAddFromFile, &QPushButton::clicked, this,
+          [this] { RunHandler([&] { btnAddFromFileClick(btnAddFromFile); }); });
   connect(btnImport, &QPushButton::clicked, this, [this] { RunHandler([&] { btnImportClick(btnImport); }); });
   connect(btnExport, &QPushButton::clicked, this, [this] { RunHandler([&] { btnExportClick(btnExport); }); });
 
@@ -204,27 +189,69 @@ void TRepositoryPage::btnDeleteClick(QObject*) {
   ShowBackupNote();
 }
 
+void TRepositoryPage::btnAddFromFileClick(QObject*) {
+  QString fileName = QDir::toNativeSeparators(QDir(appDir_).absolutePath());
+  if (!Dialogs().ExecuteOpen(this, QStringLiteral("Add Colors from File"), QtFileFilter(ReadablePaletteFilter()), fileName))
+    return;
+  AddColorsFromFile(fileName);
+}
+
 void TRepositoryPage::btnImportClick(QObject*) {
   QString fileName = QDir::toNativeSeparators(QDir(appDir_).absolutePath());
-  if (!Dialogs().ExecuteOpen(this, QStringLiteral("Import Colors"), QtFileFilter(kColorListFilter), fileName))
+  if (!Dialogs().ExecuteOpen(this, QStringLiteral("Import Colors"), QtFileFilter(ReadablePaletteFilter()), fileName))
     return;
   ImportColorList(fileName);
 }
 
-void TRepositoryPage::ImportColorList(const QString& FileName) {
-  TColorListRead read = ReadColorListFile(FileName);
-  if (!read.Parse.Complete) {
-    const QString message =
-        QString::fromStdString(InvalidIntegerMessage(read.Parse.BadText)) +
-        QStringLiteral(".\n\n\"%1\" could not be read: line %2 is no color list entry. Nothing was imported; "
-                       "the repository is unchanged.")
-            .arg(Native(FileName))
-            .arg(read.Parse.BadLine);
+std::vector<TmbColor> TRepositoryPage::ReadColorsFrom(const QString& FileName, const QString& Outcome) {
+  const QByteArray data = ReadWholeFile(FileName);
+  const TPaletteFormat byName = PaletteFormatOfName(QFile::encodeName(FileName).toStdString());
+  const TPaletteFormat declared = PaletteSignature(data.constData(), static_cast<std::size_t>(data.size()));
+  // Color lists, and files that neither their name nor their first bytes place, are
+  // read as the repository's own format.
+  if (declared == TPaletteFormat::Unknown && (byName == TPaletteFormat::Cls || byName == TPaletteFormat::Unknown)) {
+    TColorListRead read = ReadColorListFile(FileName);
+    if (!read.Parse.Complete) {
+      const QString message = QString::fromStdString(InvalidIntegerMessage(read.Parse.BadText)) +
+                              QStringLiteral(".\n\n\"%1\" could not be read: line %2 is no color list entry. %3")
+                                  .arg(Native(FileName))
+                                  .arg(read.Parse.BadLine)
+                                  .arg(Outcome);
+      throw EConvertError(message.toStdString());
+    }
+    return std::move(read.Entries);
+  }
+  TPalette palette;
+  try {
+    palette = ReadPalette(byName, data.constData(), static_cast<std::size_t>(data.size()));
+  } catch (const Exception& e) {
+    const QString message = QStringLiteral("\"%1\" could not be read: %2.\n\n%3")
+                                .arg(Native(FileName), QString::fromStdString(e.what()), Outcome);
+    if (dynamic_cast<const EInOutError*>(&e)) throw EInOutError(message.toStdString());
     throw EConvertError(message.toStdString());
   }
-  Push(new TImportColorsCommand(*ColorTree, Writer(), std::move(read.Entries),
+  std::vector<TmbColor> entries;
+  entries.reserve(palette.Colors.size());
+  for (const TColorListEntry& c : palette.Colors) {
+    const QString name = StorableName(DecodeName(c.Name));
+    entries.push_back(TmbColor{name.isEmpty() ? KeepColorName(c.Value) : name, c.Value});
+  }
+  return entries;
+}
+
+void TRepositoryPage::ImportColorList(const QString& FileName) {
+  std::vector<TmbColor> entries =
+      ReadColorsFrom(FileName, QStringLiteral("Nothing was imported; the repository is unchanged."));
+  Push(new TImportColorsCommand(*ColorTree, Writer(), std::move(entries),
                                 [this](bool Imported) { importPending_ = Imported; }));
   ColorTree->SetItemIndex(0);
+}
+
+void TRepositoryPage::AddColorsFromFile(const QString& FileName) {
+  std::vector<TmbColor> entries =
+      ReadColorsFrom(FileName, QStringLiteral("Nothing was added; the repository is unchanged."));
+  Push(new TAddColorsCommand(*ColorTree, Writer(), std::move(entries)));
+  ShowBackupNote();
 }
 
 void TRepositoryPage::Undo() {
@@ -280,10 +307,31 @@ void TRepositoryPage::ShowBackupNote() {
 
 void TRepositoryPage::btnExportClick(QObject*) {
   QString fileName = QDir::toNativeSeparators(QDir(appDir_).absolutePath());
-  if (!Dialogs().ExecuteSave(this, QStringLiteral("Export Colors"), QtFileFilter(kColorListFilter),
-                             QStringLiteral("cls"), fileName))
+  const QString filters = QtFileFilter(WritablePaletteFilter());
+  QString filter = filters.section(QStringLiteral(";;"), 0, 0);  // color lists, as before
+  if (!Dialogs().ExecuteSaveAs(this, QStringLiteral("Export Colors"), filters, filter, fileName)) return;
+  ExportColorList(fileName, filter);
+}
+
+void TRepositoryPage::ExportColorList(QString FileName, const QString& Filter) {
+  TPaletteFormat format = PaletteFormatOfName(QFile::encodeName(FileName).toStdString());
+  const TPaletteFormatInfo* info = PaletteFormatInfo(format);
+  if (!info || !info->Writable) {
+    format = WritableFormatOfFilter(Filter);
+    FileName += QStringLiteral(".") + QLatin1String(PaletteFormatInfo(format)->Extension);
+  }
+  if (format == TPaletteFormat::Cls) {
+    SaveColorList(FileName);
     return;
-  SaveColorList(fileName);
+  }
+  TPalette palette;
+  palette.Title = QFileInfo(FileName).completeBaseName().toStdString();
+  const QStringList& items = ColorTree->Items();
+  const int n = std::min(ColorTree->ColorCount(), ColorTree->Count());
+  palette.Colors.reserve(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i)
+    palette.Colors.push_back(TColorListEntry{items[i].toStdString(), ColorTree->Colors[static_cast<std::size_t>(i)].Value});
+  WriteFileAtomically(FileName, WritePalette(format, palette));
 }
 
 QString TRepositoryPage::KeepBackup(const QString& Path, const QString& Otherwise) {
@@ -351,6 +399,6 @@ void TRepositoryPage::SaveColorList(const QString& FileName) {
       KeepBackup(path, QStringLiteral("the list was not saved over it: part of that file could not be read."));
     unsafeToOverwrite_.remove(path);
   }
-  WriteWholeFileAtomically(FileName, text);
+  WriteFileAtomically(FileName, text);
   ColorTree->SetItemIndex(0);
 }

@@ -2,7 +2,8 @@
 // The "Repository" page: colors kept under names in ColorTree, mirrored in a color-list
 // file (RepoFileName, "default.cls" beside the executable unless the settings name
 // another). "Keep Color" (the main window's Button1) adds the current color; the page
-// renames, deletes, imports and exports; a double click makes an entry the current
+// renames, deletes, imports, adds the colors of a file and exports (in every palette
+// format the program reads and writes); a double click makes an entry the current
 // color. Every change is written to RepoFileName at once, atomically, and can be
 // undone and redone (each undo and redo writes the file too).
 //
@@ -32,6 +33,7 @@ class TRepositoryPage : public QWidget {
   TmbColorList* ColorTree = nullptr;
   QPushButton* btnRename = nullptr;
   QPushButton* btnDelete = nullptr;
+  QPushButton* btnAddFromFile = nullptr;
   QPushButton* btnImport = nullptr;
   QPushButton* btnExport = nullptr;
   QAction* actUndo = nullptr;  // "Undo <step>"
@@ -42,14 +44,23 @@ class TRepositoryPage : public QWidget {
   void ColorTreeDblClick(QObject* Sender);
   void btnRenameClick(QObject* Sender);
   void btnDeleteClick(QObject* Sender);
+  void btnAddFromFileClick(QObject* Sender);
   void btnImportClick(QObject* Sender);
   void btnExportClick(QObject* Sender);
 
-  // Reads the whole file first: a file that cannot be read, or stops at a bad line,
-  // raises an error naming it and the line and changes nothing. Otherwise its entries
-  // replace the list as one undoable step; the next change writes them, keeping the
-  // repository file as it was in a backup first.
+  // Reads the whole file first, in any palette format the program reads (chosen by
+  // the extension, checked by the content): a file that cannot be read, or is damaged
+  // anywhere, raises an error naming it and what is wrong (for text, the line) and
+  // changes nothing. Otherwise its entries replace the list as one undoable step; the
+  // next change writes them, keeping the repository file as it was in a backup first.
+  // Colors without a name are named by their hex text, as "Keep Color" names them.
   void ImportColorList(const QString& FileName);
+  // The same read, but the file's colors are appended and written at once.
+  void AddColorsFromFile(const QString& FileName);
+  // Writes the entries to FileName in the format of its extension; a name without a
+  // writable extension gets the one of Filter (a filter of the export dialog). A color
+  // list goes through SaveColorList; the file in use is never changed.
+  void ExportColorList(QString FileName, const QString& Filter);
   // Undo or redo the last step; a failed write is raised after the step.
   void Undo();
   void Redo();
@@ -77,6 +88,8 @@ class TRepositoryPage : public QWidget {
   // Copies Path to its backup name and returns that name; raises EInOutError, ending
   // "so " + Otherwise, when the copy fails.
   static QString KeepBackup(const QString& Path, const QString& Otherwise);
+  // The entries of a file of any readable format, or an error ending in Outcome.
+  std::vector<TmbColor> ReadColorsFrom(const QString& FileName, const QString& Outcome);
   TRepositoryCommand::TWrite Writer();
   void Push(TRepositoryCommand* Command);
   // Writes the list to the repository file and selects SelectRow; never throws: a

@@ -161,6 +161,8 @@ void ApplySettings(TfrmMain& Form, const TIniFile& Ini, const QString& DefaultRe
   ApplyPage(Form, TSectionReader(Ini, "Image Picker"), Form.shImagePicker, 5);
   {
     const TSectionReader s(Ini, "Web Colors");
+    // The palette first (none: the web-safe colors), so the cell index is one of its cells.
+    Form.shWebCols->RestorePalette(Ini.ReadString(QStringLiteral("Web Colors"), QStringLiteral("Palette"), QString()));
     Form.shWebCols->WebCols->SetSelectedCell(s.Int("Color", 0));  // a cell index
     ApplyPage(Form, s, Form.shWebCols, 6);
   }
@@ -253,6 +255,10 @@ void StoreSettings(const TfrmMain& Form, TIniFile& Ini) {
   {
     TSectionWriter s(Ini, "Web Colors");
     s.Int("Color", Form.shWebCols->WebCols->SelectedCell());
+    // Only a file that names a palette, or named one, holds the key.
+    const QString section = QStringLiteral("Web Colors"), key = QStringLiteral("Palette");
+    const QString& palette = Form.shWebCols->PaletteFile();
+    if (!palette.isEmpty() || !Ini.ReadString(section, key, QString()).isEmpty()) Ini.WriteString(section, key, palette);
     StorePage(Form, s, Form.shWebCols);
   }
   {

@@ -1,28 +1,203 @@
 #include "app/WebColorsPage.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStringList>
 
+#include "app/PaletteFilters.h"
+#include "app/PaletteFolders.h"
+#include "core/HintFormat.h"
 #include "core/PalUtils.h"
 #include "core/WebColors.h"
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
 #include "swatches/mbColorPalette.h"
 #include "swatches/mbColorPreview.h"
 
+namespace {
+
+constexpr int kGridWidth = 324, kGridHeight = 265;
+
+QString WebSafeText() { return QStringLiteral("Web-safe colors"); }
+QString OpenText() { return QStringLiteral("Open palette file..."); }
+
+}  // namespace
+
+void TLazyComboBox::Fill() {
+  if (filled_) return;
+  filled_ = true;
+  if (OnFirstUse) OnFirstUse();
+}
+
+void TLazyComboBox::showPopup() {
+  Fill();
+  QComboBox::showPopup();
+}
+
+void TLazyComboBox::focusInEvent(QFocusEvent* e) {
+  Fill();
+  QComboBox::focusInEvent(e);
+}
+
 TWebColorsPage::TWebColorsPage(TmbColorPreview& Preview, QWidget* Parent) : TPickerPage(Preview, Parent) {
-  WebCols = new TmbColorPalette(this);
+  // The grid sits in a frameless scrolling area exactly where it always was; only a
+  // palette with more rows than fit makes it scroll.
+  scrWebCols = new QScrollArea(this);
+  scrWebCols->setObjectName(QStringLiteral("scrWebCols"));
+  scrWebCols->setGeometry(24, 16, kGridWidth, kGridHeight);
+  scrWebCols->setFrameShape(QFrame::NoFrame);
+  scrWebCols->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scrWebCols->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  scrWebCols->setWidgetResizable(false);
+  scrWebCols->setFocusPolicy(Qt::NoFocus);  // the grid itself takes the focus, as before
+  scrWebCols->viewport()->setBackgroundRole(QPalette::Window);
+  scrWebCols->viewport()->setAutoFillBackground(false);
+
+  WebCols = new TmbColorPalette;
   WebCols->setObjectName(QStringLiteral("WebCols"));
-  WebCols->setGeometry(24, 16, 324, 265);
+  WebCols->setGeometry(0, 0, kGridWidth, kGridHeight);
   WebCols->SetHintFormat(QStringLiteral("RGB(%r, %g, %b)\rHex: %hex"));
   WebCols->SetCellStyle(csCorel);
   WebCols->SetShowHint(true);
   WebCols->OnMouseDown = [this](QObject* s, TMouseButton b, TShiftState sh, int x, int y) {
     WebColsMouseDown(s, b, sh, x, y);
   };
+  WebCols->OnSelColorChange = [this](QObject*) { ScrollToSelection(); };
+  scrWebCols->setWidget(WebCols);
+
+  cmbPalette = new TLazyComboBox(this);
+  cmbPalette->setObjectName(QStringLiteral("cmbPalette"));
+  cmbPalette->setGeometry(24, 16 + kGridHeight + 2, kGridWidth, 22);
+  cmbPalette->setToolTip(QStringLiteral("The colors the grid shows: the web-safe colors, or a palette of GIMP, "
+                                        "Inkscape or Krita, or one from a file"));
+  cmbPalette->setAccessibleName(QStringLiteral("Palette"));
+  cmbPalette->addItem(WebSafeText(), QString());
+  cmbPalette->addItem(OpenText());
+  cmbPalette->OnFirstUse = [this] { ListPalettes(); };
+  connect(cmbPalette, qOverload<int>(&QComboBox::activated), this,
+          [this](int i) { RunHandler([&] { PaletteChosen(i); }); });
 }
 
 void TWebColorsPage::AddWebColors() {
   QStringList texts = WebCols->Colors();
   for (TColor c : WebColors()) texts.append(QString::number(c));
+  webColors_ = texts;
   WebCols->SetColors(texts);
+}
+
+void TWebColorsPage::LoadPalette(const QString& FileName) {
+  if (FileName.isEmpty()) {
+    if (!paletteFile_.isEmpty()) {
+      paletteFile_.clear();
+      WebCols->SetColorNames({});
+      WebCols->SetAutoHeight(false);
+      FitGrid();
+      WebCols->SetColors(webColors_);
+      WebCols->SetSelectedCell(-1);
+    }
+    ShowChoice();
+    return;
+  }
+  const TPalette palette = ReadPaletteFile(QFile::encodeName(FileName).toStdString());
+  QStringList colors, names;
+  colors.reserve(static_cast<qsizetype>(palette.Colors.size()));
+  names.reserve(colors.capacity());
+  const std::string hint = WebCols->HintFormat().toStdString();
+  for (const TColorListEntry& c : palette.Colors) {
+    const TColor color = c.Value & 0xFFFFFF;
+    colors << QString::number(color);
+    // The hint shows the color's name above the numbers every cell shows.
+    const QString numbers = QString::fromStdString(FormatHint(hint, color));
+    names << (c.Name.empty() ? numbers : QString::fromStdString(c.Name) + QLatin1Char('\r') + numbers);
+  }
+  paletteFile_ = QFileInfo(FileName).absoluteFilePath();
+  WebCols->SetSelectedCell(-1);
+  WebCols->SetAutoHeight(true);
+  WebCols->SetColorNames(names);
+  WebCols->SetColors(colors);
+  FitGrid();
+  scrWebCols->verticalScrollBar()->setValue(0);
+  ShowChoice();
+}
+
+void TWebColorsPage::RestorePalette(const QString& FileName) {
+  try {
+    LoadPalette(FileName);
+  } catch (const std::exception&) {
+    LoadPalette(QString());
+  }
+}
+
+void TWebColorsPage::FitGrid() {
+  if (paletteFile_.isEmpty()) {
+    WebCols->setGeometry(0, 0, kGridWidth, kGridHeight);
+    return;
+  }
+  // The rows grow with the palette; when they do not fit, the scroll bar takes its
+  // width from the grid, which keeps whole cells.
+  const int cell = WebCols->CellSize();
+  const int n = static_cast<int>(WebCols->Colors().size());
+  const int columns = kGridWidth / cell;
+  int width = kGridWidth;
+  if ((n + columns - 1) / columns * cell > kGridHeight)
+    width -= scrWebCols->verticalScrollBar()->sizeHint().width();
+  WebCols->resize(width, WebCols->height());  // AutoHeight sets the height from the rows
+}
+
+void TWebColorsPage::ScrollToSelection() {
+  const int i = WebCols->SelectedCell();
+  const int cell = WebCols->CellSize(), columns = WebCols->Columns();
+  if (i < 0 || columns <= 0) return;
+  scrWebCols->ensureVisible((i % columns) * cell + cell / 2, (i / columns) * cell + cell / 2, cell, cell);
+}
+
+void TWebColorsPage::ListPalettes() {
+  if (listed_) return;
+  listed_ = true;
+  // The list goes between "Web-safe colors" and "Open palette file..."; a palette
+  // opened from a file before keeps its entry after the listed ones.
+  int at = 1;
+  for (const TPaletteFile& f : FindPaletteFiles()) {
+    bool present = false;
+    for (int i = 1; i < cmbPalette->count() - 1 && !present; ++i) present = cmbPalette->itemData(i).toString() == f.Path;
+    if (present) continue;
+    cmbPalette->insertItem(at, f.Title, f.Path);
+    cmbPalette->setItemData(at, QDir::toNativeSeparators(f.Path), Qt::ToolTipRole);
+    ++at;
+  }
+  ShowChoice();
+}
+
+int TWebColorsPage::EntryOf(const QString& FileName) {
+  if (FileName.isEmpty()) return 0;
+  const int open = cmbPalette->count() - 1;
+  for (int i = 1; i < open; ++i)
+    if (cmbPalette->itemData(i).toString() == FileName) return i;
+  QString title = QFileInfo(FileName).completeBaseName();
+  title.replace(QLatin1Char('_'), QLatin1Char(' '));
+  cmbPalette->insertItem(open, title, FileName);
+  cmbPalette->setItemData(open, QDir::toNativeSeparators(FileName), Qt::ToolTipRole);
+  return open;
+}
+
+void TWebColorsPage::ShowChoice() { cmbPalette->setCurrentIndex(EntryOf(paletteFile_)); }
+
+void TWebColorsPage::PaletteChosen(int Index) {
+  // Whatever happens, the drop-down ends showing what the grid shows.
+  struct TShowChoice {
+    TWebColorsPage* page;
+    ~TShowChoice() { page->ShowChoice(); }
+  } showChoice{this};
+  if (Index == cmbPalette->count() - 1) {
+    QString fileName = paletteFile_.isEmpty() ? QDir::homePath() : QFileInfo(paletteFile_).absolutePath();
+    if (!Dialogs().ExecuteOpen(this, QStringLiteral("Open Palette"), QtFileFilter(ReadablePaletteFilter()), fileName)) return;
+    LoadPalette(QFileInfo(fileName).absoluteFilePath());
+    return;
+  }
+  LoadPalette(cmbPalette->itemData(Index).toString());
 }
 
 void TWebColorsPage::WebColsMouseDown(QObject*, TMouseButton, TShiftState, int, int) {

@@ -28,8 +28,9 @@ bool HasPrefix(const void* Data, std::size_t Size, const char* Prefix) {
   return Size >= n && std::memcmp(Data, Prefix, n) == 0;
 }
 
-// The format the first bytes declare, if they declare one.
-TPaletteFormat SignatureOf(const void* Data, std::size_t Size) {
+}  // namespace
+
+TPaletteFormat PaletteSignature(const void* Data, std::size_t Size) {
   const auto* p = static_cast<const char*>(Data);
   if (Size >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0) {
     p += 3;
@@ -39,6 +40,8 @@ TPaletteFormat SignatureOf(const void* Data, std::size_t Size) {
   if (HasPrefix(p, Size, "ASEF")) return TPaletteFormat::Ase;
   return TPaletteFormat::Unknown;
 }
+
+namespace {
 
 std::vector<TColorListEntry> Unnamed(const std::vector<TColor>& Colors) {
   std::vector<TColorListEntry> entries;
@@ -104,7 +107,7 @@ TPaletteFormat PaletteFormatOfName(std::string_view FileName) {
 }
 
 TPalette ReadPalette(TPaletteFormat Format, const void* Data, std::size_t Size) {
-  const TPaletteFormat declared = SignatureOf(Data, Size);
+  const TPaletteFormat declared = PaletteSignature(Data, Size);
   if (declared != TPaletteFormat::Unknown) Format = declared;
   switch (Format) {
     case TPaletteFormat::Cls: return ReadColorList(Data, Size);

@@ -30,6 +30,10 @@ const TPaletteFormatInfo* PaletteFormatInfo(TPaletteFormat Format);
 // The format a file name's extension stands for (letter case ignored), or Unknown.
 TPaletteFormat PaletteFormatOfName(std::string_view FileName);
 
+// The format a file's first bytes declare: Gpl for "GIMP Palette" (after an optional
+// UTF-8 byte-order mark), Ase for "ASEF", else Unknown.
+TPaletteFormat PaletteSignature(const void* Data, std::size_t Size);
+
 // Reads a palette's bytes. The extension's format is checked against the content: a
 // file whose first bytes say it is a GIMP palette ("GIMP Palette") or a swatch
 // exchange file ("ASEF") is read as that whatever its name, and a file that names

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 #include "platform/SysColors.h"
 
@@ -75,6 +76,28 @@ bool TDialogs::ExecuteSave(QWidget* Parent, const QString& Title, const QString&
   dlg.setDefaultSuffix(DefaultSuffix);
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
   FileName = dlg.selectedFiles().first();
+  return true;
+}
+
+bool TDialogs::ExecuteSaveAs(QWidget* Parent, const QString& Title, const QString& Filter, QString& SelectedFilter,
+                             QString& FileName) {
+  QFileDialog dlg(Parent, Title, FileName, Filter);
+  dlg.setAcceptMode(QFileDialog::AcceptSave);
+  // The first pattern's extension, so the overwrite question asks about the real name.
+  const auto suffixOf = [](const QString& NameFilter) {
+    const qsizetype star = NameFilter.indexOf(QLatin1String("(*."));
+    if (star < 0) return QString();
+    QString ext = NameFilter.mid(star + 3);
+    const qsizetype end = ext.indexOf(QRegularExpression(QStringLiteral("[ )]")));
+    return end < 0 ? ext : ext.left(end);
+  };
+  if (!SelectedFilter.isEmpty()) dlg.selectNameFilter(SelectedFilter);
+  dlg.setDefaultSuffix(suffixOf(dlg.selectedNameFilter()));
+  QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg,
+                   [&](const QString& f) { dlg.setDefaultSuffix(suffixOf(f)); });
+  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
+  FileName = dlg.selectedFiles().first();
+  SelectedFilter = dlg.selectedNameFilter();
   return true;
 }
 

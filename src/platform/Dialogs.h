@@ -25,6 +25,11 @@ class TDialogs {
   virtual bool ExecuteOpen(QWidget* Parent, const QString& Title, const QString& Filter, QString& FileName);
   virtual bool ExecuteSave(QWidget* Parent, const QString& Title, const QString& Filter,
                            const QString& DefaultSuffix, QString& FileName);
+  // A save dialog that says which filter the file was saved under. SelectedFilter is
+  // the filter shown first (Qt's form, "Text (*.ext)") and, on OK, the one chosen; a
+  // name typed without an extension gets the chosen filter's.
+  virtual bool ExecuteSaveAs(QWidget* Parent, const QString& Title, const QString& Filter, QString& SelectedFilter,
+                             QString& FileName);
   // A one-line text question; on OK Value holds the answer.
   virtual bool InputQuery(QWidget* Parent, const QString& Caption, const QString& Prompt, QString& Value);
 };

@@ -36,6 +36,20 @@ struct FakeDialogs : TDialogs {
     FileName = openNames.dequeue();
     return true;
   }
+  // ExecuteSaveAs: the filters offered and shown first; the filter chosen with each
+  // saved name (none left: the one shown first).
+  QStringList saveFilters, saveStartFilters;
+  QQueue<QString> saveChosenFilters;
+  bool ExecuteSaveAs(QWidget*, const QString& Title, const QString& Filter, QString& SelectedFilter,
+                     QString& FileName) override {
+    saveTitles << Title;
+    saveFilters << Filter;
+    saveStartFilters << SelectedFilter;
+    if (saveNames.isEmpty()) return false;
+    FileName = saveNames.dequeue();
+    if (!saveChosenFilters.isEmpty()) SelectedFilter = saveChosenFilters.dequeue();
+    return true;
+  }
   bool ExecuteSave(QWidget*, const QString& Title, const QString&, const QString&, QString& FileName) override {
     saveTitles << Title;
     if (saveNames.isEmpty()) return false;

@@ -170,7 +170,10 @@ TEST_F(RepositoryFixture, ImportThenDeleteWritesTheImportedListLessThatEntry) {
   dialogs->openNames.enqueue(other);
   page->btnImportClick(nullptr);
   EXPECT_EQ(dialogs->openTitles, QStringList{"Import Colors"});
-  EXPECT_EQ(dialogs->openFilters, QStringList{"Color Lists (*.cls)"});
+  EXPECT_EQ(dialogs->openFilters,
+            QStringList{"All palettes (*.cls *.gpl *.ase *.aco *.act *.pal);;Color Lists (*.cls);;"
+                        "GIMP Palette (*.gpl);;Adobe Swatch Exchange (*.ase);;Photoshop Swatches (*.aco);;"
+                        "Color Table (*.act);;Text Palette (*.pal)"});
   EXPECT_EQ(dialogs->openStarts, QStringList{QDir::toNativeSeparators(dir.path())});
   EXPECT_EQ(ReadFile(repo), "mine|1\r\n");  // importing writes nothing
 

@@ -59,7 +59,8 @@ TEST_F(RepositoryUndo, AnImportThatDoesNotReadWholeChangesNothing) {
   } cases[] = {
       {"colors.cls", "x|10\r\ny|20\r\n", 0, {"x", "y"}},
       {"empty.cls", "", 0, {}},
-      {"palette.gpl", "GIMP Palette\nName: Web\n#\n255 0 0\tRed\n", 1, {}},
+      {"palette.gpl", "GIMP Palette\nName: Web\n#\n255 0 0\tRed\n", 0, {"Red"}},
+      {"gimp-inside.cls", "GIMP Palette\n0 0 255\tBlue\n", 0, {"Blue"}},
       {"binary.cls", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), 1, {}},
       {"broken.cls", "a|1\r\nb|2\r\nc|three\r\nd|4\r\n", 3, {}},
   };

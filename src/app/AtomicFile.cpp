@@ -1,0 +1,34 @@
+#include "app/AtomicFile.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+#include "core/Exceptions.h"
+
+void WriteFileAtomically(const QString& FileName, const std::string& Data) {
+  // The new text goes to a temporary file beside the old one, which is replaced only
+  // once everything is on disk: a crash or a full disk leaves the old file whole.
+  // Unbuffered, so that a short write (disk full, size limit) is seen here: through
+  // the buffer it would be lost silently and the cut file would still be committed.
+  QSaveFile f(FileName);
+  bool ok = f.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+  const char* p = Data.data();
+  qint64 left = static_cast<qint64>(Data.size());
+  while (ok && left > 0) {
+    const qint64 n = f.write(p, left);
+    if (n <= 0) {
+      ok = false;
+      break;
+    }
+    p += n;
+    left -= n;
+  }
+  if (!ok || !f.commit()) {
+    QString reason = f.errorString();
+    if (f.error() == QFileDevice::NoError) reason = QStringLiteral("Not all of the data could be written.");
+    f.cancelWriting();
+    throw EInOutError(QStringLiteral("Cannot create file \"%1\". %2")
+                          .arg(QDir::toNativeSeparators(FileName), reason)
+                          .toStdString());
+  }
+}
