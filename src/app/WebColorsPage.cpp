@@ -19,7 +19,9 @@
 
 namespace {
 
-constexpr int kGridWidth = 324, kGridHeight = 265;
+// The grid's area: 18 columns by 14 rows of 18-pixel cells, room for the 12 rows of the
+// web-safe colors, with the drop-down under it.
+constexpr int kGridWidth = 324, kGridHeight = 252;
 
 QString WebSafeText() { return QStringLiteral("Web-safe colors"); }
 QString OpenText() { return QStringLiteral("Open palette file..."); }
@@ -70,7 +72,7 @@ TWebColorsPage::TWebColorsPage(TmbColorPreview& Preview, QWidget* Parent) : TPic
 
   cmbPalette = new TLazyComboBox(this);
   cmbPalette->setObjectName(QStringLiteral("cmbPalette"));
-  cmbPalette->setGeometry(24, 16 + kGridHeight + 2, kGridWidth, 22);
+  cmbPalette->setGeometry(24, 16 + kGridHeight + 6, kGridWidth, 22);
   cmbPalette->setToolTip(QStringLiteral("The colors the grid shows: the web-safe colors, or a palette of GIMP, "
                                         "Inkscape or Krita, or one from a file"));
   cmbPalette->setAccessibleName(QStringLiteral("Palette"));

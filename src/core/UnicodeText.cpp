@@ -89,19 +89,4 @@ std::u16string Utf8ToUtf16(std::string_view Text) {
   return out;
 }
 
-std::string ValidUtf8(std::string_view Text) {
-  std::string out;
-  out.reserve(Text.size());
-  for (std::size_t i = 0; i < Text.size();) {
-    char32_t c = 0;
-    const std::size_t len = DecodeUtf8(Text, i, c);
-    if (len == 0) {
-      AppendUtf8(out, static_cast<unsigned char>(Text[i]));
-      ++i;
-    } else {
-      out.append(Text.substr(i, len));
-      i += len;
-    }
-  }
-  return out;
-}
+std::string ValidUtf8(std::string_view Text) { return Utf16ToUtf8(Utf8ToUtf16(Text)); }

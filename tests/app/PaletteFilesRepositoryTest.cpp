@@ -8,43 +8,18 @@
 #include <QTemporaryDir>
 #include <QUndoStack>
 
-#include "FakeDialogs.h"
-#include "TestFiles.h"
-#include "app/RepositoryPage.h"
+#include "RepositoryWithTwoColors.h"
 #include "core/AseFile.h"
 #include "core/Exceptions.h"
 #include "core/PaletteFormats.h"
-#include "core/RGBHSLUtils.h"
-#include "swatches/mbColorList.h"
-#include "swatches/mbColorPreview.h"
 
 namespace {
 
-struct PaletteFilesRepository : ::testing::Test {
-  THSLScaleGuard scales;
-  ScopedFakeDialogs dialogs;
-  QTemporaryDir dir;
-  QString repo;
-  TmbColorPreview preview;
-  std::unique_ptr<TRepositoryPage> page;
-
-  void SetUp() override {
-    repo = dir.filePath("default.cls");
-    WriteFile(repo, "mine|1\r\nkept|2\r\n");
-    page = std::make_unique<TRepositoryPage>(preview, repo, dir.path());
-    page->LoadColorList(repo);
-  }
-  TmbColorList& tree() { return *page->ColorTree; }
-  QStringList Names() { return tree().Items(); }
+struct PaletteFilesRepository : RepositoryWithTwoColors {
   std::vector<TColor> Values() {
     std::vector<TColor> v;
     for (const TmbColor& c : tree().Colors) v.push_back(c.Value);
     return v;
-  }
-  QString Fixture(const QString& name, const QByteArray& bytes) {
-    const QString path = dir.filePath(name);
-    WriteFile(path, bytes);
-    return path;
   }
 };
 

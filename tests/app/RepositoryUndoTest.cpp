@@ -10,6 +10,7 @@
 #include <QUndoStack>
 
 #include "FakeDialogs.h"
+#include "RepositoryWithTwoColors.h"
 #include "TestFiles.h"
 #include "app/RepositoryPage.h"
 #include "core/Exceptions.h"
@@ -19,34 +20,7 @@
 
 namespace {
 
-struct RepositoryUndo : ::testing::Test {
-  THSLScaleGuard scales;
-  ScopedFakeDialogs dialogs;
-  QTemporaryDir dir;
-  QString repo;
-  TmbColorPreview preview;
-  std::unique_ptr<TRepositoryPage> page;
-
-  void SetUp() override {
-    repo = dir.filePath("default.cls");
-    WriteFile(repo, "mine|1\r\nkept|2\r\n");
-    page = std::make_unique<TRepositoryPage>(preview, repo, dir.path());
-    page->LoadColorList(repo);
-  }
-  TmbColorList& tree() { return *page->ColorTree; }
-  QStringList Names() { return tree().Items(); }
-  // The file the list should be written as.
-  QByteArray ListText() {
-    QByteArray text;
-    for (const TmbColor& c : tree().Colors) text += c.Name.toUtf8() + '|' + QByteArray::number(c.Value) + "\r\n";
-    return text;
-  }
-  QString Fixture(const char* name, const QByteArray& bytes) {
-    const QString path = dir.filePath(QString::fromLatin1(name));
-    WriteFile(path, bytes);
-    return path;
-  }
-};
+using RepositoryUndo = RepositoryWithTwoColors;
 
 }  // namespace
 

@@ -226,6 +226,21 @@ e2e_wait_other_window() {
   return 1
 }
 
+# Types Path into Qt's file dialog titled $1 (open or save), presses Return and waits
+# (up to 30 s) for the dialog to close.
+e2e_file_dialog() {  # title path
+  e2e_wait_window "$1"
+  xdotool windowfocus --sync "$E2E_FOUND_WID"
+  sleep 0.3
+  xdotool type "$2"
+  xdotool key Return
+  local end=$((SECONDS + 30))
+  while xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; do
+    [ $SECONDS -ge $end ] && e2e_fail "the $1 dialog stayed open"
+    sleep 0.1
+  done
+}
+
 # Waits for the program to end (up to 60 s); prints its exit status.
 e2e_wait_exit() {
   local i

@@ -17,16 +17,7 @@ for i in 1 2 3 4 5; do xdotool click 5; sleep 0.05; done  # to "Image Picker"
 
 load() {
   e2e_click $((PAGE_X + 65)) $((PAGE_Y + 275))  # Load...
-  e2e_wait_window "Load Image"
-  xdotool windowfocus --sync "$E2E_FOUND_WID"
-  sleep 0.3
-  xdotool type "$1"
-  xdotool key Return
-  local end=$((SECONDS + 30))
-  while xdotool search --onlyvisible --name '^Load Image$' >/dev/null 2>&1; do
-    [ $SECONDS -ge $end ] && e2e_fail "the Load Image dialog stayed open"
-    sleep 0.1
-  done
+  e2e_file_dialog "Load Image" "$1"
 }
 # Waits until the picture shows Color at picture point (X, Y): a load has finished.
 expect_picture() {  # x y color what
