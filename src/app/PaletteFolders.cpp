@@ -1,6 +1,5 @@
 #include "app/PaletteFolders.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -11,13 +10,19 @@
 
 namespace {
 
-// Folders named like versions ("2.10", "3.0"), newest first.
+// Folders named like versions ("2.10", "2.8", "3.0"), newest first: compared number by
+// number, so 2.10 comes before 2.8.
 QStringList VersionFolders(const QString& Parent) {
   QStringList versions = QDir(Parent).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-  QCollator numeric;
-  numeric.setNumericMode(true);
-  std::sort(versions.begin(), versions.end(),
-            [&](const QString& a, const QString& b) { return numeric.compare(a, b) > 0; });
+  const auto newer = [](const QString& a, const QString& b) {
+    const QStringList x = a.split(QLatin1Char('.')), y = b.split(QLatin1Char('.'));
+    for (qsizetype i = 0; i < std::min(x.size(), y.size()); ++i) {
+      const int p = x[i].toInt(), q = y[i].toInt();
+      if (p != q) return p > q;
+    }
+    return x.size() > y.size() || (x.size() == y.size() && a < b);
+  };
+  std::sort(versions.begin(), versions.end(), newer);
   return versions;
 }
 
@@ -59,13 +64,10 @@ QList<TPaletteFile> FindPaletteFiles() {
     if (f.Readable) patterns << QStringLiteral("*.") + QLatin1String(f.Extension);
   QList<TPaletteFile> files;
   QSet<QString> seen;
-  QCollator collator;
-  collator.setNumericMode(true);
-  collator.setCaseSensitivity(Qt::CaseInsensitive);
   for (const TPaletteFolder& folder : PaletteFolders()) {
     QFileInfoList entries = QDir(folder.Path).entryInfoList(patterns, QDir::Files | QDir::Readable);
     std::sort(entries.begin(), entries.end(), [&](const QFileInfo& a, const QFileInfo& b) {
-      return collator.compare(a.fileName(), b.fileName()) < 0;
+      return a.fileName().compare(b.fileName(), Qt::CaseInsensitive) < 0;
     });
     for (const QFileInfo& f : entries) {
       const QString canonical = f.canonicalFilePath();

@@ -55,7 +55,7 @@ TEST_F(PaletteFilesRepository, DamagedFilesChangeNothingAndSayWhatIsWrong) {
       {"word.gpl", "GIMP Palette\n0 zero 0\n", "line 2: \"zero\" is no whole number"},
       {"empty.gpl", "", "the file is empty"},
       {"header.gpl", "GIMP Pallete\n", "line 1: no GIMP palette"},
-      {"cut.ase", QByteArray::fromStdString(ase.substr(0, ase.size() - 4)), "claims"},
+      {"cut.ase", QByteArray::fromStdString(ase.substr(0, ase.size() - 10)), "block 3 of 4 claims"},
       {"short.aco", QByteArray("\0\1\0\5\0\0", 6), "claims 5 colors"},
       {"table.act", QByteArray(10, 'x'), "needs 768 bytes"},
   };
