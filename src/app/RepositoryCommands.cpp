@@ -54,7 +54,7 @@ int TDeleteColorCommand::Apply(bool Forward) {
 }
 
 TAddColorsCommand::TAddColorsCommand(TmbColorList& List, TWrite Write, std::vector<TmbColor> Entries)
-    : TRepositoryCommand(QStringLiteral("Add from File"), List, std::move(Write)), added_(std::move(Entries)) {}
+    : TRepositoryCommand(QStringLiteral("Append"), List, std::move(Write)), added_(std::move(Entries)) {}
 
 int TAddColorsCommand::Apply(bool Forward) {
   const int first = list_.ColorCount() - (Forward ? 0 : static_cast<int>(added_.size()));

@@ -106,9 +106,10 @@ TRepositoryPage::TRepositoryPage(TmbColorPreview& ColorPreview, const QString& R
   btnRename->setObjectName(QStringLiteral("btnRename"));
   btnDelete = MakeButton(this, QStringLiteral("Delete"), 283, 40);
   btnDelete->setObjectName(QStringLiteral("btnDelete"));
-  btnAddFromFile = MakeButton(this, QStringLiteral("Add from File..."), 281, 180);
+  btnAddFromFile = MakeButton(this, QStringLiteral("Append..."), 281, 180);
   btnAddFromFile->setObjectName(QStringLiteral("btnAddFromFile"));
-  btnAddFromFile->setToolTip(QStringLiteral("Adds the colors of a palette file after the kept ones"));
+  btnAddFromFile->setToolTip(QStringLiteral("Adds the colors of a palette file after the kept ones "
+                                            "(Import... replaces them)"));
   btnImport = MakeButton(this, QStringLiteral("Import..."), 281, 209);
   btnImport->setObjectName(QStringLiteral("btnImport"));
   btnExport = MakeButton(this, QStringLiteral("Export..."), 281, 238);
@@ -191,7 +192,7 @@ void TRepositoryPage::btnDeleteClick(QObject*) {
 
 void TRepositoryPage::btnAddFromFileClick(QObject*) {
   QString fileName = QDir::toNativeSeparators(QDir(appDir_).absolutePath());
-  if (!Dialogs().ExecuteOpen(this, QStringLiteral("Add Colors from File"), QtFileFilter(ReadablePaletteFilter()), fileName))
+  if (!Dialogs().ExecuteOpen(this, QStringLiteral("Append Colors"), QtFileFilter(ReadablePaletteFilter()), fileName))
     return;
   AddColorsFromFile(fileName);
 }

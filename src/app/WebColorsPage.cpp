@@ -163,9 +163,9 @@ void TWebColorsPage::ListPalettes() {
   // opened from a file before keeps its entry after the listed ones.
   int at = 1;
   for (const TPaletteFile& f : FindPaletteFiles()) {
-    bool present = false;
-    for (int i = 1; i < cmbPalette->count() - 1 && !present; ++i) present = cmbPalette->itemData(i).toString() == f.Path;
-    if (present) continue;
+    // A palette already shown (restored or opened) moves to its place in the list.
+    for (int i = at; i < cmbPalette->count() - 1; ++i)
+      if (cmbPalette->itemData(i).toString() == f.Path) cmbPalette->removeItem(i--);
     cmbPalette->insertItem(at, f.Title, f.Path);
     cmbPalette->setItemData(at, QDir::toNativeSeparators(f.Path), Qt::ToolTipRole);
     ++at;

@@ -148,6 +148,12 @@ TEST_F(WebColorsPalettes, TheChosenPaletteAndCellSurviveARestartAndAGoneOneFalls
     EXPECT_EQ(form.shWebCols->PaletteFile(), bears);
     EXPECT_EQ(form.shWebCols->WebCols->SelectedCell(), 0);
     EXPECT_EQ(form.shWebCols->cmbPalette->currentText(), "Bears");
+    // Listed later, it takes its place among the system's palettes.
+    form.shWebCols->cmbPalette->showPopup();
+    form.shWebCols->cmbPalette->hidePopup();
+    EXPECT_EQ(form.shWebCols->cmbPalette->currentText(), "Bears (GIMP)");
+    EXPECT_EQ(form.shWebCols->cmbPalette->currentIndex(), 5);
+    EXPECT_EQ(form.shWebCols->cmbPalette->count(), 8);
     form.close();
   }
   EXPECT_TRUE(ReadFile(app + "/Tintora.ini").contains("Palette=" + QFile::encodeName(bears)));
