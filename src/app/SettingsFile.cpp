@@ -44,6 +44,7 @@ class TSectionReader {
   TSectionReader(const TIniFile& ini, const char* section) : ini_(ini), section_(QString::fromLatin1(section)) {}
   int Int(const char* key, int def) const { return ini_.ReadInteger(section_, QString::fromLatin1(key), def); }
   bool Bool(const char* key, bool def) const { return ini_.ReadBool(section_, QString::fromLatin1(key), def); }
+  QString Text(const char* key) const { return ini_.ReadString(section_, QString::fromLatin1(key), QString()); }
 
  private:
   const TIniFile& ini_;
@@ -55,6 +56,9 @@ class TSectionWriter {
   TSectionWriter(TIniFile& ini, const char* section) : ini_(ini), section_(QString::fromLatin1(section)) {}
   void Int(const char* key, int value) { ini_.WriteInteger(section_, QString::fromLatin1(key), value); }
   void Bool(const char* key, bool value) { ini_.WriteBool(section_, QString::fromLatin1(key), value); }
+  void Text(const char* key, const QString& value) { ini_.WriteString(section_, QString::fromLatin1(key), value); }
+  // What the file holds now (empty when the key is missing).
+  QString Stored(const char* key) const { return ini_.ReadString(section_, QString::fromLatin1(key), QString()); }
 
  private:
   TIniFile& ini_;
@@ -162,7 +166,7 @@ void ApplySettings(TfrmMain& Form, const TIniFile& Ini, const QString& DefaultRe
   {
     const TSectionReader s(Ini, "Web Colors");
     // The palette first (none: the web-safe colors), so the cell index is one of its cells.
-    Form.shWebCols->RestorePalette(Ini.ReadString(QStringLiteral("Web Colors"), QStringLiteral("Palette"), QString()));
+    Form.shWebCols->RestorePalette(s.Text("Palette"));
     Form.shWebCols->WebCols->SetSelectedCell(s.Int("Color", 0));  // a cell index
     ApplyPage(Form, s, Form.shWebCols, 6);
   }
@@ -256,9 +260,8 @@ void StoreSettings(const TfrmMain& Form, TIniFile& Ini) {
     TSectionWriter s(Ini, "Web Colors");
     s.Int("Color", Form.shWebCols->WebCols->SelectedCell());
     // Only a file that names a palette, or named one, holds the key.
-    const QString section = QStringLiteral("Web Colors"), key = QStringLiteral("Palette");
     const QString& palette = Form.shWebCols->PaletteFile();
-    if (!palette.isEmpty() || !Ini.ReadString(section, key, QString()).isEmpty()) Ini.WriteString(section, key, palette);
+    if (!palette.isEmpty() || !s.Stored("Palette").isEmpty()) s.Text("Palette", palette);
     StorePage(Form, s, Form.shWebCols);
   }
   {

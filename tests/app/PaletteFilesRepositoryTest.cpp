@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QUndoStack>
 
-#include "RepositoryWithTwoColors.h"
+#include "RepositoryFixtures.h"
 #include "core/AseFile.h"
 #include "core/Exceptions.h"
 #include "core/PaletteFormats.h"

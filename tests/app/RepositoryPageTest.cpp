@@ -7,8 +7,7 @@
 #include <sys/resource.h>
 #include <csignal>
 
-#include "FakeDialogs.h"
-#include "TestFiles.h"
+#include "RepositoryFixtures.h"
 #include "app/RepositoryPage.h"
 #include "core/Exceptions.h"
 #include "core/RGBHSLUtils.h"
@@ -17,24 +16,11 @@
 
 namespace {
 
-struct RepositoryFixture : ::testing::Test {
-  THSLScaleGuard scales;
-  ScopedFakeDialogs dialogs;
-  QTemporaryDir dir;
-  QString repo;
-  TmbColorPreview preview;
-  std::unique_ptr<TRepositoryPage> page;
-
-  void SetUp() override {
-    repo = dir.filePath("default.cls");
-    page = std::make_unique<TRepositoryPage>(preview, repo, dir.path());
-  }
-  TmbColorList& tree() { return *page->ColorTree; }
+struct RepositoryFixture : RepositoryPageFixture {
   void Load(const QByteArray& text) {
     WriteFile(repo, text);
     page->LoadColorList(repo);
   }
-  QStringList Names() { return tree().Items(); }
 };
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <QUndoStack>
 
 #include "FakeDialogs.h"
-#include "RepositoryWithTwoColors.h"
+#include "RepositoryFixtures.h"
 #include "TestFiles.h"
 #include "app/RepositoryPage.h"
 #include "core/Exceptions.h"
