@@ -10,6 +10,7 @@
 #include "app/PickCommand.h"
 #include "app/ProgramIdentity.h"
 #include "platform/Application.h"
+#include "platform/SessionEnd.h"
 
 int main(int argc, char** argv) {
   if (IsMetafileWorkerCall(argc, argv)) return RunMetafileWorker(argc, argv);
@@ -22,5 +23,9 @@ int main(int argc, char** argv) {
   ApplyProgramIdentity();
   TfrmMain frmMain(QCoreApplication::applicationDirPath());
   frmMain.show();
+  // Asked to stop from outside (the session ends, SIGTERM): as "Exit" in the tray menu,
+  // the window closes and saves the settings.
+  TSessionEndWatch sessionEnd;
+  sessionEnd.OnEnd = [&frmMain](QObject*) { frmMain.Exit1Click(nullptr); };
   return app.exec();
 }

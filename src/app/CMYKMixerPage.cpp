@@ -95,7 +95,7 @@ TCMYKMixerPage::TCMYKMixerPage(TmbColorPreview& ColorPreview, QWidget* Parent)
   lblM = MakeLabel(this, QStringLiteral("Magenta: 0"), 127, 27);
   lblY = MakeLabel(this, QStringLiteral("Yellow: 0"), 127, 43);
   lblK = MakeLabel(this, QStringLiteral("Black: 0"), 128, 58);
-  btnCorrect = MakeButton(this, QStringLiteral("Correct"), 127, 77);
+  btnCorrect = MakeButton(this, QStringLiteral("Co&rrect"), 127, 77);
   Button4 = MakeButton(this, QStringLiteral("<---"), 232, 16);
   Button5 = MakeButton(this, QStringLiteral("--->"), 232, 40);
   scrC = MakeBar(this, 72, 128);
@@ -112,6 +112,15 @@ TCMYKMixerPage::TCMYKMixerPage(TmbColorPreview& ColorPreview, QWidget* Parent)
       {Button4, "Button4"}, {Button5, "Button5"}, {scrC, "scrC"}, {scrM, "scrM"}, {scrY, "scrY"},
       {scrK, "scrK"}, {Shape1, "Shape1"}, {Shape2, "Shape2"}, {Shape3, "Shape3"}, {Shape4, "Shape4"}};
   for (const auto& [w, name] : names) w->setObjectName(QString::fromLatin1(name));
+  CMYKPreview->setAccessibleName(QStringLiteral("Mixed color"));
+  Button4->setAccessibleName(QStringLiteral("Current color into the mixer"));
+  Button4->setToolTip(Button4->accessibleName());
+  Button5->setAccessibleName(QStringLiteral("Mixer into the current color"));
+  Button5->setToolTip(Button5->accessibleName());
+  scrC->setAccessibleName(QStringLiteral("Cyan"));
+  scrM->setAccessibleName(QStringLiteral("Magenta"));
+  scrY->setAccessibleName(QStringLiteral("Yellow"));
+  scrK->setAccessibleName(QStringLiteral("Black"));
 
   for (QScrollBar* bar : {scrC, scrM, scrY, scrK})
     connect(bar, &QScrollBar::valueChanged, this, [this, bar] { scrCChange(bar); });

@@ -78,13 +78,16 @@ TContrastPage::TContrastPage(TmbColorPreview& ColorPreview, QWidget* Parent)
   TextSwatch = MakeSwatch(this, "TextSwatch", 10, 21, 44, true);
   AddPageLabel(this, QStringLiteral("Background"), 62, 5);
   BackSwatch = MakeSwatch(this, "BackSwatch", 62, 21, 44, true);
-  btnSetBackground = MakeButton(this, "btnSetBackground", QStringLiteral("Set Background"), 114, 20, 98);
-  btnSwap = MakeButton(this, "btnSwap", QStringLiteral("Swap"), 114, 44, 66);
+  btnSetBackground = MakeButton(this, "btnSetBackground", QStringLiteral("Set &Background"), 114, 20, 98);
+  btnSwap = MakeButton(this, "btnSwap", QStringLiteral("S&wap"), 114, 44, 66);
   btnGrabBackground = new TmbDeskPickerButton(this);
   btnGrabBackground->setObjectName(QStringLiteral("btnGrabBackground"));
   btnGrabBackground->setGeometry(184, 44, 28, 22);
   btnGrabBackground->setIcon(QIcon(QPixmap::fromImage(PickerCursorImage().copy(0, 0, 26, 26))));
   btnGrabBackground->setToolTip(QStringLiteral("Pick the background from the screen"));
+  btnGrabBackground->setAccessibleName(QStringLiteral("Pick the background from the screen"));
+  TextSwatch->setAccessibleName(QStringLiteral("Text color"));
+  BackSwatch->setAccessibleName(QStringLiteral("Background color"));
 
   // The two measures.
   QFont big = font();

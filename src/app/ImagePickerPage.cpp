@@ -53,9 +53,9 @@ TImagePickerPage::TImagePickerPage(TmbColorPreview& ColorPreview, QWidget* Paren
   };
   ScrollBox->setWidget(imgLoaded);
 
-  btnLoad = MakeButton(this, QStringLiteral("Load..."), 25, 264);
+  btnLoad = MakeButton(this, QStringLiteral("&Load..."), 25, 264);
   btnLoad->setObjectName(QStringLiteral("btnLoad"));
-  btnPaste = MakeButton(this, QStringLiteral("Paste"), 112, 264);
+  btnPaste = MakeButton(this, QStringLiteral("&Paste"), 112, 264);
   btnPaste->setObjectName(QStringLiteral("btnPaste"));
   connect(btnLoad, &QPushButton::clicked, this, [this] { RunHandler([&] { btnLoadClick(btnLoad); }); });
   connect(btnPaste, &QPushButton::clicked, this, [this] { RunHandler([&] { btnPasteClick(btnPaste); }); });

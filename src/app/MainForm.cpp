@@ -166,6 +166,7 @@ void TfrmMain::CreateRightPanel() {
   ColorPreview->setObjectName(QStringLiteral("ColorPreview"));
   ColorPreview->setGeometry(18, 27, 90, 90);
   ColorPreview->SetSwatchStyle(true);
+  ColorPreview->setAccessibleName(QStringLiteral("Current color"));
   ColorPreview->OnColorChange = [this](QObject* s) { ColorPreviewColorChange(s); };
   ColorPreview->OnOpacityChange = [this](QObject*) { UpdateSwatchHint(); };
   // Reached with Tab, so its menu opens from the keyboard too; a ring in the
@@ -185,11 +186,11 @@ void TfrmMain::CreateRightPanel() {
 
   lblOpacity = MakeLabel(pnlRight, OpacityReadout(100), 21, 120);
   lblOpacity->setObjectName(QStringLiteral("lblOpacity"));
-  Button1 = MakeButton(pnlRight, QStringLiteral("Keep Color"), 24, 177);
+  Button1 = MakeButton(pnlRight, QStringLiteral("&Keep Color"), 24, 177);
   Button1->setObjectName(QStringLiteral("Button1"));
   connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([&] { Button1Click(Button1); }); });
   btnGrab = new TmbDeskPickerButton(pnlRight);
-  btnGrab->setText(QStringLiteral("Grab Color"));
+  btnGrab->setText(QStringLiteral("&Grab Color"));
   btnGrab->setGeometry(24, 205, 80, 22);
   btnGrab->setObjectName(QStringLiteral("btnGrab"));
   btnGrab->SetScreenHintFormat(QStringLiteral("RGB(%r, %g, %b)\rHex: %h"));
@@ -220,6 +221,7 @@ void TfrmMain::CreateRightPanel() {
   // The track bar sits on the window itself, over the right panel.
   tbOpacity = new QSlider(Qt::Horizontal, this);
   tbOpacity->setObjectName(QStringLiteral("tbOpacity"));
+  tbOpacity->setAccessibleName(QStringLiteral("Opacity"));
   tbOpacity->setGeometry(466, 133, 99, 20);
   tbOpacity->setRange(0, 100);
   tbOpacity->setValue(100);
@@ -230,11 +232,11 @@ void TfrmMain::CreateRightPanel() {
 }
 
 void TfrmMain::CreateBottomPanel() {
-  btnSettings = MakeButton(pnlBottom, QStringLiteral("Settings..."), 308, 11);
+  btnSettings = MakeButton(pnlBottom, QStringLiteral("&Settings..."), 308, 11);
   btnSettings->setObjectName(QStringLiteral("btnSettings"));
-  btnAbout = MakeButton(pnlBottom, QStringLiteral("About..."), 395, 11);
+  btnAbout = MakeButton(pnlBottom, QStringLiteral("&About..."), 395, 11);
   btnAbout->setObjectName(QStringLiteral("btnAbout"));
-  btnClose = MakeButton(pnlBottom, QStringLiteral("Close"), 480, 11);
+  btnClose = MakeButton(pnlBottom, QStringLiteral("&Close"), 480, 11);
   btnClose->setObjectName(QStringLiteral("btnClose"));
   connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(btnClose); });
   connect(btnSettings, &QPushButton::clicked, this, [this] { btnSettingsClick(btnSettings); });
@@ -284,6 +286,7 @@ void TfrmMain::CreateShortcuts() {
   connect(paste, &QShortcut::activated, this, [this] { PasteColor(); });
   auto* menu = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
   connect(menu, &QShortcut::activated, this, [this] { PreviewPopup->PopupAt(*ColorPreview); });
+  PageControl->AddPageShortcuts();
   // A text field takes Ctrl+C for its own selection; without one, the key copies the
   // current color there too.
   for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->installEventFilter(this);

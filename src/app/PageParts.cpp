@@ -27,6 +27,8 @@ TSpinEdit* AddPageSpinEdit(QWidget* Page, const char* Name, int X, int Y, int Ma
 
 TSpinEdit* AddPageNumberRow(QWidget* Page, int Row, const char* Name, const QString& Label, int MaxValue) {
   const int y = 201 + 24 * Row;
-  AddPageLabel(Page, Label, 328, y + 4);
-  return AddPageSpinEdit(Page, Name, 344, y, MaxValue);
+  QLabel* label = AddPageLabel(Page, Label, 328, y + 4);
+  TSpinEdit* edit = AddPageSpinEdit(Page, Name, 344, y, MaxValue);
+  label->setBuddy(edit);  // a screen reader names the field after its label
+  return edit;
 }

@@ -54,7 +54,7 @@ TRGBBoxPage::TRGBBoxPage(TmbColorPreview& Preview, QWidget* Parent) : TPickerPag
   cmbRGBBoxType->setGeometry(328, 48, 59, 21);
   cmbRGBBoxType->setCurrentIndex(0);
 
-  cbRGBBoxSafe = new QCheckBox(QStringLiteral("Web"), this);
+  cbRGBBoxSafe = new QCheckBox(QStringLiteral("&Web"), this);
   cbRGBBoxSafe->setObjectName(QStringLiteral("cbRGBBoxSafe"));
   cbRGBBoxSafe->setGeometry(328, 150, 57, 17);
 

@@ -102,17 +102,17 @@ TRepositoryPage::TRepositoryPage(TmbColorPreview& ColorPreview, const QString& R
   ColorTree->setGeometry(24, 16, 241, 244);
   ColorTree->OnDblClick = [this](QObject* s) { RunHandler([&] { ColorTreeDblClick(s); }); };
 
-  btnRename = MakeButton(this, QStringLiteral("Rename..."), 282, 14);
+  btnRename = MakeButton(this, QStringLiteral("&Rename..."), 282, 14);
   btnRename->setObjectName(QStringLiteral("btnRename"));
-  btnDelete = MakeButton(this, QStringLiteral("Delete"), 283, 40);
+  btnDelete = MakeButton(this, QStringLiteral("&Delete"), 283, 40);
   btnDelete->setObjectName(QStringLiteral("btnDelete"));
-  btnAddFromFile = MakeButton(this, QStringLiteral("Append..."), 281, 180);
+  btnAddFromFile = MakeButton(this, QStringLiteral("A&ppend..."), 281, 180);
   btnAddFromFile->setObjectName(QStringLiteral("btnAddFromFile"));
   btnAddFromFile->setToolTip(QStringLiteral("Adds the colors of a palette file after the kept ones "
                                             "(Import... replaces them)"));
-  btnImport = MakeButton(this, QStringLiteral("Import..."), 281, 209);
+  btnImport = MakeButton(this, QStringLiteral("&Import..."), 281, 209);
   btnImport->setObjectName(QStringLiteral("btnImport"));
-  btnExport = MakeButton(this, QStringLiteral("Export..."), 281, 238);
+  btnExport = MakeButton(this, QStringLiteral("&Export..."), 281, 238);
   btnExport->setObjectName(QStringLiteral("btnExport"));
   connect(btnRename, &QPushButton::clicked, this, [this] { RunHandler([&] { btnRenameClick(btnRename); }); });
   connect(btnDelete, &QPushButton::clicked, this, [this] { RunHandler([&] { btnDeleteClick(btnDelete); }); });

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
+#include <vector>
 
 #include "app/CMYKMixerPage.h"
 #include "app/ContrastPage.h"
@@ -18,6 +19,7 @@
 #include "app/RepositoryPage.h"
 #include "app/SLHBoxPage.h"
 #include "app/WebColorsPage.h"
+#include "core/WindowPlacement.h"
 #include "platform/IniFile.h"
 #include "platform/PageControl.h"
 #include "pickers/BAxisColorPicker.h"
@@ -78,31 +80,16 @@ void StorePage(const TfrmMain& f, TSectionWriter& s, QWidget* page) {
   s.Int("Pos", f.PageControl->PageIndex(page));
 }
 
-// A window whose title bar lies off every screen could not be moved back by the
-// user: such a position is brought onto the nearest screen's free area.
+// A place saved at another desktop scale, or on a screen since removed, could leave
+// the window partly out of reach: it opens fully on the screen that holds most of it.
 QPoint VisiblePosition(QPoint pos, QSize size) {
-  const auto screens = QGuiApplication::screens();
-  if (screens.isEmpty()) return pos;
-  const QRect titleBar(pos, QSize(size.width(), std::min(size.height(), 24)));
-  for (const QScreen* s : screens) {
-    const QRect seen = s->availableGeometry().intersected(titleBar);
-    if (seen.width() >= std::min(size.width(), 100) && seen.height() >= titleBar.height()) return pos;
-  }
-  const QScreen* target = QGuiApplication::primaryScreen();
-  qint64 best = -1;
-  for (const QScreen* s : screens) {
+  std::vector<TRect> screens;
+  for (const QScreen* s : QGuiApplication::screens()) {
     const QRect a = s->availableGeometry();
-    const qint64 dx = std::max({qint64(a.left()) - pos.x(), qint64(0), qint64(pos.x()) - a.right()});
-    const qint64 dy = std::max({qint64(a.top()) - pos.y(), qint64(0), qint64(pos.y()) - a.bottom()});
-    const qint64 d = dx * dx + dy * dy;
-    if (best < 0 || d < best) {
-      best = d;
-      target = s;
-    }
+    screens.push_back(Bounds(a.x(), a.y(), a.width(), a.height()));
   }
-  const QRect a = target->availableGeometry();
-  return {std::max(a.left(), std::min(pos.x(), a.right() + 1 - size.width())),
-          std::max(a.top(), std::min(pos.y(), a.bottom() + 1 - size.height()))};
+  const TPoint p = PlaceOnScreen(TPoint{pos.x(), pos.y()}, size.width(), size.height(), screens);
+  return {p.X, p.Y};
 }
 
 }  // namespace

@@ -24,9 +24,9 @@ TfrmSettings::TfrmSettings(QWidget* Parent) : QDialog(Parent) {
   chlTabs->setGeometry(24, 16, 161, 161);
   chlTabs->setUniformItemSizes(true);
 
-  btnUp = MakeButton(this, QStringLiteral("Move Up"), 16);
+  btnUp = MakeButton(this, QStringLiteral("Move &Up"), 16);
   btnUp->setObjectName(QStringLiteral("btnUp"));
-  btnDown = MakeButton(this, QStringLiteral("Move Down"), 40);
+  btnDown = MakeButton(this, QStringLiteral("Move &Down"), 40);
   btnDown->setObjectName(QStringLiteral("btnDown"));
   btnOk = MakeButton(this, QStringLiteral("Ok"), 133);
   btnOk->setObjectName(QStringLiteral("btnOk"));
@@ -34,7 +34,7 @@ TfrmSettings::TfrmSettings(QWidget* Parent) : QDialog(Parent) {
   btnCancel = MakeButton(this, QStringLiteral("Cancel"), 160);
   btnCancel->setObjectName(QStringLiteral("btnCancel"));
 
-  cbFollowColor = new QCheckBox(QStringLiteral("Pickers follow the current color"), this);
+  cbFollowColor = new QCheckBox(QStringLiteral("&Pickers follow the current color"), this);
   cbFollowColor->setObjectName(QStringLiteral("cbFollowColor"));
   cbFollowColor->setGeometry(24, 184, 265, 17);
   cbFollowColor->setChecked(true);

@@ -60,6 +60,7 @@ TWebColorsPage::TWebColorsPage(TmbColorPreview& Preview, QWidget* Parent) : TPic
 
   WebCols = new TmbColorPalette;
   WebCols->setObjectName(QStringLiteral("WebCols"));
+  WebCols->setAccessibleName(QStringLiteral("Web colors"));
   WebCols->setGeometry(0, 0, kGridWidth, kGridHeight);
   WebCols->SetHintFormat(QStringLiteral("RGB(%r, %g, %b)\rHex: %hex"));
   WebCols->SetCellStyle(csCorel);

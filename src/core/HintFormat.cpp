@@ -156,3 +156,24 @@ std::string FormatHint(const std::string& Format, TColor Color) {
   }
   return text;
 }
+
+std::string HintLines(const std::string& Text) {
+  std::string lines;
+  lines.reserve(Text.size());
+  bool lineStart = true;
+  for (std::size_t i = 0; i < Text.size(); ++i) {
+    const char c = Text[i];
+    if (c == '\r' || c == '\n') {
+      // A pair of different break characters is one break.
+      const char other = c == '\r' ? '\n' : '\r';
+      if (i + 1 < Text.size() && Text[i + 1] == other) ++i;
+      lines += '\n';
+      lineStart = true;
+      continue;
+    }
+    if (lineStart && (c == ' ' || c == '\t')) continue;
+    lineStart = false;
+    lines += c;
+  }
+  return lines;
+}

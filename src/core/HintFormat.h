@@ -27,3 +27,8 @@ inline constexpr char DefaultHintFormat[] =
 // "svX"). %h, %s, %l are the HSL triple on the current scales; %v is the HSV value.
 // Only the three low bytes of Color count (clNone reads as white).
 std::string FormatHint(const std::string& Format, TColor Color);
+
+// The hint text as the lines a tooltip shows: every "\r\n", "\n\r", "\r" and "\n"
+// becomes one "\n" (templates end their lines in any of these, the wheel's default
+// with line feed then carriage return), and blanks at the start of a line go.
+std::string HintLines(const std::string& Text);

@@ -224,7 +224,7 @@ void TScreenForm::FormMouseMove(TShiftState, int X, int Y) {
     const QScreen* through = windowHandle() ? windowHandle()->screen() : nullptr;
     const QPoint at = LogicalPoint(pointer_, through).toPoint();
     if (CMHintShow(info))
-      QToolTip::showText(at + QPoint(16, -16), info.HintStr, nullptr, QRect(), info.HideTimeout);
+      QToolTip::showText(at + QPoint(16, -16), HintDisplayText(info.HintStr), nullptr, QRect(), info.HideTimeout);
   }
   if (OnPick) OnPick(this);
 }

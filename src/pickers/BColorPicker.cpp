@@ -7,4 +7,6 @@ const TChannelSliderPicker::TChannelDesign kDesign = {TChannelSliderPicker::cmRG
 }  // namespace
 
 TBColorPicker::TBColorPicker(QWidget* Parent)
-    : TChannelSliderPicker(Parent, kDesign, 122, 122, 255, lyVertical, 22, 268, "Blue: %b") {}
+    : TChannelSliderPicker(Parent, kDesign, 122, 122, 255, lyVertical, 22, 268, "Blue: %b") {
+  setAccessibleName(QStringLiteral("Blue slider"));
+}

@@ -18,6 +18,13 @@ constexpr int kMappingMargin = 12;
 
 }  // namespace
 
+bool TChannelSliderPicker::AccessibleRange(int& Value, int& Min, int& Max) const {
+  Value = channels_[design_.Own];
+  Min = 0;
+  Max = design_.Top;
+  return true;
+}
+
 TChannelSliderPicker::TChannelSliderPicker(QWidget* Parent, const TChannelDesign& Design, int C0, int C1, int C2,
                                            TTrackBarLayout InitialLayout, int InitialWidth, int InitialHeight,
                                            const char* Hint)

@@ -32,6 +32,10 @@ class TChannelSliderPicker : public TmbTrackBarPicker {
   // Rebuilds the gradient picture for the fixed channels, layout and WebSafe.
   void BuildGradient();
 
+  // A reader says the name and the own channel's value: "Hue slider, 210".
+  QString AccessibleValue() const override { return QString::number(channels_[design_.Own]); }
+  bool AccessibleRange(int& Value, int& Min, int& Max) const override;
+
   // What tells the five sliders apart.
   enum TChannelModel { cmHSV, cmRGB };
   struct TChannelDesign {

@@ -6,4 +6,6 @@ const TAxisTable kGAxis = {1, 2, 0, "R: %r B: %b\rHex: %hex"};
 
 }  // namespace
 
-TGAxisColorPicker::TGAxisColorPicker(QWidget* Parent) : TRGBAxisColorPicker(kGAxis, Parent) {}
+TGAxisColorPicker::TGAxisColorPicker(QWidget* Parent) : TRGBAxisColorPicker(kGAxis, Parent) {
+  setAccessibleName(QStringLiteral("Red and blue box"));
+}

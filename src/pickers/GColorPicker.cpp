@@ -7,4 +7,6 @@ const TChannelSliderPicker::TChannelDesign kDesign = {TChannelSliderPicker::cmRG
 }  // namespace
 
 TGColorPicker::TGColorPicker(QWidget* Parent)
-    : TChannelSliderPicker(Parent, kDesign, 122, 255, 122, lyVertical, 22, 268, "Green: %g") {}
+    : TChannelSliderPicker(Parent, kDesign, 122, 255, 122, lyVertical, 22, 268, "Green: %g") {
+  setAccessibleName(QStringLiteral("Green slider"));
+}

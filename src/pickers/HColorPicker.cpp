@@ -7,4 +7,6 @@ const TChannelSliderPicker::TChannelDesign kDesign = {TChannelSliderPicker::cmHS
 }  // namespace
 
 THColorPicker::THColorPicker(QWidget* Parent)
-    : TChannelSliderPicker(Parent, kDesign, 0, 255, 255, lyHorizontal, 267, 22, "Hue: %h") {}
+    : TChannelSliderPicker(Parent, kDesign, 0, 255, 255, lyHorizontal, 267, 22, "Hue: %h") {
+  setAccessibleName(QStringLiteral("Hue slider"));
+}

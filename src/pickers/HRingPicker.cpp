@@ -1,6 +1,6 @@
 #include "pickers/HRingPicker.h"
 
-THRingPicker::THRingPicker(QWidget* Parent) : THSVDiscPicker(Parent) {}
+THRingPicker::THRingPicker(QWidget* Parent) : THSVDiscPicker(Parent) { setAccessibleName(QStringLiteral("Hue ring")); }
 
 void THRingPicker::SetHueLineColor(TColor Value) {
   if (hueLineColor_ == Value) return;

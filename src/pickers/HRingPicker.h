@@ -13,6 +13,16 @@ class THRingPicker : public THSVDiscPicker {
  public:
   explicit THRingPicker(QWidget* Parent = nullptr);
 
+  // A reader hears the hue in degrees, as of a dial.
+  QAccessible::Role AccessibleRole() const override { return QAccessible::Dial; }
+  QString AccessibleValue() const override { return QString::number(Hue()); }
+  bool AccessibleRange(int& Value, int& Min, int& Max) const override {
+    Value = Hue();
+    Min = 0;
+    Max = 360;
+    return true;
+  }
+
   // Color of the hue line; a change repaints.
   TColor HueLineColor() const { return hueLineColor_; }
   void SetHueLineColor(TColor Value);

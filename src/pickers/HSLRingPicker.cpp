@@ -5,6 +5,7 @@
 
 THSLRingPicker::THSLRingPicker(QWidget* Parent) : THueSLComposite(Parent) {
   resize(245, 245);
+  setAccessibleName(QStringLiteral("HSL ring"));
 
   ring_ = new THRingPicker(this);
   ring_->setGeometry(0, 0, Width(), Height());  // the ring always fills the composite

@@ -2,7 +2,10 @@
 
 #include "core/MathUtils.h"
 
-THSVColorPicker::THSVColorPicker(QWidget* Parent) : THSVDiscPicker(Parent) { SetMarkerStyle(msCrossCirc); }
+THSVColorPicker::THSVColorPicker(QWidget* Parent) : THSVDiscPicker(Parent) {
+  SetMarkerStyle(msCrossCirc);
+  setAccessibleName(QStringLiteral("HSV wheel"));
+}
 
 void THSVColorPicker::UpdateMarker() {
   const TPoint p = HueSaturationPoint(Hue(), Saturation(), DiscRadius());

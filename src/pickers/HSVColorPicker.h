@@ -15,6 +15,10 @@ class THSVColorPicker : public THSVDiscPicker {
  public:
   explicit THSVColorPicker(QWidget* Parent = nullptr);
 
+  QString AccessibleValue() const override {
+    return QStringLiteral("hue %1, saturation %2").arg(Hue()).arg(Saturation());
+  }
+
   // Overlay colors and switches; each change repaints and raises nothing.
   TColor SaturationCircleColor() const { return saturationCircleColor_; }
   void SetSaturationCircleColor(TColor Value) { SetLook(saturationCircleColor_, Value); }

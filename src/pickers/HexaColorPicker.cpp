@@ -27,6 +27,7 @@ THexaColorPicker::THexaColorPicker(QWidget* Parent) : TCustomControl(Parent) {
   resize(204, 206);
   setMinimumSize(MinWidth, MinHeight);
   SetTabStop(true);
+  setAccessibleName(QStringLiteral("Hexagon picker"));
   navIndex_ = 0;
   hintFormat_ = QStringLiteral("RGB(%r, %g, %b)\rHex: #%hex");
   SetShowHint(true);
@@ -48,6 +49,10 @@ THexaColorPicker::THexaColorPicker(QWidget* Parent) : TCustomControl(Parent) {
   HueRange = 360;
   SatRange = 255;
   LumRange = 255;
+}
+
+QString THexaColorPicker::AccessibleValue() const {
+  return AccessibleColorText(selectedColor_) + QStringLiteral(", intensity %1%").arg(Intensity());
 }
 
 THexaColorPicker::~THexaColorPicker() = default;

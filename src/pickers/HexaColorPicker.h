@@ -40,6 +40,10 @@ class THexaColorPicker : public TCustomControl {
   // even when the value is unchanged.
   void SetSelectedColor(TColor Value);
 
+  // A reader hears the marked cell's color and the intensity.
+  QAccessible::Role AccessibleRole() const override { return QAccessible::ColorChooser; }
+  QString AccessibleValue() const override;
+
   // 0..100: how bright the honeycomb's center is. A write re-selects the marked cell at
   // the new intensity (clNone when none is marked) and raises OnIntensityChange.
   int Intensity() const;

@@ -20,6 +20,10 @@ class THueSLComposite : public TCustomControl {
   // The last color taken from the square or written (255, red, at first).
   TColor SelectedColor() const { return selectedColor_; }
 
+  // A reader hears the composite's color; its parts say their own numbers.
+  QAccessible::Role AccessibleRole() const override { return QAccessible::ColorChooser; }
+  QString AccessibleValue() const override { return AccessibleColorText(selectedColor_); }
+
   // Stored as given; the parts clamp (hue 0..360, the others 0..255). Refreshed from
   // the parts whenever one of them reports a change.
   int Hue() const { return hue_; }

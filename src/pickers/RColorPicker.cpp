@@ -7,4 +7,6 @@ const TChannelSliderPicker::TChannelDesign kDesign = {TChannelSliderPicker::cmRG
 }  // namespace
 
 TRColorPicker::TRColorPicker(QWidget* Parent)
-    : TChannelSliderPicker(Parent, kDesign, 255, 122, 122, lyVertical, 22, 268, "Red: %r") {}
+    : TChannelSliderPicker(Parent, kDesign, 255, 122, 122, lyVertical, 22, 268, "Red: %r") {
+  setAccessibleName(QStringLiteral("Red slider"));
+}

@@ -20,6 +20,7 @@ TSLColorPicker::TSLColorPicker(QWidget* Parent) : TmbColorPickerControl(Parent) 
   LumRange = 255;
   buffer_.SetSize(kPictureSize, kPictureSize);
   SetMarkerStyle(msCircle);
+  setAccessibleName(QStringLiteral("Saturation and luminance square"));
 }
 
 void TSLColorPicker::SetHue(int Value) {

@@ -36,6 +36,10 @@ class TSLColorPicker : public TmbColorPickerControl {
 
   TColor GetColorAtPoint(int X, int Y) const override;
 
+  QString AccessibleValue() const override {
+    return QStringLiteral("saturation %1, luminance %2").arg(saturation_).arg(luminance_);
+  }
+
   // Fills the 256 x 256 picture for Hue and WebSafe.
   void CreateBuffer() override;
   // Moves the marker to the position of Saturation and Luminance.

@@ -16,6 +16,7 @@ constexpr int SquareBottomMargin = 8;
 
 TSLHColorPicker::TSLHColorPicker(QWidget* Parent) : THueSLComposite(Parent) {
   resize(297, 271);
+  setAccessibleName(QStringLiteral("SLH box"));
 
   h_ = new THColorPicker(this);
   h_->setGeometry(257, 0, SliderWidth, 271);

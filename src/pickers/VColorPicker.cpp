@@ -7,4 +7,6 @@ const TChannelSliderPicker::TChannelDesign kDesign = {TChannelSliderPicker::cmHS
 }  // namespace
 
 TVColorPicker::TVColorPicker(QWidget* Parent)
-    : TChannelSliderPicker(Parent, kDesign, 0, 0, 255, lyVertical, 22, 267, "Value: %v") {}
+    : TChannelSliderPicker(Parent, kDesign, 0, 0, 255, lyVertical, 22, 267, "Value: %v") {
+  setAccessibleName(QStringLiteral("Value slider"));
+}

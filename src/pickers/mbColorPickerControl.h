@@ -50,6 +50,10 @@ class TmbCustomPicker : public TmbPickerBase {
   // Six upper-case hex digits of the color under the pointer.
   QString GetHexColorUnderCursor() const;
 
+  // A reader hears the selected color; pickers with numbers of their own say those.
+  QAccessible::Role AccessibleRole() const override { return QAccessible::ColorChooser; }
+  QString AccessibleValue() const override { return AccessibleColorText(SelectedColor()); }
+
  protected:
   void CMEnter() override;
   void CMExit() override;

@@ -67,6 +67,8 @@ class TmbTrackBarPicker : public TmbPickerBase {
   // Mouse coordinate along the strip to ArrowPos: C - EndMargin within 0..L-EndMargin-1.
   int MouseToArrowPos(int C) const;
 
+  QAccessible::Role AccessibleRole() const override { return QAccessible::Slider; }
+
  protected:
   void CreateWnd() override;
   void Paint() override;

@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "core/HintFormat.h"
 #include "platform/SysColors.h"
 
 namespace {
@@ -42,6 +43,7 @@ TCustomControl::TCustomControl(QWidget* Parent) : QWidget(Parent), color_(clBtnF
   setAttribute(Qt::WA_NoSystemBackground);
   setMouseTracking(true);
   setFocusPolicy(Qt::ClickFocus);
+  InstallAccessibleControls();
 }
 
 void TCustomControl::HandleNeeded() {
@@ -145,6 +147,10 @@ TPoint TCustomControl::Confined(int X, int Y) const {
                 std::clamp(Y, confinement_->Top, confinement_->Bottom - 1)};
 }
 
+QString HintDisplayText(const QString& Hint) {
+  return QString::fromStdString(HintLines(Hint.toStdString()));
+}
+
 void TCustomControl::ShowHintAt(const QPoint& Local, const QPoint& Global) {
   THintInfo info;
   info.CursorPos = TPoint{Local.x(), Local.y()};
@@ -156,7 +162,7 @@ void TCustomControl::ShowHintAt(const QPoint& Local, const QPoint& Global) {
   }
   hintFollows_ = info.ReshowTimeout > 0;
   const QPoint at = info.HintPos ? QPoint(info.HintPos->X, info.HintPos->Y) : Global;
-  QToolTip::showText(at, info.HintStr, this, QRect(), info.HideTimeout);
+  QToolTip::showText(at, HintDisplayText(info.HintStr), this, QRect(), info.HideTimeout);
 }
 
 bool TCustomControl::event(QEvent* e) {
@@ -164,6 +170,12 @@ bool TCustomControl::event(QEvent* e) {
     auto* he = static_cast<QHelpEvent*>(e);
     ShowHintAt(he->pos(), he->globalPos());
     return true;
+  }
+  if (e->type() == QEvent::Paint) {
+    // A changed value shows in the next paint; a listening screen reader hears of it then.
+    const bool done = QWidget::event(e);
+    AnnounceValueChange(this);
+    return done;
   }
   return QWidget::event(e);
 }

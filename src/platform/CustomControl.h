@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "core/Geometry.h"
+#include "platform/AccessibleControl.h"
 #include "platform/Canvas.h"
 
 // Modifier keys and mouse buttons held during an event.
@@ -53,6 +54,10 @@ struct THintInfo {
   std::optional<TPoint> HintPos;  // screen position of the hint; unset: beside the pointer
 };
 
+// A hint's text as the tooltip shows it: each line end of the template ("\r", "\n",
+// "\r\n" or "\n\r") one line break, and no line starting with a blank.
+QString HintDisplayText(const QString& Hint);
+
 using TNotifyEvent = std::function<void(QObject* Sender)>;
 using TMouseEvent = std::function<void(QObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(QObject* Sender, TShiftState Shift, int X, int Y)>;
@@ -61,7 +66,9 @@ using TMouseWheelEvent =
     std::function<void(QObject* Sender, TShiftState Shift, int WheelDelta, TPoint MousePos, bool& Handled)>;
 using TMouseWheelUpDownEvent = std::function<void(QObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled)>;
 
-class TCustomControl : public QWidget {
+// Screen readers hear of a control through TAccessibleSource: a control overrides its
+// role and value there and sets its accessible name.
+class TCustomControl : public QWidget, public TAccessibleSource {
   Q_OBJECT
  public:
   explicit TCustomControl(QWidget* Parent = nullptr);

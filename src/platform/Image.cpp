@@ -1,6 +1,9 @@
 #include "platform/Image.h"
 
-TImage::TImage(QWidget* Parent) : TCustomControl(Parent) { SetColor(clBtnFace); }
+TImage::TImage(QWidget* Parent) : TCustomControl(Parent) {
+  SetColor(clBtnFace);
+  setAccessibleName(QStringLiteral("Picture"));
+}
 
 void TImage::SetPicture(const QImage& Value) {
   picture_.Image() = Value.format() == QImage::Format_RGB32 ? Value : Value.convertToFormat(QImage::Format_RGB32);

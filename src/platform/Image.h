@@ -11,6 +11,8 @@ class TImage : public TCustomControl {
  public:
   explicit TImage(QWidget* Parent = nullptr);
 
+  QAccessible::Role AccessibleRole() const override { return QAccessible::Graphic; }
+
   const TBitmap32& Picture() const { return picture_; }
   // Takes Value as the shown picture (converted to 32 bits).
   void SetPicture(const QImage& Value);

@@ -17,6 +17,11 @@ TCustomListBox::TCustomListBox(QWidget* Parent) : QAbstractScrollArea(Parent), c
   viewport()->setMouseTracking(true);
   verticalScrollBar()->setSingleStep(1);
   UpdateScrollRange();
+  InstallAccessibleControls();
+}
+
+QString TCustomListBox::AccessibleValue() const {
+  return itemIndex_ >= 0 && itemIndex_ < Count() ? items_[itemIndex_] : QString();
 }
 
 void TCustomListBox::SetItems(const QStringList& Value) {
@@ -186,6 +191,13 @@ void TCustomListBox::keyPressEvent(QKeyEvent* e) {
     return;
   }
   const int cur = itemIndex_;
+  // Enter opens the selected item as a double click does.
+  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+      (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && cur >= 0) {
+    if (OnDblClick) OnDblClick(this);
+    e->accept();
+    return;
+  }
   int next = cur;
   switch (e->key()) {
     case Qt::Key_Up: next = cur < 0 ? 0 : cur - 1; break;
@@ -211,7 +223,7 @@ void TCustomListBox::ShowHintAt(const QPoint& Local, const QPoint& Global) {
     return;
   }
   hintFollows_ = info.ReshowTimeout > 0;
-  QToolTip::showText(Global, info.HintStr, viewport(), QRect(), info.HideTimeout);
+  QToolTip::showText(Global, HintDisplayText(info.HintStr), viewport(), QRect(), info.HideTimeout);
 }
 
 bool TCustomListBox::viewportEvent(QEvent* e) {
@@ -219,6 +231,11 @@ bool TCustomListBox::viewportEvent(QEvent* e) {
     auto* he = static_cast<QHelpEvent*>(e);
     ShowHintAt(he->pos(), he->globalPos());
     return true;
+  }
+  if (e->type() == QEvent::Paint) {
+    const bool done = QAbstractScrollArea::viewportEvent(e);
+    AnnounceValueChange(this);
+    return done;
   }
   return QAbstractScrollArea::viewportEvent(e);
 }

@@ -18,7 +18,7 @@ using TOwnerDrawState = unsigned;
 constexpr TOwnerDrawState odSelected = 1u << 0;
 constexpr TOwnerDrawState odFocused = 1u << 1;
 
-class TCustomListBox : public QAbstractScrollArea {
+class TCustomListBox : public QAbstractScrollArea, public TAccessibleSource {
   Q_OBJECT
  public:
   explicit TCustomListBox(QWidget* Parent = nullptr);
@@ -28,6 +28,10 @@ class TCustomListBox : public QAbstractScrollArea {
   // Replaces all items; the selection is dropped when its index no longer exists.
   void SetItems(const QStringList& Value);
   int Count() const { return static_cast<int>(items_.size()); }
+
+  // For screen readers: a list whose value is the selected row's text.
+  QAccessible::Role AccessibleRole() const override { return QAccessible::List; }
+  QString AccessibleValue() const override;
   void SetItem(int Index, const QString& Text);
 
   // Selected row, -1 for none. An index outside 0..Count-1 selects nothing. The row

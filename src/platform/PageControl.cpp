@@ -1,5 +1,6 @@
 #include "platform/PageControl.h"
 
+#include <QShortcut>
 #include <QTabBar>
 #include <algorithm>
 
@@ -36,4 +37,31 @@ void TPageControl::SetActivePageIndex(int Index) {
 void TPageControl::SetActivePage(QWidget* Page) {
   const int i = indexOf(Page);
   if (i >= 0) setCurrentIndex(i);
+}
+
+bool TPageControl::ShowShownPage(int N) {
+  int shown = -1;
+  for (int i = 0; i < count(); ++i) {
+    if (!isTabVisible(i) || ++shown != N) continue;
+    setCurrentIndex(i);
+    // The first control of the page in its tab order takes the focus.
+    QWidget* page = widget(i);
+    for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+      if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(page) && w->isEnabled()) {
+        w->setFocus(Qt::ShortcutFocusReason);
+        break;
+      }
+    }
+    return true;
+  }
+  return false;
+}
+
+void TPageControl::AddPageShortcuts() {
+  static constexpr Qt::Key kDigits[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5,
+                                        Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_9, Qt::Key_0};
+  for (int n = 0; n < 10; ++n) {
+    auto* s = new QShortcut(QKeySequence(Qt::ALT | kDigits[n]), window());
+    connect(s, &QShortcut::activated, this, [this, n] { ShowShownPage(n); });
+  }
 }

@@ -26,4 +26,11 @@ class TPageControl : public QTabWidget {
   void SetActivePageIndex(int Index);
   QWidget* ActivePage() const { return currentWidget(); }
   void SetActivePage(QWidget* Page);
+
+  // Alt+1 ... Alt+9 and Alt+0 show the first to tenth page whose tab is shown, and
+  // the keyboard focus goes to that page's first control.
+  void AddPageShortcuts();
+  // The N-th (from 0) page whose tab is shown becomes the active one, with the focus
+  // on its first control; false when there is no such page.
+  bool ShowShownPage(int N);
 };

@@ -45,7 +45,15 @@ void DrawSunkenOuter(TCanvas& C, const TRect& R) {
 
 }  // namespace
 
+QString TmbColorList::AccessibleValue() const {
+  const int i = ItemIndex();
+  if (i < 0 || i >= ColorCount()) return QString();
+  const TmbColor& c = Colors[static_cast<std::size_t>(i)];
+  return c.Name + QStringLiteral(", ") + AccessibleColorText(c.Value);
+}
+
 TmbColorList::TmbColorList(QWidget* Parent) : TCustomListBox(Parent) {
+  setAccessibleName(QStringLiteral("Colors"));
   // Every HSL value of the program (hints, sorting, number fields) uses these scales.
   HueRange = 360;
   SatRange = 255;

@@ -37,6 +37,9 @@ class TmbColorList : public TCustomListBox {
   void AddColor(const QString& Name, TColor Value, bool Refresh);
   void ClearColors();
   int ColorCount() const { return static_cast<int>(Colors.size()); }
+
+  // A reader hears the selected entry's name and color.
+  QString AccessibleValue() const override;
   // Raises EListError for an empty list or an index outside 0..ColorCount-1,
   // leaving the entries as they were.
   void DeleteColor(int Index, bool Refresh);

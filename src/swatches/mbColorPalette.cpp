@@ -91,6 +91,7 @@ TmbColorPalette::TmbColorPalette(QWidget* Parent) : TCustomControl(Parent) {
   SetTabStop(true);
   SetShowHint(false);
   resize(180, 126);
+  setAccessibleName(QStringLiteral("Color palette"));
 }
 
 void TmbColorPalette::CreateWnd() { Layout(); }

@@ -57,6 +57,10 @@ class TmbColorPalette : public TCustomControl {
   TColor SelectedColor() const;
   void SetSelectedColor(TColor Value);
 
+  // A reader hears the selected cell's color.
+  QAccessible::Role AccessibleRole() const override { return QAccessible::ColorChooser; }
+  QString AccessibleValue() const override { return AccessibleColorText(SelectedColor()); }
+
   // Side of a cell in pixels, 1 and up (smaller values are ignored).
   int CellSize() const { return cellSize_; }
   void SetCellSize(int Value);

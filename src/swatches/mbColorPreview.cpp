@@ -13,6 +13,7 @@ TColor Blend(TColor A, TColor B, int P) {
 
 TmbColorPreview::TmbColorPreview(QWidget* Parent) : TCustomControl(Parent) {
   resize(68, 32);
+  setAccessibleName(QStringLiteral("Color swatch"));
   SetTabStop(false);
   setFocusPolicy(Qt::NoFocus);
 }

@@ -14,6 +14,12 @@ class TmbColorPreview : public TCustomControl {
  public:
   explicit TmbColorPreview(QWidget* Parent = nullptr);
 
+  // A reader hears the color and the opacity.
+  QAccessible::Role AccessibleRole() const override { return QAccessible::Graphic; }
+  QString AccessibleValue() const override {
+    return AccessibleColorText(color_) + QStringLiteral(", opacity %1%").arg(opacity_);
+  }
+
   TColor Color() const { return color_; }
   void SetColor(TColor Value);
   // Percent of the color over the background; not clamped.

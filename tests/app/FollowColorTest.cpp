@@ -159,7 +159,7 @@ TEST_F(FollowColor, WithFollowingOffEachPageKeepsItsOwnState) {
   // The View Settings dialog turns it back on; the shown page then follows at once.
   QTimer::singleShot(0, form.get(), [&] {
     EXPECT_FALSE(form->frmSettings->cbFollowColor->isChecked());
-    EXPECT_EQ(form->frmSettings->cbFollowColor->text(), QStringLiteral("Pickers follow the current color"));
+    EXPECT_EQ(form->frmSettings->cbFollowColor->text(), QStringLiteral("&Pickers follow the current color"));
     form->frmSettings->cbFollowColor->setChecked(true);
     form->frmSettings->accept();
   });

@@ -121,3 +121,35 @@ TEST(FormatHint, MatchesTheStepByStepExpansionOnOddFormats) {
   }
   EXPECT_EQ(FormatHint(DefaultHintFormat, RGB(0x12, 0x9A, 0xFE)), ReferenceHint(DefaultHintFormat, RGB(0x12, 0x9A, 0xFE)));
 }
+
+TEST(HintLines, EveryLineEndBecomesOneBreakAndLinesStartWithoutBlanks) {
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* lines;
+  } cases[] = {
+      {"carriage return", "S: 1 L: 2\rHex: 00FF00", "S: 1 L: 2\nHex: 00FF00"},
+      {"line feed", "a\nb", "a\nb"},
+      {"CR LF", "a\r\nb", "a\nb"},
+      {"LF CR, the wheel's separator", "Hex #FF0000\n\rRGB[255, 0, 0]", "Hex #FF0000\nRGB[255, 0, 0]"},
+      {"blank after the break", "a\n\r  b\r\tc", "a\nb\nc"},
+      {"two breaks keep an empty line", "a\r\rb", "a\n\nb"},
+      {"LF LF is two breaks", "a\n\nb", "a\n\nb"},
+      {"blanks inside a line stay", "R: 1  G: 2", "R: 1  G: 2"},
+      {"blank first line", "  a", "a"},
+      {"break at the end", "a\r", "a\n"},
+      {"empty", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(HintLines(c.text), c.lines);
+  }
+}
+
+TEST(HintLines, TheDefaultTemplateShowsSevenLines) {
+  THSLScaleGuard guard(360, 255, 255);
+  const std::string lines = HintLines(FormatHint(DefaultHintFormat, RGB(255, 0, 0)));
+  EXPECT_EQ(lines,
+            "Hex #FF0000\nRGB[255, 0, 0]\nHSL[0, 255, 128]\nHSV[0, 255, 255]\nCMYK[0, 255, 255, 0]\n"
+            "L*a*b*[53, 78, 62]\nXYZ[41, 21, 2]");
+}
