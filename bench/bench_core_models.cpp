@@ -49,6 +49,18 @@ void BM_FormatHintSquare(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatHintSquare);
 
+// The wheel's hint as the tooltip shows it: expanded, then cut into its lines.
+void BM_HintLinesDefault(benchmark::State& state) {
+  THSLScaleGuard guard(360, 255, 255);
+  const std::string format = DefaultHintFormat;
+  const std::vector<TColor>& colors = Batch();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(HintLines(FormatHint(format, colors[i++ & 4095])));
+  }
+}
+BENCHMARK(BM_HintLinesDefault);
+
 // One conversion over the whole batch per iteration; items/s is conversions per second.
 template <typename F>
 void RunBatch(benchmark::State& state, F convert) {

@@ -129,6 +129,16 @@ void TfrmMain::CreateFrame() {
   CreateBottomPanel();
   CreateTray();
   CreateShortcuts();
+  ArrangeTabOrder();
+}
+
+void TfrmMain::ArrangeTabOrder() {
+  // Reading order: the page tabs and the shown page's controls, then the right panel
+  // top to bottom, then the bottom buttons left to right. A page's own controls keep
+  // the order they were made in, which is theirs.
+  const QList<QWidget*> order{PageControl, ColorPreview, tbOpacity, Button1, btnGrab,
+                              lblHex,      btnSettings,  btnAbout,  btnClose};
+  for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 void TfrmMain::CreatePages() {

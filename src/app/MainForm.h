@@ -132,6 +132,7 @@ class TfrmMain : public QWidget {
   void CreateRightPanel();
   void CreateBottomPanel();
   void CreateTray();
+  void ArrangeTabOrder();
   void CreateShortcuts();
   void ShowHexError(const QString& Text);
   void UpdateSwatchHint();

@@ -193,7 +193,7 @@ void TCustomListBox::keyPressEvent(QKeyEvent* e) {
   const int cur = itemIndex_;
   // Enter opens the selected item as a double click does.
   if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
-      (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && cur >= 0) {
+      !(e->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) && cur >= 0) {
     if (OnDblClick) OnDblClick(this);
     e->accept();
     return;

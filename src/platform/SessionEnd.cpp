@@ -14,7 +14,7 @@ constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
 // The two ends of the wake-up channel: the handler writes, the event loop reads.
 int wakeFds[2] = {-1, -1};
 
-extern "C" void OnEndSignal(int) {
+void OnEndSignal(int) {
   const int saved = errno;
   const char byte = 1;
   // Only async-signal-safe calls here; a full channel already holds a wake-up.
