@@ -122,6 +122,7 @@ TCMYKMixerPage::TCMYKMixerPage(TmbColorPreview& ColorPreview, QWidget* Parent)
   scrY->setAccessibleName(QStringLiteral("Yellow"));
   scrK->setAccessibleName(QStringLiteral("Black"));
 
+  for (QScrollBar* bar : {scrC, scrM, scrY, scrK}) bar->setFocusPolicy(Qt::TabFocus);  // the arrow keys move them
   for (QScrollBar* bar : {scrC, scrM, scrY, scrK})
     connect(bar, &QScrollBar::valueChanged, this, [this, bar] { scrCChange(bar); });
   connect(btnCorrect, &QPushButton::clicked, this, [this] { btnCorrectClick(btnCorrect); });

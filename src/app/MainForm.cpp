@@ -1,5 +1,6 @@
 #include "app/MainForm.h"
 
+#include <QAbstractSpinBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -300,11 +301,14 @@ void TfrmMain::CreateShortcuts() {
   // A text field takes Ctrl+C for its own selection; without one, the key copies the
   // current color there too.
   for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->installEventFilter(this);
+  // A number field hands its keys to its line edit directly, past that edit's filter.
+  for (QAbstractSpinBox* spin : findChildren<QAbstractSpinBox*>()) spin->installEventFilter(this);
 }
 
 bool TfrmMain::eventFilter(QObject* Watched, QEvent* Event) {
   if (Event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(Event)->matches(QKeySequence::Copy)) {
     auto* edit = qobject_cast<QLineEdit*>(Watched);
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(Watched)) edit = spin->findChild<QLineEdit*>();
     if (edit && !edit->hasSelectedText()) {
       CopyCurrentColor();
       return true;

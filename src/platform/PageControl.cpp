@@ -2,9 +2,14 @@
 
 #include <QShortcut>
 #include <QTabBar>
+#include <QToolButton>
 #include <algorithm>
 
-TPageControl::TPageControl(QWidget* Parent) : QTabWidget(Parent) { setUsesScrollButtons(true); }
+TPageControl::TPageControl(QWidget* Parent) : QTabWidget(Parent) {
+  setUsesScrollButtons(true);
+  // The arrow keys move between the tabs: the scroll arrows are no stops of Tab.
+  for (QToolButton* b : tabBar()->findChildren<QToolButton*>()) b->setFocusPolicy(Qt::NoFocus);
+}
 
 QWidget* TPageControl::AddPage(QWidget* Page, const QString& Caption) {
   addTab(Page, Caption);

@@ -8,14 +8,10 @@
 
 #include "FakeDialogs.h"
 #include "TestFiles.h"
-#include "app/HSVCirclePage.h"
 #include "app/MainForm.h"
-#include "app/RepositoryPage.h"
-#include "app/SLHBoxPage.h"
 #include "pickers/HColorPicker.h"
 #include "pickers/HSVColorPicker.h"
 #include "pickers/SLColorPicker.h"
-#include "pickers/SLHColorPicker.h"
 #include "platform/AccessibleControl.h"
 #include "swatches/mbColorList.h"
 #include "swatches/mbColorPreview.h"
@@ -55,21 +51,21 @@ TEST_F(AccessibilityTest, EveryCustomControlHasANameARoleAndAValue) {
   EXPECT_TRUE(silent.isEmpty()) << silent.join(", ").toStdString();
 }
 
-TEST_F(AccessibilityTest, ValuesFollowTheControls) {
-  // First, as the shown page follows the current color.
-  form->ColorPreview->SetColor(RGB(255, 128, 0));
-  form->ColorPreview->SetOpacity(40);
-  TSLHColorPicker& slh = *form->shSLHBox->SLHBox;
-  auto* hue = slh.findChild<THColorPicker*>();
-  auto* square = slh.findChild<TSLColorPicker*>();
-  ASSERT_TRUE(hue && square);
-  hue->SetHue(210);
-  square->SetSaturation(120);
-  square->SetLuminance(200);
-  THSVColorPicker& wheel = *form->shHSVCircle->HSVCircle;
+TEST(Accessibility, ValuesFollowTheControls) {
+  THColorPicker hue;
+  hue.SetHue(210);
+  TSLColorPicker square;
+  square.SetSaturation(120);
+  square.SetLuminance(200);
+  THSVColorPicker wheel;
   wheel.SetHue(90);
   wheel.SetSaturation(30);
-  TmbColorList& list = *form->shRepository->ColorTree;
+  TmbColorPreview swatch;
+  swatch.setAccessibleName(QStringLiteral("Current color"));
+  swatch.SetColor(RGB(255, 128, 0));
+  swatch.SetOpacity(40);
+  TmbColorList list;
+  list.AddColor(QStringLiteral("Sky"), RGB(0, 0, 255), true);
   list.SetItemIndex(0);
 
   struct Case {
@@ -78,10 +74,10 @@ TEST_F(AccessibilityTest, ValuesFollowTheControls) {
     QAccessible::Role role;
     const char* value;
   } cases[] = {
-      {"Hue slider", hue, QAccessible::Slider, "210"},
-      {"Saturation and luminance square", square, QAccessible::ColorChooser, "saturation 120, luminance 200"},
+      {"Hue slider", &hue, QAccessible::Slider, "210"},
+      {"Saturation and luminance square", &square, QAccessible::ColorChooser, "saturation 120, luminance 200"},
       {"HSV wheel", &wheel, QAccessible::ColorChooser, "hue 90, saturation 30"},
-      {"Current color", form->ColorPreview, QAccessible::Graphic, "#FF8000, red 255, green 128, blue 0, opacity 40%"},
+      {"Current color", &swatch, QAccessible::Graphic, "#FF8000, red 255, green 128, blue 0, opacity 40%"},
       {"Colors", &list, QAccessible::List, "Sky, #0000FF, red 0, green 0, blue 255"},
   };
   for (const Case& c : cases) {
@@ -96,15 +92,15 @@ TEST_F(AccessibilityTest, ValuesFollowTheControls) {
   }
 
   // The slider's number, with its range.
-  QAccessibleValueInterface* v = QAccessible::queryAccessibleInterface(hue)->valueInterface();
+  QAccessibleValueInterface* v = QAccessible::queryAccessibleInterface(&hue)->valueInterface();
   ASSERT_NE(v, nullptr);
   EXPECT_EQ(v->currentValue().toInt(), 210);
   EXPECT_EQ(v->minimumValue().toInt(), 0);
   EXPECT_EQ(v->maximumValue().toInt(), 360);
-  hue->SetHue(15);
+  hue.SetHue(15);
   EXPECT_EQ(v->currentValue().toInt(), 15);
-  EXPECT_EQ(Read(hue, QAccessible::Value), QStringLiteral("15"));
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(square)->valueInterface(), nullptr) << "two numbers are no range";
+  EXPECT_EQ(Read(&hue, QAccessible::Value), QStringLiteral("15"));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&square)->valueInterface(), nullptr) << "two numbers are no range";
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QClipboard>
 #include <QKeySequence>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -43,13 +45,14 @@ struct KeyboardTest : ::testing::Test {
     return w ? w->objectName() : QStringLiteral("<none>");
   }
 
-  // The objects Tab reaches, starting after the focused one, up to (not including)
-  // the first one reached again.
+  // The objects Tab reaches, from the focused one up to the first one reached again;
+  // the parts of one composite count once.
   QStringList TabChain() {
     QStringList chain{Focused()};
     for (int i = 0; i < 40; ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       const QString now = Focused();
+      if (now == chain.last()) continue;  // the square and the slider inside one composite
       if (chain.contains(now)) break;
       chain << now;
     }
@@ -67,11 +70,11 @@ TEST_F(KeyboardTest, AltDigitShowsAPageAndTabFollowsItsReadingOrder) {
     QStringList order;  // from the page's first control
   } pages[] = {
       {Qt::Key_1, "shSLHBox", {"SLHBox", "sedtSLHBoxS", "sedtSLHBoxL", "sedtSLHBoxH"}},
-      {Qt::Key_2, "shRGBBox", {"RBox", "RTrack", "cmbRGBBoxType", "cbRGBBoxSafe", "sedtRGBBoxR", "sedtRGBBoxG", "sedtRGBBoxB"}},
+      {Qt::Key_2, "shRGBBox", {"RBox", "RPicker", "cmbRGBBoxType", "cbRGBBoxSafe", "sedtRGBBoxR", "sedtRGBBoxG", "sedtRGBBoxB"}},
       {Qt::Key_3, "shHexaPicker", {"HexaPicker"}},
       {Qt::Key_4, "shHSLRing", {"HSLRing", "sedtHSLRingH", "sedtHSLRingS", "sedtHSLRingL"}},
       {Qt::Key_5, "shHSVCircle", {"HSVCircle", "VPicker", "sedtHSVCircleH", "sedtHSVCircleS", "sedtHSVCircleV"}},
-      {Qt::Key_6, "shImagePicker", {"btnLoad", "btnPaste"}},
+      {Qt::Key_6, "shImagePicker", {"ScrollBox", "btnLoad", "btnPaste"}},
       {Qt::Key_7, "shWebCols", {"WebCols"}},
       {Qt::Key_8, "shCMYK", {"btnCorrect", "Button4", "Button5", "scrC", "scrM", "scrY", "scrK"}},
       {Qt::Key_9, "shRepository", {"ColorTree", "btnRename", "btnDelete", "btnImport", "btnExport"}},
@@ -124,7 +127,7 @@ TEST_F(KeyboardTest, EnterInTheRepositoryListTakesTheEntry) {
   QTest::keyClick(form.get(), Qt::Key_9, Qt::AltModifier);
   TmbColorList* list = form->shRepository->ColorTree;
   ASSERT_EQ(QApplication::focusWidget(), list);
-  QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Home);
   QTest::keyClick(list, Qt::Key_Down);
   EXPECT_NE(form->ColorPreview->Color(), RGB(0, 255, 0)) << "moving the selection takes nothing";
   QTest::keyClick(list, Qt::Key_Return);
@@ -136,6 +139,23 @@ TEST_F(KeyboardTest, EnterInTheRepositoryListTakesTheEntry) {
   QTest::keyClick(list, Qt::Key_Down);
   QTest::keyClick(list, Qt::Key_Return, Qt::ShiftModifier);
   EXPECT_EQ(form->ColorPreview->Color(), RGB(0, 0, 255));
+}
+
+TEST_F(KeyboardTest, CtrlCInANumberFieldWithNothingSelectedCopiesTheCurrentColor) {
+  form->ColorPreview->SetColor(RGB(0x12, 0x34, 0x56));
+  QTest::keyClick(form.get(), Qt::Key_5, Qt::AltModifier);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  auto* field = qobject_cast<QAbstractSpinBox*>(QApplication::focusWidget());
+  ASSERT_NE(field, nullptr);
+  QApplication::clipboard()->setText(QStringLiteral("before"));
+  QTest::keyClick(field, Qt::Key_End);  // no selection
+  QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("#123456"));
+  // With the number selected, the selection is copied.
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), field->text());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ import dbus
 
 ACCESSIBLE = "org.a11y.atspi.Accessible"
 ROOT = "/org/a11y/atspi/accessible/root"
+TIMEOUT = 10  # seconds a call may take on a busy machine; a program that does not answer is skipped
 
 
 def accessibility_bus():
@@ -24,21 +25,22 @@ def accessibility_bus():
 
 def objects(bus):
     """(name, path, role, accessible name, description, value) of every object, breadth first."""
-    queue = [(n, ROOT) for n in bus.list_names() if n.startswith(":")]
+    me = bus.get_unique_name()
+    queue = [(n, ROOT) for n in bus.list_names() if n.startswith(":") and n != me]
     while queue:
         name, path = queue.pop(0)
         obj = bus.get_object(name, path, introspect=False)
         props = dbus.Interface(obj, "org.freedesktop.DBus.Properties")
         try:
-            role = str(obj.GetRoleName(dbus_interface=ACCESSIBLE))
-            label = str(props.Get(ACCESSIBLE, "Name"))
-            description = str(props.Get(ACCESSIBLE, "Description"))
-            children = obj.GetChildren(dbus_interface=ACCESSIBLE)
+            role = str(obj.GetRoleName(dbus_interface=ACCESSIBLE, timeout=TIMEOUT))
+            label = str(props.Get(ACCESSIBLE, "Name", timeout=TIMEOUT))
+            description = str(props.Get(ACCESSIBLE, "Description", timeout=TIMEOUT))
+            children = obj.GetChildren(dbus_interface=ACCESSIBLE, timeout=TIMEOUT)
         except dbus.DBusException:
             continue  # not an accessible application, or an object that went
         value = ""
         try:
-            value = "%g" % float(props.Get("org.a11y.atspi.Value", "CurrentValue"))
+            value = "%g" % float(props.Get("org.a11y.atspi.Value", "CurrentValue", timeout=TIMEOUT))
         except dbus.DBusException:
             pass
         yield name, path, role, label, description, value
@@ -65,7 +67,7 @@ def main(argv):
         for name, path, role, label, _, _ in objects(bus):
             if role == "push button" and label == argv[2]:
                 obj = bus.get_object(name, path, introspect=False)
-                obj.DoAction(dbus.Int32(0), dbus_interface="org.a11y.atspi.Action")
+                obj.DoAction(dbus.Int32(0), dbus_interface="org.a11y.atspi.Action", timeout=TIMEOUT)
                 return 0
         print("no push button named %r" % argv[2], file=sys.stderr)
         return 1

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The program from the keyboard alone: Alt+9 shows the Repository page with the focus
-# in its list, Down and Enter make an entry the current color, Alt+K keeps it, Alt+5
+# in its list, Home and Enter make the first entry the current color, Alt+K keeps it, Alt+5
 # shows the HSV Circle page with the focus on the wheel, two Tabs reach the H field
 # (reading order: wheel, value slider, H), typing there changes the current color,
 # Ctrl+C copies it, and Alt+C closes the window, which saves the page shown.
@@ -25,7 +25,7 @@ expect_copied() {  # text what
   done
 }
 
-keys alt+9 Down Return
+keys alt+9 Home Return
 expect_copied "#0000FF" "Enter in the repository list"
 
 keys alt+k

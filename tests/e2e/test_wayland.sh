@@ -51,7 +51,7 @@ cat >"$E2E_DIR/session.conf" <<EOF
   </policy>
 </busconfig>
 EOF
-dbus-daemon --config-file="$E2E_DIR/session.conf" --nofork --print-address=1 >"$E2E_DIR/bus.address" &
+dbus-daemon --config-file="$E2E_DIR/session.conf" --nofork --print-address=1 >"$E2E_DIR/bus.address" 2>"$E2E_DIR/bus.log" &
 E2E_EXTRA_PIDS+=($!)
 wait_for 30 "the session bus did not start" test -s "$E2E_DIR/bus.address"
 export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_DIR/bus.address")
