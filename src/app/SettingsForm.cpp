@@ -39,7 +39,7 @@ TfrmSettings::TfrmSettings(QWidget* Parent) : QDialog(Parent) {
   cbFollowColor->setGeometry(24, 184, 265, 17);
   cbFollowColor->setChecked(true);
 
-  cbShowLoupe = new QCheckBox(QStringLiteral("Show a loupe while grabbing a color"), this);
+  cbShowLoupe = new QCheckBox(QStringLiteral("Show a &loupe while grabbing a color"), this);
   cbShowLoupe->setObjectName(QStringLiteral("cbShowLoupe"));
   cbShowLoupe->setGeometry(24, 204, 265, 17);
   cbShowLoupe->setChecked(true);

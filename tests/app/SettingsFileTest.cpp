@@ -375,7 +375,7 @@ TEST_F(SettingsFileTest, TheLoupeIsChosenInViewSettingsForEveryEyedropperAndKept
     EXPECT_TRUE(form.shContrast->btnGrabBackground->ShowLoupe());
     QTimer::singleShot(0, &form, [&] {
       EXPECT_TRUE(form.frmSettings->cbShowLoupe->isChecked());
-      EXPECT_EQ(form.frmSettings->cbShowLoupe->text(), QStringLiteral("Show a loupe while grabbing a color"));
+      EXPECT_EQ(form.frmSettings->cbShowLoupe->text(), QStringLiteral("Show a &loupe while grabbing a color"));
       form.frmSettings->cbShowLoupe->setChecked(false);
       form.frmSettings->accept();
     });

@@ -3,8 +3,9 @@
 # headless weston with a private session bus that offers no desktop portal and no tray.
 # The window shows (weston's scene graph lists it); the screen-reader bus sees the
 # controls; "Grab Color", pressed through that bus as a reader would press it, says
-# clearly that no color picker can be reached; SIGTERM, as when the session ends,
-# closes the window, which saves the settings, and the program ends normally.
+# clearly that no color picker can be reached, and so does tintora --pick (status 2);
+# SIGTERM, as when the session ends, closes the window, which saves the settings, and
+# the program ends normally.
 source "$(dirname "$0")/lib.sh"
 A11Y="/usr/bin/python3 $(dirname "$0")/a11y_client.py"
 
@@ -101,6 +102,15 @@ wait_for 30 "the message's OK button could not be pressed" press "OK"
 message_gone() { ! message; }
 wait_for 30 "the message did not close" message_gone
 window_shown || e2e_fail "the main window went with the message"
+
+# tintora --pick: no portal, so no color; a message and status 2, without hanging.
+pick_status=0
+(cd "$E2E_DIR/app" && QT_QPA_PLATFORM=wayland timeout 30 ./tintora --pick >"$E2E_DIR/pick.out" 2>"$E2E_DIR/pick.err") ||
+  pick_status=$?
+[ "$pick_status" = 2 ] || e2e_fail "tintora --pick ended with status $pick_status: $(cat "$E2E_DIR/pick.err")"
+[ -s "$E2E_DIR/pick.out" ] && e2e_fail "tintora --pick printed a color: $(cat "$E2E_DIR/pick.out")"
+grep -q "^tintora: .*color picker cannot be reached" "$E2E_DIR/pick.err" ||
+  e2e_fail "tintora --pick did not say why: $(cat "$E2E_DIR/pick.err")"
 
 # The session ends: SIGTERM closes the window, which writes the settings.
 [ -e "$E2E_DIR/app/Tintora.ini" ] && e2e_fail "the settings file was there before the window closed"
