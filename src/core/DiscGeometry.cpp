@@ -40,14 +40,23 @@ bool InsideDisc(TPoint P, int D) {
   return r * r >= dx * dx + dy * dy;
 }
 
-int DiscPixelHue(int dx, int dy) {
+int DiscPixelHue(long double dx, long double dy) {
   const int A = RoundReal((std::atan2(static_cast<Real>(dx), static_cast<Real>(dy)) / Pi + 1) * 180);
   const int H = A + 90;
   return H > 360 ? A - 270 : H;
 }
 
+int DiscPixelSaturation(long double dx, long double dy, int r) {
+  if (r == 0) return 0;
+  const Real d = std::sqrt(dx * dx + dy * dy);
+  return RoundReal(d * 255 / r);
+}
+
+int DiscPixelHue(int dx, int dy) { return DiscPixelHue(static_cast<Real>(dx), static_cast<Real>(dy)); }
+
 int DiscPixelSaturation(int dx, int dy, int r) {
   if (r == 0) return 0;
+  // Exact integer sum of squares, as the picture has always been computed.
   const Real d = std::sqrt(static_cast<Real>(std::int64_t(dx) * dx + std::int64_t(dy) * dy));
   return RoundReal(d * 255 / r);
 }
@@ -112,8 +121,13 @@ TRingRow RingRowSpans(int D, int Band, int Y) {
   return row;
 }
 
-TDiscGeometry::TDiscGeometry(int D) : size_(std::max(D, 0)) {
+TDiscGeometry::TDiscGeometry(int D, double Scale) : size_(std::max(D, 0)), scale_(Scale) {
   const int r = size_ / 2;
+  if (Scale != 1.0) {
+    BuildScaled(r);
+    return;
+  }
+  pixelSize_ = size_;
   rows_.resize(size_);
   offsets_.resize(size_);
   for (int y = 0; y < size_; ++y) {
@@ -136,6 +150,35 @@ TDiscGeometry::TDiscGeometry(int D) : size_(std::max(D, 0)) {
   }
 }
 
+void TDiscGeometry::BuildScaled(int r) {
+  pixelSize_ = static_cast<int>(std::ceil(size_ * scale_));
+  rows_.resize(pixelSize_);
+  offsets_.resize(pixelSize_);
+  const Real reach = r + Real(1);
+  const Real s = scale_;
+  for (int y = 0; y < pixelSize_; ++y) {
+    const Real dy = (y + Real(0.5)) / s - Real(0.5) - r;
+    const Real room = reach * reach - dy * dy;
+    TSpan span{0, 0};
+    if (room >= 0) {
+      // Device columns whose centre lies within reach of the centre.
+      const Real a = std::sqrt(room);
+      const int first = static_cast<int>(std::ceil((r - a + Real(0.5)) * s - Real(0.5)));
+      const int last = static_cast<int>(std::floor((r + a + Real(0.5)) * s - Real(0.5)));
+      span = TSpan{std::max(first, 0), std::min(last + 1, pixelSize_)};
+      if (span.Right < span.Left) span.Right = span.Left;
+    }
+    rows_[y] = span;
+    offsets_[y] = keys_.size();
+    for (int x = span.Left; x < span.Right; ++x) {
+      const Real dx = (x + Real(0.5)) / s - Real(0.5) - r;
+      const int sat = std::min(DiscPixelSaturation(dx, dy, r), 255);
+      const auto key = static_cast<std::uint32_t>(sat) << 9 | static_cast<std::uint32_t>(DiscPixelHue(dx, dy));
+      keys_.push_back(key);
+    }
+  }
+}
+
 void TDiscGeometry::Paint(int Value, std::uint32_t* Pixels, std::ptrdiff_t Stride) const {
   // A look-up table of every pair pays off once the disc has more pixels than it.
   std::vector<std::uint32_t> table;
@@ -145,7 +188,7 @@ void TDiscGeometry::Paint(int Value, std::uint32_t* Pixels, std::ptrdiff_t Strid
     for (int s = 0; s <= 255; ++s)
       for (int h = 1; h <= 360; ++h) table[std::size_t(s) * HueKeys + h] = HSVToQuad(h, s, Value).AsInteger();
   }
-  for (int y = 0; y < size_; ++y) {
+  for (int y = 0; y < pixelSize_; ++y) {
     const TSpan span = rows_[y];
     std::uint32_t* row = Pixels + y * Stride;
     const std::uint32_t* key = keys_.data() + offsets_[y];

@@ -24,6 +24,10 @@ bool InsideDisc(TPoint P, int D);
 int DiscPixelHue(int dx, int dy);
 // Saturation 0..255 of the picture pixel at offset (dx, dy); 0 when r = 0.
 int DiscPixelSaturation(int dx, int dy, int r);
+// The same formulas at any point, for device pixels between the logical ones (offsets
+// in logical pixels); whole offsets give the values above. The saturation is not capped.
+int DiscPixelHue(long double dx, long double dy);
+int DiscPixelSaturation(long double dx, long double dy, int r);
 
 // Hue 1..360 selected by a click at (X, Y) of a disc with radius r (the centre and
 // east give 360, north 90).
@@ -65,16 +69,25 @@ TRingRow RingRowSpans(int D, int Band, int Y);
 // The hue and saturation of every pixel of a D x D disc picture, computed once per
 // size so that a new value only has to look them up: a rebuild of the picture
 // costs one table pass, not one arc tangent and square root per pixel.
+//
+// At a device pixel ratio Scale other than 1 the picture has PixelSize() = ceil(D *
+// Scale) device pixels a side; device pixel (X, Y) takes the formulas at its centre in
+// logical pixels, x = (X + 0.5) / Scale - 0.5 (so Scale 1 gives the pixels above). Its
+// disc reaches one logical pixel beyond the rim, saturation capped at 255 there, so an
+// antialiased edge drawn over it has a color under every pixel it touches.
 class TDiscGeometry {
  public:
   TDiscGeometry() = default;
-  explicit TDiscGeometry(int D);
+  explicit TDiscGeometry(int D, double Scale = 1.0);
 
   int Size() const { return size_; }
   int Radius() const { return size_ / 2; }
+  double Scale() const { return scale_; }
+  // Device pixels a side.
+  int PixelSize() const { return pixelSize_; }
 
   // The disc pixels of row Y are the columns RowStart(Y) .. RowEnd(Y) - 1 (empty
-  // when equal). Y in 0..Size() - 1.
+  // when equal). Y in 0..PixelSize() - 1.
   int RowStart(int Y) const { return rows_[Y].Left; }
   int RowEnd(int Y) const { return rows_[Y].Right; }
 
@@ -85,11 +98,15 @@ class TDiscGeometry {
 
   // Writes the disc pixels of a picture in HSV at the fixed Value (0..255) as
   // 0x00RRGGBB; pixels outside the disc are left as they are. Rows start Stride
-  // pixels apart; the picture must be at least Size() x Size().
+  // pixels apart; the picture must be at least PixelSize() x PixelSize().
   void Paint(int Value, std::uint32_t* Pixels, std::ptrdiff_t Stride) const;
 
  private:
+  void BuildScaled(int r);
+
   int size_ = 0;
+  double scale_ = 1.0;
+  int pixelSize_ = 0;
   std::vector<TSpan> rows_;
   std::vector<std::size_t> offsets_;  // index of each row's first disc pixel in keys_
   std::vector<std::uint32_t> keys_;   // saturation << 9 | hue, disc pixels row by row

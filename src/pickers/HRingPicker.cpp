@@ -14,6 +14,18 @@ void THRingPicker::SetRadius(int Value) {
   Invalidate();
 }
 
+QPainterPath THRingPicker::ClipShape() const {
+  // The disc less the hole, as RingRowSpans cuts it.
+  const int D = DiscSize();
+  QPainterPath shape;
+  if (D <= 0 || radius_ == 0) return shape;
+  shape.addEllipse(QRectF(0, 0, D, D));
+  const QRectF hole = QRectF(QPointF(radius_, radius_), QPointF(D - radius_, D - radius_)).normalized();
+  QPainterPath cut;
+  cut.addEllipse(hole);
+  return shape.subtracted(cut);
+}
+
 void THRingPicker::Paint() {
   PaintDisc([this] {
     TCanvas& canvas = Canvas();

@@ -36,6 +36,7 @@ class THRingPicker : public THSVDiscPicker {
   void Paint() override;
   bool HandleArrowKey(int Key, int Step) override;
   TRingRow ClipRow(int Y) const override { return RingRowSpans(DiscSize(), radius_, Y); }
+  QPainterPath ClipShape() const override;
 
  private:
   TColor hueLineColor_ = clGray;

@@ -28,6 +28,12 @@ TRingRow THSVColorPicker::ClipRow(int Y) const {
   return row;
 }
 
+QPainterPath THSVColorPicker::ClipShape() const {
+  QPainterPath shape;
+  shape.addEllipse(QRectF(0, 0, DiscSize(), DiscSize()));
+  return shape;
+}
+
 void THSVColorPicker::Paint() {
   PaintDisc([this] {
     TCanvas& canvas = Canvas();

@@ -43,6 +43,7 @@ class THSVColorPicker : public THSVDiscPicker {
   bool HandleArrowKey(int Key, int Step) override;
   void HueSaturationChanged() override { UpdateMarker(); }
   TRingRow ClipRow(int Y) const override;
+  QPainterPath ClipShape() const override;
 
  private:
   template <class T>

@@ -1,10 +1,12 @@
 #include "pickers/HSVDiscPicker.h"
 
+#include <QPainter>
 #include <cstring>
 
 #include "core/HTMLColors.h"
 #include "core/RGBHSVUtils.h"
 #include "core/Scanlines.h"
+#include "platform/PixelMix.h"
 
 THSVDiscPicker::THSVDiscPicker(QWidget* Parent) : TmbColorPickerControl(Parent) { resize(204, 204); }
 
@@ -48,16 +50,18 @@ TColor THSVDiscPicker::GetColorAtPoint(int X, int Y) const {
 
 void THSVDiscPicker::CreateBuffer() {
   const int D = DiscSize();
-  buffer_.SetSize(D, D);
+  const double ratio = PaintRatio();
+  if (geometry_.Size() != D || geometry_.Scale() != ratio) geometry_ = TDiscGeometry(D, ratio);
+  const int P = geometry_.PixelSize();
+  buffer_.SetSize(P, P, ratio);
   if (buffer_.Empty()) return;
   PaintParentBack(buffer_.Canvas());
-  if (geometry_.Size() != D) geometry_ = TDiscGeometry(D);
   const std::ptrdiff_t stride = buffer_.Image().bytesPerLine() / 4;
   geometry_.Paint(value_, buffer_.ScanLine(0), stride);
   if (!WebSafe()) return;
   // Snapping the computed pixel is the same as snapping the computed color: both
   // hold the same three channels.
-  for (int y = 0; y < D; ++y) {
+  for (int y = 0; y < P; ++y) {
     std::uint32_t* row = buffer_.ScanLine(y);
     for (int x = geometry_.RowStart(y); x < geometry_.RowEnd(y); ++x)
       row[x] = ColorToPixel(SnapToWebSafe(PixelToColor(row[x])));
@@ -84,9 +88,15 @@ void THSVDiscPicker::MouseSelect(int X, int Y) {
 
 void THSVDiscPicker::BeginDiscPaint() {
   TCanvas& canvas = Canvas();
+  if (buffer_.Ratio() != PaintRatio() || geometry_.Size() != DiscSize()) CreateBuffer();
   PaintParentBack(canvas);
   QImage& target = *canvas.Target();
   beneath_ = target.copy();
+  if (PaintRatio() != 1.0) {
+    // The whole picture; EndScaledDiscPaint cuts it and the overlays to the clip shape.
+    canvas.Draw(0, 0, buffer_);
+    return;
+  }
   // The picture shows only inside the clip rows.
   const int rows = std::min(buffer_.Height(), target.height());
   for (int y = 0; y < rows; ++y) {
@@ -100,6 +110,10 @@ void THSVDiscPicker::BeginDiscPaint() {
 }
 
 void THSVDiscPicker::EndDiscPaint() {
+  if (PaintRatio() != 1.0) {
+    EndScaledDiscPaint();
+    return;
+  }
   // Whatever the overlays drew outside the clip rows goes back to the background.
   QImage& target = *Canvas().Target();
   const int W = target.width();
@@ -115,5 +129,28 @@ void THSVDiscPicker::EndDiscPaint() {
       x = std::max(x, std::min(s.Right, W));
     }
     if (W > x) std::memcpy(to + x, from + x, std::size_t(W - x) * 4);
+  }
+}
+
+void THSVDiscPicker::EndScaledDiscPaint() {
+  // Outside the clip shape the background comes back; on its edge the two are mixed by
+  // how much of each device pixel the shape covers.
+  QImage& target = *Canvas().Target();
+  QImage cover(target.size(), QImage::Format_Alpha8);
+  cover.fill(0);
+  {
+    QPainter p(&cover);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(PaintRatio(), PaintRatio());
+    p.fillPath(ClipShape(), QColor(0, 0, 0, 255));
+  }
+  for (int y = 0; y < target.height(); ++y) {
+    const auto* from = reinterpret_cast<const std::uint32_t*>(beneath_.constScanLine(y));
+    const uchar* a = cover.constScanLine(y);
+    auto* to = reinterpret_cast<std::uint32_t*>(target.scanLine(y));
+    for (int x = 0; x < target.width(); ++x) {
+      if (a[x] == 255) continue;
+      to[x] = MixPixels(from[x], to[x], a[x]);
+    }
   }
 }

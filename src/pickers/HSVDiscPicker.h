@@ -4,13 +4,16 @@
 // north 90, counter-clockwise), saturation from the centre (0) to the rim (255), at a
 // fixed Value.
 //
-// The picture is rebuilt on window creation, resize, a Value change and a web-safe
-// change; the per-pixel angles and distances are kept per size (TDiscGeometry), so a
+// The picture is rebuilt on window creation, resize, a Value change, a web-safe
+// change and a paint at another device pixel ratio (it holds device pixels, and the
+// disc's edge is antialiased against the background there); the per-pixel angles and distances are kept per size (TDiscGeometry), so a
 // Value change only runs the color formula. Hue and Saturation only repaint.
 //
 // OnChange: from the value setters on a real change; a mouse selection raises it
 // from the next paint (even when it changed nothing, that paint comes for another
 // reason); SelectedColor raises it once.
+
+#include <QPainterPath>
 
 #include "core/DiscGeometry.h"
 #include "pickers/mbColorPickerControl.h"
@@ -62,6 +65,9 @@ class THSVDiscPicker : public TmbColorPickerControl {
   virtual void HueSaturationChanged() {}
   // The columns of row Y where the picture and its overlays show.
   virtual TRingRow ClipRow(int Y) const = 0;
+  // The same area as a shape in logical pixels (a pixel's centre is at +0.5), which
+  // cuts the picture and the overlays at device pixel ratios other than 1.
+  virtual QPainterPath ClipShape() const = 0;
   // Paints the background, then the picture, then Overlays (drawn on Canvas()), the
   // last two cut to ClipRow; ends with the OnChange a mouse selection left pending.
   template <class DrawOverlays>
@@ -75,6 +81,7 @@ class THSVDiscPicker : public TmbColorPickerControl {
  private:
   void BeginDiscPaint();
   void EndDiscPaint();
+  void EndScaledDiscPaint();
 
   int hue_ = 0;
   int saturation_ = 0;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "core/HintFormat.h"
 #include "core/MathUtils.h"
@@ -209,11 +210,31 @@ void THexaColorPicker::DrawCells(TCanvas& c) {
   const TRect& s = layout_.SliderRect();
   const int h = s.Bottom - s.Top - 1;
   const float f = h > 0 ? static_cast<float>(255.0L / h) : 0.0f;
+  if (c.Ratio() != 1.0) {
+    DrawScaledSlider(c, f);
+    return;
+  }
   for (int k = 0; k <= h; ++k) {
     const int v = int(RoundExt((h - k) * (long double)f));
     c.Pen.Color = RGB(v, v, v);
     c.MoveTo(s.Left, s.Top + k);
     c.LineTo(s.Left + sliderWidth_, s.Top + k);
+  }
+}
+
+void THexaColorPicker::DrawScaledSlider(TCanvas& c, float Step) {
+  // One gray per device row, from the same formula at the row's centre.
+  const TRect& s = layout_.SliderRect();
+  const int h = s.Bottom - s.Top - 1;
+  const TRect d = c.ToDevice(TRect{s.Left, s.Top, s.Left + sliderWidth_, s.Top + h + 1});
+  QImage& target = *c.Target();
+  const double r = c.Ratio();
+  const int right = std::min(d.Right, target.width());
+  for (int y = std::max(d.Top, 0); y < std::min(d.Bottom, target.height()); ++y) {
+    const long double k = std::clamp<long double>((y + 0.5L) / r - 0.5L - s.Top, 0, h);
+    const int v = std::clamp(int(RoundExt((h - k) * (long double)Step)), 0, 255);
+    auto* row = reinterpret_cast<std::uint32_t*>(target.scanLine(y));
+    for (int x = std::max(d.Left, 0); x < right; ++x) row[x] = 0xFF000000u | std::uint32_t(v * 0x010101);
   }
 }
 
@@ -277,8 +298,13 @@ void THexaColorPicker::DrawSliderMarker(TCanvas& c) {
 void THexaColorPicker::Paint() {
   EnsureCells();
   const TColor back = ParentBackground() && ThemesEnabled() ? ParentBackgroundColor() : Color();
-  if (!pictureValid_ || pictureBack_ != back || picture_.size() != QSize(width(), height())) {
-    picture_ = QImage(width(), height(), QImage::Format_RGB32);
+  // The picture holds device pixels: cells are antialiased there.
+  const double ratio = PaintRatio();
+  const QSize size = ratio == 1.0 ? QSize(width(), height())
+                                  : QSize(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)));
+  if (!pictureValid_ || pictureBack_ != back || picture_.size() != size || picture_.devicePixelRatio() != ratio) {
+    picture_ = QImage(size, QImage::Format_RGB32);
+    picture_.setDevicePixelRatio(ratio);
     TCanvas pc(&picture_);
     pc.Brush.Color = back;
     pc.FillRect(ClientRect());

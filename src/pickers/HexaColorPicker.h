@@ -111,6 +111,7 @@ class THexaColorPicker : public TCustomControl {
   // Brings NavIndex up to the selection, as a paint of the cells does.
   void PaintCells();
   void DrawCells(TCanvas& Canvas);
+  void DrawScaledSlider(TCanvas& c, float Step);
   void DrawSelection(TCanvas& Canvas);
   void DrawSliderMarker(TCanvas& Canvas);
   void Relayout();

@@ -74,9 +74,9 @@ TColor TRGBAxisColorPicker::GetColorAtPoint(int X, int Y) const {
   X = std::clamp(X, 0, std::max(0, Width() - 1));
   Y = std::clamp(Y, 0, std::max(0, Height() - 1));
   // What is on the screen: the last painted frame, marker included.
-  const QImage* shown = const_cast<TRGBAxisColorPicker*>(this)->Canvas().Target();
-  if (painted_ && shown && shown->width() == Width() && shown->height() == Height())
-    return PixelToColor(reinterpret_cast<const std::uint32_t*>(shown->constScanLine(Y))[X]);
+  TCanvas& canvas = const_cast<TRGBAxisColorPicker*>(this)->Canvas();
+  const QImage* shown = canvas.Target();
+  if (painted_ && shown && shown->deviceIndependentSize() == QSizeF(Width(), Height())) return canvas.Pixel(X, Y);
   // Not painted at this size yet: the picture as it will be stretched.
   if (Width() <= 0 || Height() <= 0) return selected_;
   return PixelToColor(buffer_.ScanLine(Y * kSide / Height())[X * kSide / Width()]);

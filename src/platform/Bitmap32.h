@@ -16,6 +16,10 @@ class TBitmap32 {
   int Height() const { return image_.height(); }
   // Resizing keeps nothing of the old pixels; a non-positive side gives an empty bitmap.
   void SetSize(int Width, int Height);
+  // A picture of device pixels for a paint at Ratio: Width x Height device pixels, drawn
+  // over Width / Ratio x Height / Ratio logical ones.
+  void SetSize(int Width, int Height, double Ratio);
+  double Ratio() const { return image_.devicePixelRatio(); }
   bool Empty() const { return image_.isNull(); }
 
   // Row Y as 0x00RRGGBB pixels; the top byte is ignored when drawing.

@@ -28,7 +28,8 @@ QPainter::CompositionMode CompositionFor(TPenMode mode) {
 
 TRect TCanvas::ClipRect() const {
   if (!target_) return TRect{};
-  const TRect all{0, 0, target_->width(), target_->height()};
+  const QSizeF logical = target_->deviceIndependentSize();
+  const TRect all{0, 0, int(std::ceil(logical.width())), int(std::ceil(logical.height()))};
   return clip_ ? all.Intersected(*clip_) : all;
 }
 
@@ -37,8 +38,9 @@ void TCanvas::ExcludeClipRect(const TRect& R) {
 }
 
 bool TCanvas::Excluded(int X, int Y) const {
+  // X and Y are device pixels (the same as logical ones at ratio 1).
   for (const TRect& r : excluded_)
-    if (r.Contains(X, Y)) return true;
+    if (ToDevice(r).Contains(X, Y)) return true;
   return false;
 }
 
@@ -82,7 +84,7 @@ void TCanvas::FillSpan(int Left, int Right, int Y, std::uint32_t Pixel, TPenMode
 
 void TCanvas::FillRectMode(const TRect& R, TColor Color, TPenMode Mode) {
   if (!target_ || target_->isNull()) return;
-  const TRect r = R.Intersected(ClipRect());
+  const TRect r = ToDevice(R).Intersected(DeviceClip());
   if (r.IsEmpty()) return;
   const std::uint32_t pixel = PixelOf(Color);
   for (int y = r.Top; y < r.Bottom; ++y) FillSpan(r.Left, r.Right, y, pixel, Mode);
@@ -137,6 +139,10 @@ void TCanvas::PlotPen(int X, int Y) {
 }
 
 void TCanvas::LineTo(int X, int Y) {
+  if (Scaled()) {
+    DeviceLineTo(X, Y);
+    return;
+  }
   if (target_ && !target_->isNull() && Pen.Style != psClear) {
     const bool gather = Pen.Mode != pmCopy && Pen.Width > 1 && !gathered_;
     std::vector<TPoint> pixels;
@@ -168,6 +174,13 @@ void TCanvas::LineTo(int X, int Y) {
 
 void TCanvas::Polyline(const std::vector<TPoint>& Points) {
   if (Points.empty()) return;
+  if (Scaled()) {
+    QPainterPath path(QPointF(Points.front().X + 0.5, Points.front().Y + 0.5));
+    for (std::size_t i = 1; i < Points.size(); ++i) path.lineTo(Points[i].X + 0.5, Points[i].Y + 0.5);
+    PaintShape(QPainterPath(), path, false);
+    penPos_ = Points.back();
+    return;
+  }
   MoveTo(Points.front().X, Points.front().Y);
   for (std::size_t i = 1; i < Points.size(); ++i) LineTo(Points[i].X, Points[i].Y);
   const TPoint last = Points.back();
@@ -175,6 +188,12 @@ void TCanvas::Polyline(const std::vector<TPoint>& Points) {
 }
 
 TColor TCanvas::Pixel(int X, int Y) const {
+  if (target_ && Scaled()) {
+    // The device pixel under the logical pixel's centre.
+    const double r = Ratio();
+    X = int(std::floor((X + 0.5) * r));
+    Y = int(std::floor((Y + 0.5) * r));
+  }
   if (!target_ || X < 0 || Y < 0 || X >= target_->width() || Y >= target_->height()) return clNone;
   const auto* row = reinterpret_cast<const std::uint32_t*>(target_->constScanLine(Y));
   const std::uint32_t p = row[X];
@@ -182,12 +201,25 @@ TColor TCanvas::Pixel(int X, int Y) const {
 }
 
 void TCanvas::SetPixel(int X, int Y, TColor Color) {
+  if (target_ && Scaled()) {
+    FillRectMode(TRect{X, Y, X + 1, Y + 1}, Color, pmCopy);
+    return;
+  }
   if (!target_ || !InClip(X, Y)) return;
   FillSpan(X, X + 1, Y, PixelOf(Color), pmCopy);
 }
 
 void TCanvas::Ellipse(int Left, int Top, int Right, int Bottom) {
   if (!target_ || target_->isNull() || Right - Left < 1 || Bottom - Top < 1) return;
+  if (Scaled()) {
+    // The pen's centre line runs through the centres of the outline pixels.
+    const double w = Pen.Style == psClear ? 0 : std::max(1, Pen.Width);
+    QPainterPath fill, outline;
+    fill.addEllipse(QRectF(Left + w / 2, Top + w / 2, Right - Left - w, Bottom - Top - w));
+    if (Pen.Style != psClear) outline = fill;
+    PaintShape(fill, outline, true);
+    return;
+  }
   QPainter p(target_);
   ClipPainter(p);
   p.setRenderHint(QPainter::Antialiasing, false);
@@ -209,6 +241,16 @@ void TCanvas::Ellipse(int Left, int Top, int Right, int Bottom) {
 
 void TCanvas::Polygon(const std::vector<TPoint>& Points) {
   if (!target_ || target_->isNull() || Points.size() < 2) return;
+  if (Scaled()) {
+    QPolygonF poly;
+    for (const TPoint& p : Points) poly << QPointF(p.X + 0.5, p.Y + 0.5);
+    QPainterPath path;
+    path.addPolygon(poly);
+    path.closeSubpath();
+    path.setFillRule(Qt::OddEvenFill);
+    PaintShape(path, Pen.Style != psClear ? path : QPainterPath(), true);
+    return;
+  }
   if (Brush.Style != bsClear) FillPolygon(Points);
   if (Pen.Style != psClear) {
     // A wide inverting pen would hit the pixels where its squares overlap twice and
@@ -288,6 +330,11 @@ int TCanvas::TextHeight(const QString& Text) const {
 
 void TCanvas::Draw(int X, int Y, const QImage& Image) {
   if (!target_ || target_->isNull() || Image.isNull()) return;
+  if (Scaled()) {
+    const QSizeF size = Image.deviceIndependentSize();
+    DeviceStretch(TRect{X, Y, X + int(std::ceil(size.width())), Y + int(std::ceil(size.height()))}, Image);
+    return;
+  }
   QPainter p(target_);
   ClipPainter(p);
   p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -298,6 +345,10 @@ void TCanvas::Draw(int X, int Y, const TBitmap32& Bitmap) { Draw(X, Y, Bitmap.Im
 
 void TCanvas::StretchDraw(const TRect& R, const QImage& Image) {
   if (!target_ || target_->isNull() || Image.isNull() || R.IsEmpty()) return;
+  if (Scaled()) {
+    DeviceStretch(R, Image);
+    return;
+  }
   if (R.Width() == Image.width() && R.Height() == Image.height()) {
     Draw(R.Left, R.Top, Image);
     return;

@@ -9,9 +9,23 @@
 // Rectangles, frames, lines and pixels are drawn pixel by pixel, so they are exact in
 // every pen mode; ellipses, polygons and text go through QPainter with the matching
 // raster operation.
+//
+// Device pixels: when the target image carries a device pixel ratio other than 1, every
+// coordinate stays logical and the canvas draws at the image's resolution instead:
+//  - rectangles, frames and pixels cover the device pixels from round(edge * ratio), so
+//    neighbouring rectangles still meet without gap or overlap;
+//  - ellipses, polygons and lines are antialiased shapes through the same pixel centres
+//    the rules above use (a one-pixel pen is one logical pixel wide), and the pen mode is
+//    applied in proportion to how much of a device pixel the shape covers;
+//  - a picture of ratio 1 is sampled at device pixel centres with the nearest-pixel rule
+//    of StretchDraw: device pixel d shows what logical pixel x = (d + 0.5) / ratio - 0.5
+//    shows at ratio 1 (the same pixel at ratio 1), and a picture built at the target's
+//    ratio is copied pixel for pixel.
+// At ratio 1 nothing of this applies.
 
 #include <QFont>
 #include <QImage>
+#include <QPainterPath>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -45,6 +59,10 @@ class TCanvas {
   explicit TCanvas(QImage* Target) : target_(Target) {}
   void SetTarget(QImage* Target) { target_ = Target; }
   QImage* Target() const { return target_; }
+  // Device pixels per logical pixel of the target (1 without a target).
+  double Ratio() const { return target_ ? target_->devicePixelRatio() : 1.0; }
+  // The device pixels a logical rectangle covers (the rectangle itself at ratio 1).
+  TRect ToDevice(const TRect& R) const;
 
   TPen Pen;
   TBrush Brush;
@@ -110,6 +128,18 @@ class TCanvas {
   bool Excluded(int X, int Y) const;
   // Limits a painter to the clip rectangle less the exclusions.
   void ClipPainter(QPainter& P) const;
+
+  // The device-pixel path (CanvasDevice.cpp).
+  bool Scaled() const { return target_ && target_->devicePixelRatio() != 1.0; }
+  int Snap(int V) const;
+  // The clip rectangle in device pixels.
+  TRect DeviceClip() const;
+  // Covers the area of Path (logical coordinates) antialiased with Color in Mode.
+  void PaintArea(const QPainterPath& Path, TColor Color, TPenMode Mode);
+  // Fills Path with the brush and strokes Outline with the pen, as the rules above say.
+  void PaintShape(const QPainterPath& Fill, const QPainterPath& Outline, bool Closed);
+  void DeviceLineTo(int X, int Y);
+  void DeviceStretch(const TRect& R, const QImage& Image);
 
   QImage* target_ = nullptr;
   std::optional<TRect> clip_;

@@ -10,6 +10,7 @@
 #include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 #include "core/HintFormat.h"
 #include "platform/SysColors.h"
@@ -38,6 +39,7 @@ TShiftState ShiftStateOf(Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Butto
 }
 
 TCustomControl::TCustomControl(QWidget* Parent) : QWidget(Parent), color_(clBtnFace) {
+  paintRatio_ = devicePixelRatioF();
   // The control paints every pixel itself from its own buffer.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
@@ -180,17 +182,33 @@ bool TCustomControl::event(QEvent* e) {
   return QWidget::event(e);
 }
 
-void TCustomControl::paintEvent(QPaintEvent*) {
+void TCustomControl::PaintBuffer(double Ratio) {
   HandleNeeded();
-  if (width() <= 0 || height() <= 0) return;
-  if (buffer_.width() != width() || buffer_.height() != height())
-    buffer_ = QImage(width(), height(), QImage::Format_RGB32);
+  paintRatio_ = Ratio;
+  const QSize size = Ratio == 1.0 ? this->size()
+                                  : QSize(int(std::ceil(width() * Ratio)), int(std::ceil(height() * Ratio)));
+  if (buffer_.size() != size || buffer_.devicePixelRatio() != Ratio) {
+    buffer_ = QImage(size, QImage::Format_RGB32);
+    buffer_.setDevicePixelRatio(Ratio);
+  }
   canvas_.SetTarget(&buffer_);
   canvas_.ResetClip();
   canvas_.Pen = TPen{};
   canvas_.Brush = TBrush{};
   canvas_.Font = font();
   Paint();
+}
+
+QImage TCustomControl::RenderAt(double Ratio) {
+  if (width() <= 0 || height() <= 0) return QImage();
+  PaintBuffer(Ratio);
+  return buffer_;
+}
+
+void TCustomControl::paintEvent(QPaintEvent*) {
+  HandleNeeded();
+  if (width() <= 0 || height() <= 0) return;
+  PaintBuffer(devicePixelRatioF());
   QPainter p(this);
   p.drawImage(0, 0, buffer_);
 }

@@ -2,7 +2,9 @@
 // The custom-drawn control every picker and swatch derives from.
 //
 // Paint() draws on Canvas() into an off-screen image the size of the control, which
-// is then copied to the screen in one step: no background erase, no flicker.
+// is then copied to the screen in one step: no background erase, no flicker. The image
+// has the screen's device pixels (the widget's device pixel ratio), and Paint() works
+// in logical pixels on it; see TCanvas for what that means for each drawing operation.
 // Invalidate() schedules a paint, Refresh() paints at once. CreateWnd() runs once,
 // before the first paint or when HandleNeeded() is called; Resize() after every size
 // change. Mouse, key, focus and hint notifications arrive through the virtuals below,
@@ -86,6 +88,12 @@ class TCustomControl : public QWidget, public TAccessibleSource {
 
   // The canvas Paint() draws on (the off-screen image of the control).
   TCanvas& Canvas() { return canvas_; }
+  // Device pixels per logical pixel of the paint under way or the last one (before the
+  // first paint: the widget's). Pictures built for a paint use it.
+  double PaintRatio() const { return paintRatio_; }
+  // Paints the control at once into an image of the given ratio and returns it, as the
+  // screen would show it at that scale.
+  QImage RenderAt(double Ratio);
 
   // The control's own background color (ParentColor: the palette's window color).
   TColor Color() const { return color_; }
@@ -189,10 +197,12 @@ class TCustomControl : public QWidget, public TAccessibleSource {
 
  private:
   TPoint Confined(int X, int Y) const;
+  void PaintBuffer(double Ratio);
   void ShowHintAt(const QPoint& Local, const QPoint& Global);
 
   QImage buffer_;
   TCanvas canvas_;
+  double paintRatio_ = 1.0;
   bool created_ = false;
   bool showHint_ = true;
   bool parentBackground_ = true;

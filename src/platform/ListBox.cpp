@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 #include <QScrollBar>
 #include <QToolTip>
 #include <algorithm>
@@ -128,7 +129,14 @@ void TCustomListBox::ScrollIntoView(int Index) {
 void TCustomListBox::paintEvent(QPaintEvent*) {
   QWidget* vp = viewport();
   if (vp->width() <= 0 || vp->height() <= 0) return;
-  if (buffer_.size() != vp->size()) buffer_ = QImage(vp->size(), QImage::Format_RGB32);
+  // Device pixels of the screen, drawn on in logical ones (see TCanvas).
+  const double ratio = vp->devicePixelRatioF();
+  const QSize size = ratio == 1.0 ? vp->size()
+                                  : QSize(int(std::ceil(vp->width() * ratio)), int(std::ceil(vp->height() * ratio)));
+  if (buffer_.size() != size || buffer_.devicePixelRatio() != ratio) {
+    buffer_ = QImage(size, QImage::Format_RGB32);
+    buffer_.setDevicePixelRatio(ratio);
+  }
   canvas_.SetTarget(&buffer_);
   canvas_.ResetClip();
   canvas_.Pen = TPen{};

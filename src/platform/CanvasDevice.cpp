@@ -1,0 +1,128 @@
+// The canvas at a device pixel ratio other than 1: logical coordinates, device pixels.
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Canvas.h"
+#include "platform/PixelMix.h"
+#include "platform/SysColors.h"
+
+namespace {
+
+constexpr std::uint32_t kOpaque = 0xFF000000u;
+
+}  // namespace
+
+int TCanvas::Snap(int V) const {
+  const double r = Ratio();
+  return r == 1.0 ? V : int(std::floor(V * r + 0.5));
+}
+
+TRect TCanvas::ToDevice(const TRect& R) const {
+  if (!Scaled()) return R;
+  return TRect{Snap(R.Left), Snap(R.Top), Snap(R.Right), Snap(R.Bottom)};
+}
+
+TRect TCanvas::DeviceClip() const {
+  if (!target_) return TRect{};
+  const TRect all{0, 0, target_->width(), target_->height()};
+  return clip_ ? all.Intersected(ToDevice(*clip_)) : all;
+}
+
+void TCanvas::PaintArea(const QPainterPath& Path, TColor Color, TPenMode Mode) {
+  if (Path.isEmpty()) return;
+  const double r = Ratio();
+  const QRectF b = Path.boundingRect();
+  const TRect box = TRect{int(std::floor(b.left() * r)) - 1, int(std::floor(b.top() * r)) - 1,
+                          int(std::ceil(b.right() * r)) + 1, int(std::ceil(b.bottom() * r)) + 1}
+                        .Intersected(DeviceClip());
+  if (box.IsEmpty()) return;
+  // How much of each device pixel the shape covers, 0..255.
+  QImage mask(box.Width(), box.Height(), QImage::Format_Alpha8);
+  mask.fill(0);
+  {
+    QPainter p(&mask);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.translate(-box.Left, -box.Top);
+    p.scale(r, r);
+    p.fillPath(Path, QColor(0, 0, 0, 255));
+  }
+  const std::uint32_t pen = ColorToQRgb(Color) & 0x00FFFFFFu;
+  for (int y = box.Top; y < box.Bottom; ++y) {
+    const uchar* cover = mask.constScanLine(y - box.Top);
+    auto* row = reinterpret_cast<std::uint32_t*>(target_->scanLine(y));
+    for (int x = box.Left; x < box.Right; ++x) {
+      const unsigned a = cover[x - box.Left];
+      if (a == 0 || (!excluded_.empty() && Excluded(x, y))) continue;
+      const std::uint32_t under = row[x] & 0x00FFFFFFu;
+      std::uint32_t full = pen;
+      if (Mode == pmNot) full = ~under & 0x00FFFFFFu;
+      if (Mode == pmXor) full = under ^ pen;
+      row[x] = MixPixels(under, full, a);
+    }
+  }
+}
+
+void TCanvas::PaintShape(const QPainterPath& Fill, const QPainterPath& Outline, bool Closed) {
+  if (Brush.Style != bsClear && !Fill.isEmpty()) PaintArea(Fill, Brush.Color, pmCopy);
+  if (Pen.Style == psClear || Outline.isEmpty()) return;
+  QPainterPathStroker stroker;
+  stroker.setWidth(std::max(1, Pen.Width));
+  stroker.setJoinStyle(Qt::MiterJoin);
+  stroker.setCapStyle(Closed ? Qt::FlatCap : Qt::SquareCap);
+  QPainterPath area = stroker.createStroke(Outline);
+  area.setFillRule(Qt::WindingFill);
+  PaintArea(area.simplified(), Pen.Color, Pen.Mode);
+}
+
+void TCanvas::DeviceLineTo(int X, int Y) {
+  const TPoint from = penPos_;
+  penPos_ = TPoint{X, Y};
+  if (!target_ || target_->isNull() || Pen.Style == psClear || from == penPos_) return;
+  // From the start pixel's near edge up to the end pixel's near edge: the end point is
+  // left out as at ratio 1.
+  const double dx = X - from.X, dy = Y - from.Y;
+  const double len = std::hypot(dx, dy);
+  const double ux = dx / len * 0.5, uy = dy / len * 0.5;
+  QPainterPath line(QPointF(from.X + 0.5 - ux, from.Y + 0.5 - uy));
+  line.lineTo(X + 0.5 - ux, Y + 0.5 - uy);
+  QPainterPathStroker stroker;
+  stroker.setWidth(std::max(1, Pen.Width));
+  stroker.setCapStyle(Qt::FlatCap);
+  PaintArea(stroker.createStroke(line), Pen.Color, Pen.Mode);
+}
+
+void TCanvas::DeviceStretch(const TRect& R, const QImage& Image) {
+  const double r = Ratio();
+  const TRect d = ToDevice(R);
+  const TRect c = d.Intersected(DeviceClip());
+  if (c.IsEmpty() || d.IsEmpty()) return;
+  const QImage src = Image.format() == QImage::Format_RGB32 ? Image : Image.convertToFormat(QImage::Format_RGB32);
+  const int sw = src.width(), sh = src.height();
+  // A picture built at this ratio holds device pixels already.
+  const bool devicePicture = std::abs(Image.devicePixelRatio() - r) < 1e-9;
+  auto sourceIndex = [&](int D, int Near, int DeviceSize, int LogicalNear, int LogicalSize, int SourceSize) {
+    long long s = 0;
+    if (devicePicture && std::abs(SourceSize - DeviceSize) <= 1) {
+      s = D - Near;  // made for this place: copied pixel for pixel
+    } else if (devicePicture) {
+      s = (long long)(D - Near) * SourceSize / DeviceSize;
+    } else {
+      // The device pixel's centre in logical pixels, taken through the rule of ratio 1.
+      const double x = (D + 0.5) / r - 0.5 - LogicalNear;
+      s = (long long)std::floor(x * SourceSize / LogicalSize);
+    }
+    return int(std::clamp<long long>(s, 0, SourceSize - 1));
+  };
+  std::vector<int> cols(c.Width());
+  for (int x = c.Left; x < c.Right; ++x)
+    cols[x - c.Left] = sourceIndex(x, d.Left, d.Width(), R.Left, R.Width(), sw);
+  for (int y = c.Top; y < c.Bottom; ++y) {
+    const int sy = sourceIndex(y, d.Top, d.Height(), R.Top, R.Height(), sh);
+    const auto* in = reinterpret_cast<const std::uint32_t*>(src.constScanLine(sy));
+    auto* out = reinterpret_cast<std::uint32_t*>(target_->scanLine(y));
+    for (int x = c.Left; x < c.Right; ++x)
+      if (excluded_.empty() || !Excluded(x, y)) out[x] = kOpaque | in[cols[x - c.Left]];
+  }
+}
