@@ -8,6 +8,7 @@
 #include "core/HintFormat.h"
 #include "core/MathUtils.h"
 #include "core/RGBHSLUtils.h"
+#include "platform/Chrome.h"
 #include "platform/SysColors.h"
 
 namespace {
@@ -285,12 +286,12 @@ void THexaColorPicker::DrawSliderMarker(TCanvas& c) {
   c.Pen.Mode = pmCopy;
   c.Brush.Style = bsSolid;
   if (newArrowStyle_) {
-    c.Brush.Color = clWhite;
+    c.Brush.Color = ChromeColor(clWhite, this);
     c.Pen.Color = clBtnShadow;
     c.Polygon({{x, y}, {x + 4, y - 4}, {x + 6, y - 4}, {x + 7, y - 3}, {x + 7, y + 3}, {x + 6, y + 4}, {x + 4, y + 4}});
   } else {
-    c.Brush.Color = clBlack;
-    c.Pen.Color = clBlack;
+    c.Brush.Color = ChromeColor(clBlack, this);
+    c.Pen.Color = c.Brush.Color;
     c.Polygon({{x, y}, {x + 6, y - 4}, {x + 6, y + 4}});
   }
 }

@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/Chrome.h"
+
 namespace {
 
 constexpr TColor kUnfocusedArrow = 0x808080;
@@ -146,7 +148,7 @@ void TmbTrackBarPicker::DrawIndicator(int P) {
     c.Pen.Color = clBtnShadow;
   } else {
     // Plain arrows show the focus: black while focused, gray otherwise.
-    const TColor color = Focused() ? clBlack : kUnfocusedArrow;
+    const TColor color = ChromeColor(Focused() ? clBlack : kUnfocusedArrow, this);
     c.Brush.Color = color;
     c.Pen.Color = color;
   }

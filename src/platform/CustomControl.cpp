@@ -13,6 +13,8 @@
 #include <cmath>
 
 #include "core/HintFormat.h"
+#include "platform/FocusRing.h"
+#include "platform/PageColor.h"
 #include "platform/SysColors.h"
 
 namespace {
@@ -68,8 +70,8 @@ void TCustomControl::SetParentBackground(bool Value) {
 
 TColor TCustomControl::ParentBackgroundColor() const {
   const QWidget* p = parentWidget();
-  const QPalette pal = p ? p->palette() : QApplication::palette();
-  return FromQColor(pal.color(p ? p->backgroundRole() : QPalette::Window));
+  if (!p) return FromQColor(QApplication::palette().color(QPalette::Window));
+  return FromQColor(PageColorBehind(*p));
 }
 
 void TCustomControl::Resize() {
@@ -277,11 +279,13 @@ void TCustomControl::wheelEvent(QWheelEvent* e) {
 
 void TCustomControl::focusInEvent(QFocusEvent* e) {
   QWidget::focusInEvent(e);
+  TFocusRing::Mark(this, true);
   CMEnter();
 }
 
 void TCustomControl::focusOutEvent(QFocusEvent* e) {
   QWidget::focusOutEvent(e);
+  TFocusRing::Mark(this, false);
   CMExit();
 }
 

@@ -4,10 +4,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <cmath>
 #include <QScrollBar>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
+
+#include "platform/FocusRing.h"
 
 TCustomListBox::TCustomListBox(QWidget* Parent) : QAbstractScrollArea(Parent), color_(clWindow) {
   setFocusPolicy(Qt::StrongFocus);
@@ -219,6 +221,16 @@ void TCustomListBox::keyPressEvent(QKeyEvent* e) {
   SetItemIndex(std::clamp(next, 0, Count() - 1));
   if (OnClick) OnClick(this);
   e->accept();
+}
+
+void TCustomListBox::focusInEvent(QFocusEvent* e) {
+  QAbstractScrollArea::focusInEvent(e);
+  TFocusRing::Mark(this, true);
+}
+
+void TCustomListBox::focusOutEvent(QFocusEvent* e) {
+  QAbstractScrollArea::focusOutEvent(e);
+  TFocusRing::Mark(this, false);
 }
 
 void TCustomListBox::ShowHintAt(const QPoint& Local, const QPoint& Global) {

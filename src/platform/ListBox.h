@@ -86,6 +86,9 @@ class TCustomListBox : public QAbstractScrollArea, public TAccessibleSource {
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  // The focus ring around the list (TFocusRing).
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
   bool viewportEvent(QEvent* e) override;
   void scrollContentsBy(int dx, int dy) override;
 

@@ -9,6 +9,7 @@
 #include "core/Exceptions.h"
 #include "core/HintFormat.h"
 #include "core/RGBHSLUtils.h"
+#include "platform/Chrome.h"
 #include "swatches/mbColorPreview.h"
 
 namespace {
@@ -116,7 +117,7 @@ void TmbColorList::DrawSwatch(const TRect& S, TColor Value, bool Selected) {
     Fill(c, Inset(S, 4), Value);
   } else {
     DrawSunkenOuter(c, S);
-    c.Pen.Color = clBlack;
+    c.Pen.Color = ChromeColor(clBlack, this);
     c.Brush.Style = bsSolid;
     c.Brush.Color = Value;
     c.Rectangle(Inset(S, 2));

@@ -10,6 +10,7 @@
 #include "core/Exceptions.h"
 #include "core/HintFormat.h"
 #include "core/sStrUtils.h"
+#include "platform/Chrome.h"
 #include "platform/Edges.h"
 #include "swatches/mbColorPreview.h"
 
@@ -425,7 +426,7 @@ void TmbColorPalette::DrawFrame(TRect& R, int Index) {
   }
   if (cellState_ == ccsNone) {
     c.Pen = TPen{};
-    c.Pen.Color = clBlack;
+    c.Pen.Color = ChromeColor(clBlack, this);
     Line(c, R.Left, R.Top, R.Left, R.Bottom - 1);
     Line(c, R.Left, R.Bottom - 1, R.Right, R.Bottom - 1);
     if (R.Top == 0) Line(c, R.Left, 0, R.Right, 0);
