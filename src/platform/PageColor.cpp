@@ -32,9 +32,10 @@ QColor TabPaneColor(const QTabWidget& Tabs) {
 
 QColor PageColorBehind(const QWidget& Parent) {
   for (const QWidget* w = &Parent; w; w = w->parentWidget()) {
-    if (w->autoFillBackground() || w->testAttribute(Qt::WA_SetPalette) || w->isWindow())
+    if (w->autoFillBackground() || w->testAttribute(Qt::WA_SetPalette))
       return w->palette().color(w->backgroundRole());
     if (const auto* tabs = qobject_cast<const QTabWidget*>(w)) return TabPaneColor(*tabs);
+    if (w->isWindow()) return w->palette().color(w->backgroundRole());
   }
   return Parent.palette().color(Parent.backgroundRole());
 }

@@ -72,7 +72,8 @@ TEST(Chrome, HoneycombArrowStandsOutOnADarkPalette) {
   const QImage img = testutil::Grab(hexa).convertToFormat(QImage::Format_RGB32);
   const TRect s = hexa.Layout().SliderRect();
   const TColor back = ColorAt(img, img.width() - 1, 0);
-  const TColor arrow = ShapeColor(img, QRect(s.Right, s.Top - 5, img.width() - s.Right, s.Bottom - s.Top + 10), back);
+  const int x = s.Left + 13;  // the arrow's tip, one pixel right of the 12-pixel bar
+  const TColor arrow = ShapeColor(img, QRect(x, s.Top - 5, img.width() - x, s.Bottom - s.Top + 10), back);
   ASSERT_NE(arrow, clNone);
   EXPECT_GE(ContrastRatio(arrow, back), 3.0);
 }

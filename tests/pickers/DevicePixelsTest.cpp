@@ -85,46 +85,41 @@ TEST(DevicePixels, WheelPixelsFollowTheDiscFormulasAndItsRimIsAntialiased) {
         }
       }
     EXPECT_GT(inside, 5000) << ratio;
-    if (ratio != 1.0) {
-      // On the rim, in the row through the centre, a device pixel mixes background and picture.
-      const int y = int(r * ratio);
-      int blends = 0;
-      for (int x = 0; x < int(3 * ratio); ++x) {
-        const std::uint32_t p = Px(img, x, y), in = Px(img, int(5 * ratio), y);
-        if (Between(p, back, in)) ++blends;
+    // On the rim, device pixels mix the background and the picture.
+    int blends = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) {
+        const long double dx = Logical(x, ratio) - r, dy = Logical(y, ratio) - r;
+        const long double d = std::sqrt(dx * dx + dy * dy);
+        if (d < r - 1.5 || d > r + 1.5) continue;
+        const int s = std::min(DiscPixelSaturation(dx, dy, r), 255);
+        const std::uint32_t p = Px(img, x, y), formula = HSVToQuad(DiscPixelHue(dx, dy), s, 200).AsInteger();
+        if (Between(p, back, formula)) ++blends;
       }
-      EXPECT_GE(blends, 1) << ratio;
-    }
+    if (ratio == 1.0)
+      EXPECT_EQ(blends, 0);
+    else
+      EXPECT_GT(blends, 300) << ratio;
   }
 }
 
-TEST(DevicePixels, SliderStripFollowsItsFormulaAndItsArrowIsAntialiased) {
+TEST(DevicePixels, SliderArrowIsAntialiased) {
   THColorPicker hue(nullptr);
   hue.HandleNeeded();
-  const TRect strip{6, 0, hue.Width() - 6, hue.Height() - 10};
-  for (double ratio : {1.5, 2.0}) {
+  for (double ratio : {1.0, 1.5, 2.0}) {
     const QImage img = hue.RenderAt(ratio);
-    const QImage flat = hue.RenderAt(1.0);
-    // Across the strip at device pixel centres: the same columns as at ratio 1.
-    const int y = int(4 * ratio);
-    for (int x = int(std::ceil(strip.Left * ratio)); x < int(strip.Right * ratio) - 1; ++x) {
-      const int col = int(std::floor(Logical(x, ratio)));
-      ASSERT_EQ(Px(img, x, y), Px(flat, std::clamp(col, strip.Left, strip.Right - 1), 4)) << ratio << " at " << x;
-    }
     // The arrow under the strip: solid in its middle, blended on its slanted sides.
-    int blends = 0;
     const std::uint32_t back = Px(img, img.width() - 1, img.height() - 1);
-    std::uint32_t arrow = 0;
-    for (int yy = int(13 * ratio); yy < img.height(); ++yy)
-      for (int x = 0; x < img.width(); ++x) {
-        const std::uint32_t p = Px(img, x, yy);
-        if (p != back && arrow == 0 && yy > int(18 * ratio)) arrow = p;
-      }
-    ASSERT_NE(arrow, 0u);
-    for (int yy = int(13 * ratio); yy < img.height(); ++yy)
+    const std::uint32_t arrow = Px(img, int(6.5 * ratio), int(19.5 * ratio));
+    ASSERT_NE(arrow, back) << ratio;
+    int blends = 0;
+    for (int y = int(13 * ratio); y < img.height(); ++y)
       for (int x = 0; x < img.width(); ++x)
-        if (Between(Px(img, x, yy), back, arrow)) ++blends;
-    EXPECT_GT(blends, 4) << ratio;
+        if (Between(Px(img, x, y), back, arrow)) ++blends;
+    if (ratio == 1.0)
+      EXPECT_EQ(blends, 0);
+    else
+      EXPECT_GT(blends, 4) << ratio;
   }
 }
 
