@@ -287,7 +287,7 @@ void THexaColorPicker::DrawSliderMarker(TCanvas& c) {
   c.Brush.Style = bsSolid;
   if (newArrowStyle_) {
     c.Brush.Color = ChromeColor(clWhite, this);
-    c.Pen.Color = clBtnShadow;
+    c.Pen.Color = IsDarkPalette(palette()) ? ChromeColor(clBlack, this) : clBtnShadow;
     c.Polygon({{x, y}, {x + 4, y - 4}, {x + 6, y - 4}, {x + 7, y - 3}, {x + 7, y + 3}, {x + 6, y + 4}, {x + 4, y + 4}});
   } else {
     c.Brush.Color = ChromeColor(clBlack, this);

@@ -145,7 +145,9 @@ void TmbTrackBarPicker::DrawIndicator(int P) {
   }
   if (newArrowStyle_) {
     c.Brush.Color = clWindow;
-    c.Pen.Color = clBtnShadow;
+    // The shadow color outlines the arrow on a light page; on a dark one it would
+    // vanish, so the outline takes the page's text color there.
+    c.Pen.Color = IsDarkPalette(palette()) ? ChromeColor(clBlack, this) : clBtnShadow;
   } else {
     // Plain arrows show the focus: black while focused, gray otherwise.
     const TColor color = ChromeColor(Focused() ? clBlack : kUnfocusedArrow, this);
