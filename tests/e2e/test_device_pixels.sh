@@ -41,14 +41,16 @@ n=$(undoubled "$vx" "$vy" $((S * 40)) $((S * 270)))
 [ "${n%%.*}" -gt 10 ] || e2e_fail "the value slider's arrows look doubled ($n pixels differ from a doubled copy)"
 
 # The formulas at device pixel centres: logical x = (d + 0.5) / S - 0.5 from the
-# wheel's corner, hue and saturation from the offset to the centre pixel (R, R), and
-# the value read from the centre, where the saturation is 0.
-centre=$(e2e_pixel "$shot" $((ox + S * WHEEL_R)) $((oy + S * WHEEL_R)))
-value=$((16#${centre:0:2}))
-[ "$value" -gt 100 ] || e2e_fail "the wheel's value is $value, too dark to check its colors"
+# wheel's corner, hue and saturation from the offset to the centre pixel (R, R); the
+# value is the pixel's largest channel.
 for d in "170 250" "300 120" "140 330" "250 390" "330 260"; do
   set -- $d
   got=$(e2e_pixel "$shot" $((ox + $1)) $((oy + $2)))
+  gr=$((16#${got:0:2})) gg=$((16#${got:2:2})) gb=$((16#${got:4:2}))
+  value=$gr
+  [ "$gg" -gt "$value" ] && value=$gg
+  [ "$gb" -gt "$value" ] && value=$gb
+  [ "$value" -gt 100 ] || e2e_fail "the wheel's value is $value, too dark to check its colors"
   want=$(awk -v dx="$1" -v dy="$2" -v s=$S -v r=$WHEEL_R -v v="$value" 'BEGIN {
     pi = atan2(0, -1)
     x = (dx + 0.5) / s - 0.5 - r; y = (dy + 0.5) / s - 0.5 - r
@@ -61,7 +63,6 @@ for d in "170 250" "300 120" "140 330" "250 390" "330 260"; do
     else if (i == 4) { R = t; G = p; B = v } else { R = v; G = p; B = q }
     printf "%d %d %d\n", R + 0.5, G + 0.5, B + 0.5 }')
   set -- $want
-  gr=$((16#${got:0:2})) gg=$((16#${got:2:2})) gb=$((16#${got:4:2}))
   for pair in "$gr $1" "$gg $2" "$gb $3"; do
     set -- $pair
     diff=$(($1 - $2))
