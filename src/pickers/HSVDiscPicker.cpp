@@ -136,14 +136,20 @@ void THSVDiscPicker::EndScaledDiscPaint() {
   // Outside the clip shape the background comes back; on its edge the two are mixed by
   // how much of each device pixel the shape covers.
   QImage& target = *Canvas().Target();
-  QImage cover(target.size(), QImage::Format_Alpha8);
-  cover.fill(0);
-  {
-    QPainter p(&cover);
+  // The cover is kept while the shape, the size and the ratio stay.
+  const QPainterPath shape = ClipShape();
+  if (cover_.size() != target.size() || cover_.devicePixelRatio() != PaintRatio() || coverShape_ != shape) {
+    cover_ = QImage(target.size(), QImage::Format_Alpha8);
+    cover_.fill(0);
+    QPainter p(&cover_);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.scale(PaintRatio(), PaintRatio());
-    p.fillPath(ClipShape(), QColor(0, 0, 0, 255));
+    p.fillPath(shape, QColor(0, 0, 0, 255));
+    p.end();
+    cover_.setDevicePixelRatio(PaintRatio());
+    coverShape_ = shape;
   }
+  const QImage& cover = cover_;
   for (int y = 0; y < target.height(); ++y) {
     const auto* from = reinterpret_cast<const std::uint32_t*>(beneath_.constScanLine(y));
     const uchar* a = cover.constScanLine(y);

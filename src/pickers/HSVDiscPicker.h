@@ -90,4 +90,6 @@ class THSVDiscPicker : public TmbColorPickerControl {
   TDiscGeometry geometry_;
   TBitmap32 buffer_;
   QImage beneath_;  // the background under the clipped-away pixels during a paint
+  QImage cover_;    // how much of each device pixel the clip shape covers
+  QPainterPath coverShape_;
 };

@@ -65,15 +65,31 @@ void TCanvas::PaintArea(const QPainterPath& Path, TColor Color, TPenMode Mode) {
 }
 
 void TCanvas::PaintShape(const QPainterPath& Fill, const QPainterPath& Outline, bool Closed) {
-  if (Brush.Style != bsClear && !Fill.isEmpty()) PaintArea(Fill, Brush.Color, pmCopy);
-  if (Pen.Style == psClear || Outline.isEmpty()) return;
-  QPainterPathStroker stroker;
-  stroker.setWidth(std::max(1, Pen.Width));
-  stroker.setJoinStyle(Qt::MiterJoin);
-  stroker.setCapStyle(Closed ? Qt::FlatCap : Qt::SquareCap);
+  const bool fill = Brush.Style != bsClear && !Fill.isEmpty();
+  const bool outline = Pen.Style != psClear && !Outline.isEmpty();
+  const QPen pen(QBrush(ToQColor(Pen.Color)), std::max(1, Pen.Width), Qt::SolidLine,
+                 Closed ? Qt::FlatCap : Qt::SquareCap, Qt::MiterJoin);
+  if ((!outline || Pen.Mode == pmCopy) && excluded_.empty()) {
+    // Plain painting: Qt's antialiasing blends by coverage as PaintArea would.
+    QPainter p(target_);
+    ClipPainter(p);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(outline ? pen : QPen(Qt::NoPen));
+    p.setBrush(fill ? QBrush(ToQColor(Brush.Color)) : QBrush(Qt::NoBrush));
+    if (fill && outline && Fill == Outline) {
+      p.drawPath(Fill);  // one pass for a shape filled and outlined alike
+      return;
+    }
+    if (fill) p.fillPath(Fill, ToQColor(Brush.Color));
+    if (outline) p.strokePath(Outline, pen);
+    return;
+  }
+  if (fill) PaintArea(Fill, Brush.Color, pmCopy);
+  if (!outline) return;
+  QPainterPathStroker stroker(pen);
   QPainterPath area = stroker.createStroke(Outline);
   area.setFillRule(Qt::WindingFill);
-  PaintArea(area.simplified(), Pen.Color, Pen.Mode);
+  PaintArea(area, Pen.Color, Pen.Mode);
 }
 
 void TCanvas::DeviceLineTo(int X, int Y) {
