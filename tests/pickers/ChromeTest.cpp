@@ -4,6 +4,8 @@
 // shows a focus ring.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QApplication>
 #include <QStyleFactory>
 #include <QTabWidget>
@@ -90,8 +92,10 @@ TEST(Chrome, UnderALightPaletteTheArrowsKeepTheirExactColors) {
 }
 
 TEST(Chrome, BackgroundsTakeTheColorOfThePageTheySitOn) {
+  // A widget does not own the style it is given: the style outlives it.
+  const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
   QTabWidget tabs;
-  tabs.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  tabs.setStyle(fusion.get());
   auto* page = new QWidget;
   tabs.addTab(page, QStringLiteral("Wheel"));
   auto* wheel = new THSVColorPicker(page);
