@@ -1,31 +1,24 @@
-// Program entry: the command line, then the application, its title, the main window
-// and the message loop; or only the eyedropper (--pick); or, started by the program
-// itself, the metafile worker or the clipboard keeper.
-#include <QCoreApplication>
+// The `tintora` executable: a pick on X11 runs here, without Qt; anything else loads the
+// program's library and hands it the command line.
+#include <dlfcn.h>
+#include <cstdio>
 
-#include "app/ClipboardKeeper.h"
-#include "app/CommandLine.h"
-#include "app/MainForm.h"
-#include "app/MetafileWorker.h"
-#include "app/PickCommand.h"
-#include "app/ProgramIdentity.h"
-#include "platform/Application.h"
-#include "platform/SessionEnd.h"
+#include "ProgramEntry.h"
+#include "xgrab/QuickPick.h"
 
 int main(int argc, char** argv) {
-  if (IsMetafileWorkerCall(argc, argv)) return RunMetafileWorker(argc, argv);
-  if (IsClipboardKeeperCall(argc, argv)) return RunClipboardKeeper(argc, argv);
-  // Read before the application object, so --help and --version need no display.
-  const TCommandLineRequest request = ParseCommandLine(CommandLineArguments(argc, argv));
-  if (request.Action == TCommandLineRequest::caExit) return FinishCommandLine(request);
-  if (request.Action == TCommandLineRequest::caPick) return RunPick(request, argc, argv);
-  TApplication app(argc, argv);
-  ApplyProgramIdentity();
-  TfrmMain frmMain(QCoreApplication::applicationDirPath());
-  frmMain.show();
-  // Asked to stop from outside (the session ends, SIGTERM): as "Exit" in the tray menu,
-  // the window closes and saves the settings.
-  TSessionEndWatch sessionEnd;
-  sessionEnd.OnEnd = [&frmMain](QObject*) { frmMain.Exit1Click(nullptr); };
-  return app.exec();
+  int status = 0;
+  if (RunQuickPick(argc, argv, status)) return status;
+  // Found through the executable's run path: next to the build, or the installed folder.
+  void* program = dlopen(TINTORA_PROGRAM_LIBRARY, RTLD_LAZY | RTLD_LOCAL);
+  if (!program) {
+    std::fprintf(stderr, "tintora: cannot load the program: %s\n", dlerror());
+    return 127;
+  }
+  const auto entry = reinterpret_cast<decltype(&TintoraMain)>(dlsym(program, kProgramEntryName));
+  if (!entry) {
+    std::fprintf(stderr, "tintora: %s has no entry point: %s\n", TINTORA_PROGRAM_LIBRARY, dlerror());
+    return 127;
+  }
+  return entry(argc, argv);
 }

@@ -2,15 +2,15 @@
 // Leaving a text on the clipboard after the program ends.
 //
 // On X11 the clipboard is only a promise: the program that owns it hands its contents
-// to whoever pastes, and when it ends, the contents are gone. So a picked color is
-// handed to the desktop's clipboard manager when one runs; otherwise this program is
-// started again as a small keeper in the background (kClipboardKeeperSwitch, the text
-// on its standard input) that owns the clipboard until another program takes it over,
-// as xclip does. On Wayland wl-copy, where installed, does the same.
+// to whoever pastes, and when it ends, the contents are gone. So this program is started
+// again as a small keeper in the background (kClipboardKeeperSwitch, the text on its
+// standard input): it hands the text to the desktop's clipboard manager when one runs,
+// and otherwise owns the clipboard until another program takes it over, as xclip does.
+// On Wayland wl-copy, where installed, does the same.
 
 #include <QString>
 
-inline constexpr char kClipboardKeeperSwitch[] = "--keep-clipboard";
+#include "xgrab/KeeperStart.h"
 
 // Puts Text on the clipboard so that it stays there after this process ends; false
 // with Error set when that could not be done. Needs the application object.

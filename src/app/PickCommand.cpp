@@ -2,17 +2,14 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/AppPaths.h"
 #include "app/ClipboardKeeper.h"
 #include "core/PickText.h"
 #include "grab/ScreenWin.h"
-#include "platform/IniFile.h"
 #include "platform/ScreenPixels.h"
+#include "xgrab/PickSettings.h"
 
 namespace {
 
@@ -32,18 +29,6 @@ void OnQtMessage(QtMsgType Type, const QMessageLogContext&, const QString& Messa
   std::_Exit(kPickUnavailable);
 }
 
-// The window's "Show a loupe while grabbing a color", read from its settings file
-// where one exists; nothing is created or written.
-bool LoupeSetting() {
-  const QString exeDir = QCoreApplication::applicationDirPath();
-  QStringList candidates;
-  if (!IsInstalledCopy(exeDir)) candidates << exeDir + QStringLiteral("/Tintora.ini");
-  candidates << QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/Tintora.ini");
-  for (const QString& file : candidates)
-    if (QFileInfo(file).isFile()) return TIniFile(file).ReadBool(QStringLiteral("Settings"), QStringLiteral("ShowLoupe"), true);
-  return true;
-}
-
 }  // namespace
 
 int RunPick(const TCommandLineRequest& Request, int& argc, char** argv) {
@@ -55,7 +40,7 @@ int RunPick(const TCommandLineRequest& Request, int& argc, char** argv) {
 
   TScreenForm form;
   form.ReportFailure = false;
-  form.SetShowLoupe(LoupeSetting());
+  form.SetShowLoupe(PickLoupeSetting(QCoreApplication::applicationDirPath().toStdString()));
   form.ShowModal();
   if (!form.FailureText().isEmpty()) {
     PrintError(form.FailureText().replace(QLatin1Char('\n'), QLatin1Char(' ')));

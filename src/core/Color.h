@@ -9,6 +9,8 @@
 using TColor = std::int32_t;
 
 constexpr TColor clNone = 0x1FFFFFFF;         // no color
+// What a read of the screen gives for a point where no pixel can be read (off the desktop).
+constexpr TColor CLR_INVALID = static_cast<TColor>(0xFFFFFFFFu);
 constexpr TColor clCustom = 0x2FFFFFFF;       // palette cell standing for a custom color
 constexpr TColor clTransparent = 0x3FFFFFFF;  // palette cell standing for transparency
 

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
-#include <iterator>
 
 #include "core/Contrast.h"
 #include "core/HTMLColors.h"
@@ -13,8 +12,6 @@
 namespace {
 
 constexpr int kFrame = 1;
-// Below this zoom the grid would eat most of every square.
-constexpr int kGridFromZoom = 8;
 
 QColor QtColor(TColor C) { return QColor(GetRValue(C), GetGValue(C), GetBValue(C)); }
 
@@ -36,20 +33,10 @@ TLoupe::TLoupe(QWidget* Parent) : QWidget(Parent) {
   resize(SizeForZoom());
 }
 
-bool TLoupe::ZoomIn() {
-  const int* next = std::upper_bound(std::begin(kZooms), std::end(kZooms), zoom_);
-  if (next == std::end(kZooms)) return false;
-  zoom_ = *next;
-  if (placed_) FollowPointer(pointer_);
-  else resize(SizeForZoom());
-  update();
-  return true;
-}
-
-bool TLoupe::ZoomOut() {
-  const int* at = std::lower_bound(std::begin(kZooms), std::end(kZooms), zoom_);
-  if (at == std::begin(kZooms)) return false;
-  zoom_ = *(at - 1);
+bool TLoupe::StepZoom(int Steps) {
+  const int zoom = SteppedLoupeZoom(zoom_, Steps);
+  if (zoom == zoom_) return false;
+  zoom_ = zoom;
   if (placed_) FollowPointer(pointer_);
   else resize(SizeForZoom());
   update();
@@ -79,13 +66,9 @@ QRect TLoupe::CellRect(int Col, int Row) const {
 
 QRect TLoupe::PlaceFor(const QPoint& Pointer, const QRect& Screen) const {
   const QSize size = SizeForZoom();
-  int x = Pointer.x() + kOffset;
-  if (x + size.width() > Screen.right() + 1) x = Pointer.x() - kOffset - size.width();
-  int y = Pointer.y() + kOffset;
-  if (y + size.height() > Screen.bottom() + 1) y = Pointer.y() - kOffset - size.height();
-  x = std::clamp(x, Screen.left(), std::max(Screen.left(), Screen.right() + 1 - size.width()));
-  y = std::clamp(y, Screen.top(), std::max(Screen.top(), Screen.bottom() + 1 - size.height()));
-  return QRect(QPoint(x, y), size);
+  const TPoint at = PlaceLoupe(TPoint{Pointer.x(), Pointer.y()}, size.width(), size.height(),
+                               Bounds(Screen.x(), Screen.y(), Screen.width(), Screen.height()));
+  return QRect(QPoint(at.X, at.Y), size);
 }
 
 void TLoupe::FollowPointer(const QPoint& Pointer) {
@@ -112,7 +95,7 @@ void TLoupe::paintEvent(QPaintEvent*) {
         p.fillRect(cell, QtColor(c));
       }
     }
-  if (zoom_ >= kGridFromZoom) {
+  if (zoom_ >= kLoupeGridFromZoom) {
     // The grid: the first point of every square but the first, half covered.
     const QColor line(128, 128, 128, 110);
     const QRect grid = CellRect(0, 0).united(CellRect(kSpan - 1, kSpan - 1));
@@ -125,7 +108,7 @@ void TLoupe::paintEvent(QPaintEvent*) {
   // points (two of them once the squares are large enough to spare them).
   const TColor centre = CentreColor();
   const QRect mid = CellRect(kSpan / 2, kSpan / 2);
-  const int ring = zoom_ >= kGridFromZoom ? 2 : 1;
+  const int ring = zoom_ >= kLoupeGridFromZoom ? 2 : 1;
   p.setPen(QPen(OutlineFor(centre), ring));
   p.setBrush(Qt::NoBrush);
   p.drawRect(QRectF(mid).adjusted(-ring / 2.0, -ring / 2.0, ring / 2.0, ring / 2.0));

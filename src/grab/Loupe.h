@@ -12,24 +12,23 @@
 #include <vector>
 
 #include "core/Color.h"
+#include "core/LoupeLayout.h"
 
 class TLoupe : public QWidget {
   Q_OBJECT
  public:
   // Screen pixels across (and down) the loupe; the centre one is under the hot spot.
-  static constexpr int kSpan = 15;
-  // The zoom steps the mouse wheel moves through, and where a grab starts.
-  static constexpr int kZooms[] = {4, 8, 12, 16, 24};
-  static constexpr int kDefaultZoom = 8;
+  static constexpr int kSpan = kLoupeSpan;
+  static constexpr int kDefaultZoom = kLoupeDefaultZoom;
   // Distance in points from the hot spot to the loupe's nearest edge.
-  static constexpr int kOffset = 24;
+  static constexpr int kOffset = kLoupeOffset;
 
   explicit TLoupe(QWidget* Parent = nullptr);
 
   int Zoom() const { return zoom_; }
   // One step up (down) the zoom steps; false when already at the last (first) step.
-  bool ZoomIn();
-  bool ZoomOut();
+  bool ZoomIn() { return StepZoom(1); }
+  bool ZoomOut() { return StepZoom(-1); }
 
   // The kSpan x kSpan colors around the hot spot, row by row (CLR_INVALID where the
   // screen has no pixel); repaints.
@@ -54,6 +53,7 @@ class TLoupe : public QWidget {
 
  private:
   int TextHeight() const;
+  bool StepZoom(int Steps);
 
   int zoom_ = kDefaultZoom;
   std::vector<TColor> pixels_;

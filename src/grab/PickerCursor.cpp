@@ -1,28 +1,15 @@
 #include "grab/PickerCursor.h"
 
 #include <QBitmap>
-#include <QPainter>
-#include <QPolygonF>
 
 QImage PickerCursorImage() {
-  QImage img(32, 32, QImage::Format_ARGB32);
+  QImage img(kPickerCursorSize, kPickerCursorSize, QImage::Format_ARGB32);
   img.fill(Qt::transparent);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing, false);
-  // Drawn lying along the x axis from the tip at the origin, then turned so the
-  // dropper points down-left onto the hot spot.
-  p.translate(kPickerCursorHotSpot.x() + 0.5, kPickerCursorHotSpot.y() + 0.5);
-  p.rotate(-45);
-  p.setPen(QPen(Qt::black, 1));
-  p.setBrush(Qt::white);
-  p.drawPolygon(QPolygonF({{0, 0}, {4, -2}, {14, -2}, {14, 2}, {4, 2}}));  // tip and glass
-  p.setBrush(Qt::black);
-  p.drawRect(QRectF(14, -4, 3, 8));   // collar
-  p.drawRoundedRect(QRectF(17, -3, 8, 6), 3, 3);  // bulb
-  p.resetTransform();
-  p.setPen(Qt::black);
-  p.drawPoint(kPickerCursorHotSpot);
-  p.end();
+  for (int y = 0; y < kPickerCursorSize; ++y)
+    for (int x = 0; x < kPickerCursorSize; ++x) {
+      const TPickerCursorRow& row = kPickerCursorRows[y];
+      if (row.Mask >> x & 1u) img.setPixel(x, y, row.Shape >> x & 1u ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    }
   return img;
 }
 

@@ -19,9 +19,6 @@
 
 class QScreen;
 
-// The value a read gives for a point where no pixel can be read (outside the desktop).
-constexpr TColor CLR_INVALID = static_cast<TColor>(0xFFFFFFFFu);
-
 enum class TPickOutcome { poPicked, poCancelled, poUnavailable };
 
 class TScreenPixels {

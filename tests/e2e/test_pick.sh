@@ -94,6 +94,10 @@ wait_loupe_square() {  # col row color what
 xdotool mousemove 395 300
 pick_start
 wait_loupe_width 362 "wheel up to 24x" xdotool click 4
+# On X11 the pick runs in the executable itself, without loading Qt.
+pid=$(pgrep -f -- "^$prog --pick" | head -n 1 || true)
+[ -n "$pid" ] || e2e_fail "no pick process while the loupe shows"
+! grep -q libQt6 "/proc/$pid/maps" || e2e_fail "the pick on X11 loaded Qt"
 xdotool click 5
 wait_loupe_width 242 "wheel down to 16x"
 xdotool click 5 click 5
@@ -133,6 +137,10 @@ for i in "${!formats[@]}"; do
   pick_until_done xdotool click 1
   expect_pick 0 "${texts[$i]}" "--format ${formats[$i]}"
 done
+# Qt's own options hand the pick to the full program, which picks through Qt.
+pick_start --no-copy -platform xcb --format HEX
+pick_until_done xdotool click 1
+expect_pick 0 "#FF00FF" "a pick through Qt"
 [ "$(e2e_clipboard)" = other ] || e2e_fail "--no-copy changed the clipboard to '$(e2e_clipboard)'"
 [ -z "$(keepers)" ] || e2e_fail "--no-copy started a clipboard keeper"
 pick_start --format rgb

@@ -9,6 +9,7 @@ DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$stage/../install.log"
 
 expected=(
   usr/bin/tintora
+  usr/lib/tintora/libtintora.so
   "usr/share/applications/$id.desktop"
   "usr/share/metainfo/$id.metainfo.xml"
   "usr/share/icons/hicolor/scalable/apps/$id.svg"
@@ -27,6 +28,13 @@ done
 # Nothing installed that is not listed above (no tests, benchmarks or libraries).
 unexpected=$(cd "$stage" && find . -type f | sed 's|^\./||' | sort | comm -23 - <(printf '%s\n' "${expected[@]}" | sort))
 [ -z "$unexpected" ] || { echo "installed but not expected:" >&2; echo "$unexpected" >&2; status=1; }
+# The executable links no Qt (a pick on X11 runs without it) and finds the program's
+# library where it was installed.
+if readelf -d "$stage/usr/bin/tintora" | grep NEEDED | grep -q libQt; then
+  echo "/usr/bin/tintora links Qt" >&2; status=1
+fi
+version=$("$stage/usr/bin/tintora" --version 2>&1) || true
+[[ $version == "Tintora "* ]] || { echo "the installed program says: $version" >&2; status=1; }
 # Each render is a PNG of its own size.
 for size in 16 22 24 32 48 64 128 256; do
   got=$(identify -format '%m %wx%h' "$stage/usr/share/icons/hicolor/${size}x${size}/apps/$id.png")

@@ -1,0 +1,33 @@
+// The program: the command line, then the application, its title, the main window and
+// the message loop; or only the eyedropper (--pick); or, started by the program itself,
+// the metafile worker or the clipboard keeper.
+#include <QCoreApplication>
+
+#include "ProgramEntry.h"
+
+#include "app/ClipboardKeeper.h"
+#include "app/CommandLine.h"
+#include "app/MainForm.h"
+#include "app/MetafileWorker.h"
+#include "app/PickCommand.h"
+#include "app/ProgramIdentity.h"
+#include "platform/Application.h"
+#include "platform/SessionEnd.h"
+
+extern "C" __attribute__((visibility("default"))) int TintoraMain(int argc, char** argv) {
+  if (IsMetafileWorkerCall(argc, argv)) return RunMetafileWorker(argc, argv);
+  if (IsClipboardKeeperCall(argc, argv)) return RunClipboardKeeper(argc, argv);
+  // Read before the application object, so --help and --version need no display.
+  const TCommandLineRequest request = ParseCommandLine(CommandLineArguments(argc, argv));
+  if (request.Action == TCommandLineRequest::caExit) return FinishCommandLine(request);
+  if (request.Action == TCommandLineRequest::caPick) return RunPick(request, argc, argv);
+  TApplication app(argc, argv);
+  ApplyProgramIdentity();
+  TfrmMain frmMain(QCoreApplication::applicationDirPath());
+  frmMain.show();
+  // Asked to stop from outside (the session ends, SIGTERM): as "Exit" in the tray menu,
+  // the window closes and saves the settings.
+  TSessionEndWatch sessionEnd;
+  sessionEnd.OnEnd = [&frmMain](QObject*) { frmMain.Exit1Click(nullptr); };
+  return app.exec();
+}

@@ -1,0 +1,62 @@
+#include "xgrab/PickSettings.h"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "app/ProgramInfo.h"
+#include "core/IniDocument.h"
+
+namespace {
+
+constexpr char kSettingsFileName[] = "Tintora.ini";
+// The window refuses larger settings files; so does a pick.
+constexpr long long kMaxSettingsSize = 64LL << 20;
+
+bool IsDir(const std::string& Path) {
+  struct stat st {};
+  return ::stat(Path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool IsFile(const std::string& Path) {
+  struct stat st {};
+  return ::stat(Path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// An installed copy keeps its settings in the user's folders, never beside itself.
+bool IsInstalledCopy(const std::string& ExeDir) {
+  const std::string share = ExeDir + "/../share/";
+  return IsFile(share + "applications/" + kApplicationId + ".desktop") || IsDir(share + "tintora");
+}
+
+long long FileSize(const std::string& Path) {
+  struct stat st {};
+  return ::stat(Path.c_str(), &st) == 0 ? static_cast<long long>(st.st_size) : 0;
+}
+
+}  // namespace
+
+std::vector<std::string> SettingsFileCandidates(const std::string& ExeDir, const char* XdgConfigHome,
+                                                const char* Home) {
+  std::vector<std::string> files;
+  if (!IsInstalledCopy(ExeDir)) files.push_back(ExeDir + "/" + kSettingsFileName);
+  std::string config;
+  if (XdgConfigHome && XdgConfigHome[0] == '/') config = XdgConfigHome;
+  else if (Home && Home[0]) config = std::string(Home) + "/.config";
+  if (!config.empty()) files.push_back(config + "/" + kProgramName + "/" + kSettingsFileName);
+  return files;
+}
+
+bool PickLoupeSetting(const std::string& ExeDir) {
+  for (const std::string& file : SettingsFileCandidates(ExeDir, std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"))) {
+    if (!IsFile(file)) continue;
+    // One the window would not read leaves the default, as it does for the window.
+    if (FileSize(file) > kMaxSettingsSize) return true;
+    std::ifstream in(file, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return IniValueToInt(TIniDocument(text).Value("Settings", "ShowLoupe"), 1) != 0;
+  }
+  return true;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The window's settings a pick from the command line follows, read without creating or
+// writing anything.
+
+#include <string>
+#include <vector>
+
+// The settings files the window of a program run from ExeDir would use, in the order a
+// pick looks for them: next to a copy that was never installed, then the user's
+// configuration folder ($XDG_CONFIG_HOME, else ~/.config, then the program's name).
+std::vector<std::string> SettingsFileCandidates(const std::string& ExeDir, const char* XdgConfigHome,
+                                                const char* Home);
+
+// "Show a loupe while grabbing a color" from the first of those files that exists; on
+// (the window's default) when none does or the value is unreadable.
+bool PickLoupeSetting(const std::string& ExeDir);

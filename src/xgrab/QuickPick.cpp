@@ -1,0 +1,46 @@
+#include "xgrab/QuickPick.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/PickText.h"
+#include "xgrab/KeeperStart.h"
+#include "xgrab/PickArguments.h"
+#include "xgrab/PickSettings.h"
+#include "xgrab/ProgramFile.h"
+#include "xgrab/XEyedropper.h"
+
+namespace {
+
+void PrintError(const std::string& Text) { std::fprintf(stderr, "tintora: %s\n", Text.c_str()); }
+
+}  // namespace
+
+bool RunQuickPick(int argc, char** argv, int& Status) {
+  const auto args = PlainPickArguments(argc, argv);
+  if (!args) return false;
+  const char* display = std::getenv("DISPLAY");
+  if (!PickRunsOnX11(std::getenv("QT_QPA_PLATFORM"), std::getenv("XDG_SESSION_TYPE"), display)) return false;
+  TXEyedropper dropper;
+  if (!dropper.Open(display)) return false;
+  const TXPick pick = dropper.Run([] { return PickLoupeSetting(ExecutableDir()); });
+  if (pick.Outcome == TXPick::xpFailed) {
+    PrintError(pick.Failure);
+    Status = kPickUnavailable;
+  } else if (pick.Outcome == TXPick::xpCancelled) {
+    Status = kPickCancelled;
+  } else if (pick.Color == CLR_INVALID) {
+    PrintError("the pixel under the pointer could not be read.");
+    Status = kPickUnavailable;
+  } else {
+    const std::string text = PickText(args->Format, pick.Color);
+    std::printf("%s\n", text.c_str());
+    std::fflush(stdout);
+    std::string error;
+    if (args->Copy && !StartClipboardKeeper(ExecutablePath(), text, error))
+      PrintError("the color was not copied: " + error + ".");
+    Status = 0;
+  }
+  return true;
+}

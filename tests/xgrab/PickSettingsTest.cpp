@@ -1,0 +1,76 @@
+#include "xgrab/PickSettings.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <string>
+
+#include "app/ProgramInfo.h"
+
+namespace {
+
+// A scratch folder with a bin folder in it, the environment pointed at its own config folder.
+class PickSettingsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/tintora-settings-XXXXXX";
+    root_ = mkdtemp(pattern);
+    bin_ = root_ + "/bin";
+    mkdir(bin_.c_str(), 0700);
+    setenv("XDG_CONFIG_HOME", (root_ + "/config").c_str(), 1);
+  }
+  void TearDown() override {
+    unsetenv("XDG_CONFIG_HOME");
+    std::system(("rm -rf '" + root_ + "'").c_str());
+  }
+  void Write(const std::string& Path, const std::string& Text) {
+    std::system(("mkdir -p \"$(dirname '" + Path + "')\"").c_str());
+    std::ofstream(Path, std::ios::binary) << Text;
+  }
+  std::string UserFile() const { return root_ + "/config/" + kProgramName + "/Tintora.ini"; }
+
+  std::string root_, bin_;
+};
+
+TEST_F(PickSettingsTest, ACopyNeverInstalledLooksBesideItselfFirst) {
+  EXPECT_EQ(SettingsFileCandidates("/opt/t/bin", "/cfg", "/home/u"),
+            (std::vector<std::string>{"/opt/t/bin/Tintora.ini", std::string("/cfg/") + kProgramName + "/Tintora.ini"}));
+  // A relative XDG_CONFIG_HOME is ignored, as the desktop's rules say.
+  EXPECT_EQ(SettingsFileCandidates("/opt/t/bin", "cfg", "/home/u")[1],
+            std::string("/home/u/.config/") + kProgramName + "/Tintora.ini");
+  EXPECT_EQ(SettingsFileCandidates("/opt/t/bin", nullptr, nullptr).size(), 1u);
+
+  EXPECT_TRUE(PickLoupeSetting(bin_));  // no file at all
+  Write(UserFile(), "[Settings]\nShowLoupe=0\n");
+  EXPECT_FALSE(PickLoupeSetting(bin_));
+  Write(bin_ + "/Tintora.ini", "[Settings]\r\nShowLoupe=1\r\n");
+  EXPECT_TRUE(PickLoupeSetting(bin_));
+}
+
+TEST_F(PickSettingsTest, AnInstalledCopyReadsOnlyTheUsersFile) {
+  for (const std::string& marker : {std::string("/share/applications/") + kApplicationId + ".desktop",
+                                   std::string("/share/tintora/")}) {
+    SCOPED_TRACE(marker);
+    Write(root_ + marker + (marker.back() == '/' ? "x" : ""), "x");
+    Write(bin_ + "/Tintora.ini", "[Settings]\nShowLoupe=0\n");
+    EXPECT_EQ(SettingsFileCandidates(bin_, (root_ + "/config").c_str(), nullptr),
+              std::vector<std::string>{UserFile()});
+    EXPECT_TRUE(PickLoupeSetting(bin_));
+    Write(UserFile(), "[Settings]\nShowLoupe=0\n");
+    EXPECT_FALSE(PickLoupeSetting(bin_));
+    std::system(("rm -rf '" + root_ + "/share' '" + UserFile() + "'").c_str());
+  }
+}
+
+TEST_F(PickSettingsTest, DamagedFilesLeaveTheLoupeOn) {
+  for (const std::string& text : {std::string("ShowLoupe=0\n"), std::string("[Settings]\nShowLoupe=no\n"),
+                                 std::string("[Settings\nShowLoupe=0\n"), std::string("\0\xff\xfe[\x01", 5),
+                                 std::string("[Other]\nShowLoupe=0\n")}) {
+    Write(bin_ + "/Tintora.ini", text);
+    EXPECT_TRUE(PickLoupeSetting(bin_)) << text;
+  }
+}
+
+}  // namespace
