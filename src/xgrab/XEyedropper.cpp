@@ -1,6 +1,7 @@
 #include "xgrab/XEyedropper.h"
 
 #include <unistd.h>
+#include <xcb/randr.h>
 
 #include <algorithm>
 #include <cmath>
@@ -165,6 +166,28 @@ xcb_keysym_t TXEyedropper::KeysymOf(xcb_keycode_t Code) const {
   return keysymsPerCode_ > 0 && Code >= minKeycode_ && at < keysyms_.size() ? keysyms_[at] : 0;
 }
 
+void TXEyedropper::ReadMonitors() {
+  monitors_.clear();
+  const xcb_query_extension_reply_t* randr = xcb_get_extension_data(conn_, &xcb_randr_id);
+  if (randr && randr->present) {
+    const auto version =
+        Reply(xcb_randr_query_version_reply(conn_, xcb_randr_query_version(conn_, 1, 5), nullptr));
+    if (version && (version->major_version > 1 || version->minor_version >= 5)) {
+      const auto reply =
+          Reply(xcb_randr_get_monitors_reply(conn_, xcb_randr_get_monitors(conn_, root_.Root, 1), nullptr));
+      if (reply)
+        for (auto m = xcb_randr_get_monitors_monitors_iterator(reply.get()); m.rem; xcb_randr_monitor_info_next(&m))
+          monitors_.push_back(Bounds(m.data->x, m.data->y, m.data->width, m.data->height));
+    }
+  }
+}
+
+TRect TXEyedropper::MonitorAt(TPoint P) const {
+  for (const TRect& m : monitors_)
+    if (m.Contains(P)) return m;
+  return Bounds(0, 0, root_.Width, root_.Height);
+}
+
 double TXEyedropper::ReadDesktopScale() {
   std::string resources;
   constexpr char kName[] = "RESOURCE_MANAGER";
@@ -198,6 +221,7 @@ TXPick TXEyedropper::Run(const std::function<bool()>& LoupeWanted) {
   showLoupe_ = LoupeWanted();
   if (showLoupe_) {
     scale_ = ReadDesktopScale();
+    ReadMonitors();
     // Up at once where the pointer rests, so a pick started from the keyboard shows
     // what lies under it before the first move.
     MoveTo(pointer_);
@@ -316,7 +340,7 @@ void TXEyedropper::Zoom(int Steps) {
 void TXEyedropper::DrawLoupe() {
   if (!showLoupe_ || pixels_.empty()) return;
   const TLoupeImage image = ::DrawLoupe(pixels_, zoom_, scale_);
-  const TPoint at = PlaceLoupe(pointer_, image.Width, image.Height, Bounds(0, 0, root_.Width, root_.Height),
+  const TPoint at = PlaceLoupe(pointer_, image.Width, image.Height, MonitorAt(pointer_),
                                static_cast<int>(std::lround(kLoupeOffset * scale_)));
   const TRect place = Bounds(at.X, at.Y, image.Width, image.Height);
   if (loupe_ == XCB_NONE) {

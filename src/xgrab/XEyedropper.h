@@ -47,6 +47,10 @@ class TXEyedropper {
   void ReadKeyboardMapping();
   xcb_keysym_t KeysymOf(xcb_keycode_t Code) const;
   double ReadDesktopScale();
+  // The monitors' places (RandR), and the one the loupe stays on for the hot spot at P:
+  // the whole screen where the server names none.
+  void ReadMonitors();
+  TRect MonitorAt(TPoint P) const;
   xcb_generic_event_t* NextEvent();
   // The hot spot is at P: the loupe shows the pixels around it.
   void MoveTo(TPoint P);
@@ -62,6 +66,7 @@ class TXEyedropper {
   xcb_window_t loupe_ = XCB_NONE;
   xcb_gcontext_t loupeGc_ = XCB_NONE;
   TRect loupeRect_;
+  std::vector<TRect> monitors_;
   bool showLoupe_ = false;
   int zoom_ = kLoupeDefaultZoom;
   double scale_ = 1;

@@ -3,7 +3,7 @@
 # the pointer and zooms with the wheel, the arrow keys nudge onto a 1-pixel line,
 # Enter takes it, the text is printed and stays on the clipboard after the program has
 # ended; every --format, --no-copy, Escape, no display, a scale of 2, and the loupe
-# kept on the screen in a corner.
+# kept on the screen in a corner and on the monitor the pointer is on.
 source "$(dirname "$0")/lib.sh"
 e2e_start_x
 mkdir -p "$E2E_DIR/app"
@@ -200,4 +200,17 @@ read -r _ w h x y <<<"$(loupe)"
 e2e_shot "corner" >/dev/null
 pick_until_done xdotool key Escape
 expect_pick 1 "" "Escape in the corner"
+
+# 7. Two monitors, the right one shorter (640 x 600): near its bottom the loupe goes
+# above the pointer, not into the part of the screen no monitor shows.
+xrandr --setmonitor left 640/170x1024/270+0+0 screen >/dev/null
+xrandr --setmonitor right 640/170x600/160+640+0 none >/dev/null
+xdotool mousemove 900 590
+pick_start --no-copy
+wait_loupe_width 122 "the loupe on the shorter monitor"
+read -r _ w h x y <<<"$(loupe)"
+[ $((y + h)) -le 600 ] && [ $((y + h)) -le $((590 - 7)) ] && [ "$x" -ge 640 ] ||
+  e2e_fail "the loupe at $x,$y ${w}x$h leaves the shorter monitor"
+pick_until_done xdotool key Escape
+expect_pick 1 "" "Escape on two monitors"
 echo "PASS $E2E_NAME"
