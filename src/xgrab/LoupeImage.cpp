@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string>
 
 #include "core/Contrast.h"
@@ -49,8 +48,12 @@ class TCanvas {
  public:
   explicit TCanvas(TLoupeImage& Image) : img_(Image) {}
   void Fill(int X, int Y, int W, int H, TColor C) {
-    for (int y = std::max(Y, 0); y < std::min(Y + H, img_.Height); ++y)
-      for (int x = std::max(X, 0); x < std::min(X + W, img_.Width); ++x) Set(x, y, C);
+    const int left = std::max(X, 0), right = std::min(X + W, img_.Width);
+    if (left >= right) return;
+    for (int y = std::max(Y, 0); y < std::min(Y + H, img_.Height); ++y) {
+      TColor* row = &img_.Pixels[static_cast<std::size_t>(y) * img_.Width];
+      std::fill(row + left, row + right, C);
+    }
   }
   // Covers the rectangle with Color at Alpha (0..255) over what is there.
   void Blend(int X, int Y, int W, int H, TColor C, int Alpha) {

@@ -4,14 +4,13 @@
 #include <xcb/randr.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 
 #include "core/PickerCursorShape.h"
 #include "xgrab/DesktopScale.h"
-#include "xgrab/LoupeImage.h"
+#include "xgrab/XLoupeWindow.h"
 
 namespace {
 
@@ -121,8 +120,7 @@ bool TXEyedropper::TakeInput() {
 void TXEyedropper::ReleaseInput() {
   xcb_ungrab_pointer(conn_, XCB_CURRENT_TIME);
   xcb_ungrab_keyboard(conn_, XCB_CURRENT_TIME);
-  if (loupe_ != XCB_NONE) xcb_destroy_window(conn_, loupe_);
-  loupe_ = XCB_NONE;
+  loupe_.reset();
   xcb_destroy_window(conn_, hold_);
   xcb_free_cursor(conn_, cursor_);
   xcb_flush(conn_);
@@ -135,16 +133,8 @@ void TXEyedropper::CreateHoldWindow() {
   const std::uint32_t values[] = {1};
   xcb_create_window(conn_, XCB_COPY_FROM_PARENT, hold_, root_.Root, -10, -10, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                     root_.Visual, XCB_CW_OVERRIDE_REDIRECT, values);
-  SetNames(hold_, "Pick a color...");
+  NameX11Window(conn_, hold_, "Pick a color...");
   xcb_map_window(conn_, hold_);
-}
-
-void TXEyedropper::SetNames(xcb_window_t Window, const std::string& Title) {
-  xcb_change_property(conn_, XCB_PROP_MODE_REPLACE, Window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
-                      static_cast<std::uint32_t>(Title.size()), Title.data());
-  constexpr char kClass[] = "tintora\0Tintora";
-  xcb_change_property(conn_, XCB_PROP_MODE_REPLACE, Window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8, sizeof kClass,
-                      kClass);
 }
 
 void TXEyedropper::ReadKeyboardMapping() {
@@ -274,7 +264,7 @@ TXPick TXEyedropper::Run(const std::function<bool()>& LoupeWanted) {
       if (key == ksUp || (keypadArrows && key == ksKPUp)) Nudge(0, -step);
       if (key == ksDown || (keypadArrows && key == ksKPDown)) Nudge(0, step);
     } else if (type == XCB_EXPOSE) {
-      DrawLoupe();
+      if (loupe_) loupe_->Redraw();
     } else if (type == XCB_MAPPING_NOTIFY) {
       ReadKeyboardMapping();
     }
@@ -339,45 +329,6 @@ void TXEyedropper::Zoom(int Steps) {
 
 void TXEyedropper::DrawLoupe() {
   if (!showLoupe_ || pixels_.empty()) return;
-  const TLoupeImage image = ::DrawLoupe(pixels_, zoom_, scale_);
-  const TPoint at = PlaceLoupe(pointer_, image.Width, image.Height, MonitorAt(pointer_),
-                               static_cast<int>(std::lround(kLoupeOffset * scale_)));
-  const TRect place = Bounds(at.X, at.Y, image.Width, image.Height);
-  if (loupe_ == XCB_NONE) {
-    loupe_ = xcb_generate_id(conn_);
-    // Kept out of the window manager's hands, on top; it never takes input (the
-    // pointer and keyboard are held), and the pointer is never over it.
-    const std::uint32_t values[] = {0xefefef, 1, XCB_EVENT_MASK_EXPOSURE};
-    xcb_create_window(conn_, XCB_COPY_FROM_PARENT, loupe_, root_.Root, static_cast<std::int16_t>(place.Left),
-                      static_cast<std::int16_t>(place.Top), static_cast<std::uint16_t>(place.Width()),
-                      static_cast<std::uint16_t>(place.Height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, root_.Visual,
-                      XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
-    SetNames(loupe_, "Loupe");
-    loupeGc_ = xcb_generate_id(conn_);
-    xcb_create_gc(conn_, loupeGc_, loupe_, 0, nullptr);
-    xcb_map_window(conn_, loupe_);
-  } else if (place != loupeRect_) {
-    const std::uint32_t values[] = {static_cast<std::uint32_t>(place.Left), static_cast<std::uint32_t>(place.Top),
-                                    static_cast<std::uint32_t>(place.Width()),
-                                    static_cast<std::uint32_t>(place.Height())};
-    xcb_configure_window(conn_, loupe_,
-                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
-                         values);
-  }
-  loupeRect_ = place;
-  // The picture in the server's pixel format, in bands that fit the largest request.
-  const int stride = X11Stride(root_, image.Width);
-  const int bytes = root_.BitsPerPixel / 8;
-  const long maxRequest = static_cast<long>(xcb_get_maximum_request_length(conn_)) * 4 - 64;
-  const int band = static_cast<int>(std::clamp<long>(maxRequest / stride, 1, image.Height));
-  std::vector<std::uint8_t> data(static_cast<std::size_t>(stride) * band);
-  for (int top = 0; top < image.Height; top += band) {
-    const int rows = std::min(band, image.Height - top);
-    for (int y = 0; y < rows; ++y)
-      for (int x = 0; x < image.Width; ++x)
-        EncodeX11Pixel(root_, image.At(x, top + y), data.data() + static_cast<std::size_t>(y) * stride + x * bytes);
-    xcb_put_image(conn_, XCB_IMAGE_FORMAT_Z_PIXMAP, loupe_, loupeGc_, static_cast<std::uint16_t>(image.Width),
-                  static_cast<std::uint16_t>(rows), 0, static_cast<std::int16_t>(top), 0,
-                  static_cast<std::uint8_t>(root_.Depth), static_cast<std::uint32_t>(stride * rows), data.data());
-  }
+  if (!loupe_) loupe_ = std::make_unique<TXLoupeWindow>(root_);
+  loupe_->Show(pixels_, zoom_, scale_, pointer_, MonitorAt(pointer_));
 }

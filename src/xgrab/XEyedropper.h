@@ -9,12 +9,14 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/Color.h"
 #include "core/Geometry.h"
 #include "core/LoupeLayout.h"
+#include "xgrab/XLoupeWindow.h"
 #include "xgrab/XRoot.h"
 
 struct TXPick {
@@ -43,7 +45,6 @@ class TXEyedropper {
   void ReleaseInput();
   void CreateCursor();
   void CreateHoldWindow();
-  void SetNames(xcb_window_t Window, const std::string& Title);
   void ReadKeyboardMapping();
   xcb_keysym_t KeysymOf(xcb_keycode_t Code) const;
   double ReadDesktopScale();
@@ -63,9 +64,7 @@ class TXEyedropper {
   TX11Root root_;
   xcb_cursor_t cursor_ = XCB_NONE;
   xcb_window_t hold_ = XCB_NONE;
-  xcb_window_t loupe_ = XCB_NONE;
-  xcb_gcontext_t loupeGc_ = XCB_NONE;
-  TRect loupeRect_;
+  std::unique_ptr<TXLoupeWindow> loupe_;
   std::vector<TRect> monitors_;
   bool showLoupe_ = false;
   int zoom_ = kLoupeDefaultZoom;

@@ -96,6 +96,23 @@ void EncodeX11Pixel(const TX11Root& R, TColor Color, std::uint8_t* Data) {
   }
 }
 
+void EncodeX11Row(const TX11Root& R, const TColor* Colors, int Count, std::uint8_t* Data) {
+  // The usual case, 8 bits a channel in 32-bit little-endian pixels, without the
+  // general path's shifts.
+  if (R.BitsPerPixel == 32 && R.LsbFirst && R.Masks[0] == 0xff0000 && R.Masks[1] == 0xff00 && R.Masks[2] == 0xff) {
+    for (int i = 0; i < Count; ++i, Data += 4) {
+      const TColor c = Colors[i];
+      Data[0] = static_cast<std::uint8_t>(GetBValue(c));
+      Data[1] = static_cast<std::uint8_t>(GetGValue(c));
+      Data[2] = static_cast<std::uint8_t>(GetRValue(c));
+      Data[3] = 0;
+    }
+    return;
+  }
+  const int bytes = R.BitsPerPixel / 8;
+  for (int i = 0; i < Count; ++i, Data += bytes) EncodeX11Pixel(R, Colors[i], Data);
+}
+
 std::vector<TColor> ReadX11Area(const TX11Root& R, int X, int Y, int W, int H) {
   std::vector<TColor> out(static_cast<std::size_t>(std::max(W, 0)) * static_cast<std::size_t>(std::max(H, 0)),
                           CLR_INVALID);

@@ -36,3 +36,5 @@ std::vector<TColor> ReadX11Area(const TX11Root& R, int X, int Y, int W, int H);
 int X11Stride(const TX11Root& R, int Width);
 // Writes Color as one pixel in the server's format at Data.
 void EncodeX11Pixel(const TX11Root& R, TColor Color, std::uint8_t* Data);
+// Writes Count colors as a row of pixels in the server's format at Data.
+void EncodeX11Row(const TX11Root& R, const TColor* Colors, int Count, std::uint8_t* Data);
