@@ -208,8 +208,7 @@ TColor TScreenForm::ReadAt(int X, int Y) {
   std::vector<TColor> area = ScreenPixels().Area(X - half, Y - half, TLoupe::kSpan, TLoupe::kSpan);
   area.resize(TLoupe::kSpan * TLoupe::kSpan, CLR_INVALID);
   const TColor centre = area[half * TLoupe::kSpan + half];
-  const QScreen* through = windowHandle() ? windowHandle()->screen() : nullptr;
-  loupe_->FollowPointer(LogicalPoint(pointer_, through).toPoint());
+  loupe_->FollowPointer(LogicalPointer());
   loupe_->SetPixels(std::move(area));
   if (!loupe_->isVisible()) loupe_->show();
   return centre;
@@ -221,10 +220,8 @@ void TScreenForm::FormMouseMove(TShiftState, int X, int Y) {
   if (showHint_) {
     THintInfo info;
     info.CursorPos = TPoint{X, Y};
-    const QScreen* through = windowHandle() ? windowHandle()->screen() : nullptr;
-    const QPoint at = LogicalPoint(pointer_, through).toPoint();
     if (CMHintShow(info))
-      QToolTip::showText(at + QPoint(16, -16), HintDisplayText(info.HintStr), nullptr, QRect(), info.HideTimeout);
+      QToolTip::showText(LogicalPointer() + QPoint(16, -16), HintDisplayText(info.HintStr), nullptr, QRect(), info.HideTimeout);
   }
   if (OnPick) OnPick(this);
 }
@@ -266,6 +263,10 @@ bool TScreenForm::CMHintShow(THintInfo& HintInfo) {
   HintInfo.HideTimeout = 5000;
   HintInfo.HintStr = ScreenHintText(HintFormat, SelColor);
   return true;
+}
+
+QPoint TScreenForm::LogicalPointer() const {
+  return LogicalPoint(pointer_, windowHandle() ? windowHandle()->screen() : nullptr).toPoint();
 }
 
 TPoint TScreenForm::DeviceOf(const QPointF& Global) const {

@@ -94,8 +94,10 @@ class TScreenForm : public QWidget {
   // The hot spot at desktop point (X, Y): reads its color (with the loupe's pixels
   // around it in the same request) and moves the loupe.
   TColor ReadAt(int X, int Y);
-  // A global logical position of an event as a desktop point.
+  // A global logical position of an event as a desktop point, and the hot spot as a
+  // global logical position.
   TPoint DeviceOf(const QPointF& Global) const;
+  QPoint LogicalPointer() const;
 
   QEventLoop* loop_ = nullptr;
   bool showHint_ = false;

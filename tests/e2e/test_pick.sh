@@ -153,6 +153,19 @@ pick_start
 pick_until_done xdotool key Escape
 expect_pick 1 "" "Escape"
 [ "$(e2e_clipboard)" = "rgb(255, 0, 255)" ] || e2e_fail "a cancelled pick changed the clipboard"
+# Space and the keypad's Enter take the pixel as Enter does; a key with Ctrl, or Alt
+# alone, cancels.
+xdotool mousemove 401 500
+for key in space KP_Enter; do
+  pick_start --no-copy
+  pick_until_done xdotool key $key
+  expect_pick 0 "#$line" "$key on the line"
+done
+for key in ctrl+Right Alt_L; do
+  pick_start --no-copy
+  pick_until_done xdotool key $key
+  expect_pick 1 "" "$key"
+done
 
 # The window's settings file turns the loupe off for picks too, and a pick writes nothing.
 printf '[Settings]\nShowLoupe=0\n' >"$E2E_DIR/app/Tintora.ini"
