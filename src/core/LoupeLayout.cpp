@@ -3,6 +3,13 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/Contrast.h"
+
+TColor LoupeRingColor(TColor Centre) {
+  if (Centre == CLR_INVALID) return RGB(0, 0, 0);
+  return RelativeLuminance(Centre) > 0.179 ? RGB(0, 0, 0) : RGB(255, 255, 255);
+}
+
 int SteppedLoupeZoom(int Zoom, int Steps) {
   if (Steps > 0) {
     const int* next = std::upper_bound(std::begin(kLoupeZooms), std::end(kLoupeZooms), Zoom);

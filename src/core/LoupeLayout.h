@@ -2,6 +2,7 @@
 // The loupe's fixed numbers and where it goes beside the pointer. Sizes are in the
 // units the caller places windows in (points in Qt, device pixels straight on X11).
 
+#include "core/Color.h"
 #include "core/Geometry.h"
 
 // Screen pixels across (and down) the loupe; the centre one is under the hot spot.
@@ -13,6 +14,17 @@ inline constexpr int kLoupeDefaultZoom = 8;
 inline constexpr int kLoupeOffset = 24;
 // Below this zoom a grid would eat most of every square, and the centre's ring is thinner.
 inline constexpr int kLoupeGridFromZoom = 8;
+
+// The grid's lines: this gray over the squares at this opacity (0..255).
+inline constexpr TColor kLoupeGridColor = RGB(128, 128, 128);
+inline constexpr int kLoupeGridAlpha = 110;
+// A square off the screen: this gray, hatched in the lighter one.
+inline constexpr TColor kLoupeOffScreenColor = RGB(96, 96, 96);
+inline constexpr TColor kLoupeHatchColor = RGB(160, 160, 160);
+
+// The ring around the centre square: black around a light pixel, white around a dark
+// one (and black where there is no pixel).
+TColor LoupeRingColor(TColor Centre);
 
 // The zoom step after Zoom (Steps > 0) or before it (Steps < 0); Zoom itself at the
 // end of the steps.

@@ -5,7 +5,6 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "core/Contrast.h"
 #include "core/HTMLColors.h"
 #include "platform/ScreenPixels.h"
 
@@ -15,11 +14,6 @@ constexpr int kFrame = 1;
 
 QColor QtColor(TColor C) { return QColor(GetRValue(C), GetGValue(C), GetBValue(C)); }
 
-// Black around a light pixel, white around a dark one.
-QColor OutlineFor(TColor C) {
-  if (C == CLR_INVALID) return Qt::black;
-  return RelativeLuminance(C) > 0.179 ? Qt::black : Qt::white;
-}
 
 }  // namespace
 
@@ -89,15 +83,16 @@ void TLoupe::paintEvent(QPaintEvent*) {
       const QRect cell = CellRect(col, row);
       if (c == CLR_INVALID) {
         // Off the screen: nothing to show.
-        p.fillRect(cell, QColor(96, 96, 96));
-        p.fillRect(cell, QBrush(QColor(160, 160, 160), Qt::BDiagPattern));
+        p.fillRect(cell, QtColor(kLoupeOffScreenColor));
+        p.fillRect(cell, QBrush(QtColor(kLoupeHatchColor), Qt::BDiagPattern));
       } else {
         p.fillRect(cell, QtColor(c));
       }
     }
   if (zoom_ >= kLoupeGridFromZoom) {
     // The grid: the first point of every square but the first, half covered.
-    const QColor line(128, 128, 128, 110);
+    QColor line = QtColor(kLoupeGridColor);
+    line.setAlpha(kLoupeGridAlpha);
     const QRect grid = CellRect(0, 0).united(CellRect(kSpan - 1, kSpan - 1));
     for (int i = 1; i < kSpan; ++i) {
       p.fillRect(QRect(grid.left() + i * zoom_, grid.top(), 1, grid.height()), line);
@@ -109,7 +104,7 @@ void TLoupe::paintEvent(QPaintEvent*) {
   const TColor centre = CentreColor();
   const QRect mid = CellRect(kSpan / 2, kSpan / 2);
   const int ring = zoom_ >= kLoupeGridFromZoom ? 2 : 1;
-  p.setPen(QPen(OutlineFor(centre), ring));
+  p.setPen(QPen(QtColor(LoupeRingColor(centre)), ring));
   p.setBrush(Qt::NoBrush);
   p.drawRect(QRectF(mid).adjusted(-ring / 2.0, -ring / 2.0, ring / 2.0, ring / 2.0));
   // The frame and the text line.

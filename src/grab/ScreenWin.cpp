@@ -13,6 +13,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "core/GrabRules.h"
 #include "core/HTMLColors.h"
 #include "core/sStrUtils.h"
 #include "grab/Loupe.h"
@@ -24,10 +25,6 @@ namespace {
 
 const QString kDefaultHintFormat = QStringLiteral("RGB(%r, %g, %b)\rHex: %h");
 
-// How long to keep asking for the pointer and keyboard while someone else (a closing
-// menu, the window manager) still holds them.
-constexpr int kGrabRetryMs = 20;
-constexpr int kGrabGiveUpMs = 2000;
 
 TMouseButton ButtonOf(Qt::MouseButton B) {
   if (B == Qt::RightButton) return mbRight;
@@ -37,8 +34,6 @@ TMouseButton ButtonOf(Qt::MouseButton B) {
 
 bool NeedsPlatformGrab() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
-// Screen pixels a nudge moves with Shift held.
-constexpr int kShiftNudge = 10;
 
 // The whole desktop in device pixels.
 QRect DesktopDeviceRect() {
@@ -139,8 +134,7 @@ void TScreenForm::ShowModal() {
   if (loupe_) loupe_->hide();
   hide();
   if (refused)
-    Fail(QStringLiteral("Another program holds the mouse pointer, so no screen color can be grabbed now. "
-                        "Please try again."));
+    Fail(QString::fromLatin1(kPointerHeldText));
 }
 
 void TScreenForm::Fail(const QString& Text) {

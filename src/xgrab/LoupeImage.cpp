@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "core/Contrast.h"
 #include "core/HTMLColors.h"
 #include "core/LoupeLayout.h"
 
@@ -13,8 +12,6 @@ namespace {
 // The colors of a light desktop's window: its face and its text.
 constexpr TColor kFace = RGB(0xef, 0xef, 0xef);
 constexpr TColor kText = RGB(0, 0, 0);
-constexpr TColor kOffScreen = RGB(96, 96, 96);
-constexpr TColor kHatch = RGB(160, 160, 160);
 
 // 5 x 7 dots, one row per byte, the leftmost dot in bit 4.
 struct TGlyph {
@@ -115,22 +112,22 @@ TLoupeImage DrawLoupe(const std::vector<TColor>& Pixels, int Zoom, double Scale)
         continue;
       }
       // Off the screen: nothing to show but a hatch.
-      canvas.Fill(x, y, m.Cell, m.Cell, kOffScreen);
+      canvas.Fill(x, y, m.Cell, m.Cell, kLoupeOffScreenColor);
       for (int dy = 0; dy < m.Cell; ++dy)
         for (int dx = 0; dx < m.Cell; ++dx)
-          if ((x + dx + y + dy) % (8 * m.Frame) < m.Frame) canvas.Set(x + dx, y + dy, kHatch);
+          if ((x + dx + y + dy) % (8 * m.Frame) < m.Frame) canvas.Set(x + dx, y + dy, kLoupeHatchColor);
     }
   const int grid = kLoupeSpan * m.Cell;
   if (Zoom >= kLoupeGridFromZoom) {
     // The grid: the first line of every square but the first, half covered.
     for (int i = 1; i < kLoupeSpan; ++i) {
-      canvas.Blend(m.GridLeft + i * m.Cell, m.GridTop, m.Frame, grid, RGB(128, 128, 128), 110);
-      canvas.Blend(m.GridLeft, m.GridTop + i * m.Cell, grid, m.Frame, RGB(128, 128, 128), 110);
+      canvas.Blend(m.GridLeft + i * m.Cell, m.GridTop, m.Frame, grid, kLoupeGridColor, kLoupeGridAlpha);
+      canvas.Blend(m.GridLeft, m.GridTop + i * m.Cell, grid, m.Frame, kLoupeGridColor, kLoupeGridAlpha);
     }
   }
   // The centre: ringed just outside its square, over the neighbours' first lines.
   const TColor centre = pixel(kLoupeSpan / 2, kLoupeSpan / 2);
-  const TColor ring = centre != CLR_INVALID && RelativeLuminance(centre) <= 0.179 ? RGB(255, 255, 255) : kText;
+  const TColor ring = LoupeRingColor(centre);
   canvas.Ring(m.GridLeft + (kLoupeSpan / 2) * m.Cell, m.GridTop + (kLoupeSpan / 2) * m.Cell, m.Cell, m.Cell,
               (Zoom >= kLoupeGridFromZoom ? 2 : 1) * m.Frame, ring);
   // The frame, then the text centred in the band below the squares.

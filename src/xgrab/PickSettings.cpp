@@ -20,20 +20,18 @@ bool IsDir(const std::string& Path) {
   return ::stat(Path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool IsFile(const std::string& Path) {
+// The size of a regular file; -1 when Path is none.
+long long FileSize(const std::string& Path) {
   struct stat st {};
-  return ::stat(Path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return ::stat(Path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? static_cast<long long>(st.st_size) : -1;
 }
+
+bool IsFile(const std::string& Path) { return FileSize(Path) >= 0; }
 
 // An installed copy keeps its settings in the user's folders, never beside itself.
 bool IsInstalledCopy(const std::string& ExeDir) {
   const std::string share = ExeDir + "/../share/";
   return IsFile(share + "applications/" + kApplicationId + ".desktop") || IsDir(share + "tintora");
-}
-
-long long FileSize(const std::string& Path) {
-  struct stat st {};
-  return ::stat(Path.c_str(), &st) == 0 ? static_cast<long long>(st.st_size) : 0;
 }
 
 }  // namespace
@@ -51,9 +49,10 @@ std::vector<std::string> SettingsFileCandidates(const std::string& ExeDir, const
 
 bool PickLoupeSetting(const std::string& ExeDir) {
   for (const std::string& file : SettingsFileCandidates(ExeDir, std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"))) {
-    if (!IsFile(file)) continue;
+    const long long size = FileSize(file);
+    if (size < 0) continue;
     // One the window would not read leaves the default, as it does for the window.
-    if (FileSize(file) > kMaxSettingsSize) return true;
+    if (size > kMaxSettingsSize) return true;
     std::ifstream in(file, std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     return IniValueToInt(TIniDocument(text).Value("Settings", "ShowLoupe"), 1) != 0;

@@ -8,18 +8,13 @@
 #include <cstring>
 #include <memory>
 
+#include "core/GrabRules.h"
 #include "core/PickerCursorShape.h"
 #include "xgrab/DesktopScale.h"
 #include "xgrab/XLoupeWindow.h"
 
 namespace {
 
-// How long to keep asking for the pointer and keyboard while someone else (a closing
-// menu, the window manager, the desktop's shortcut handler) still holds them.
-constexpr int kGrabRetryMs = 20;
-constexpr int kGrabGiveUpMs = 2000;
-// Screen pixels a nudge moves with Shift held.
-constexpr int kShiftNudge = 10;
 
 constexpr xcb_keysym_t ksSpace = 0x0020, ksReturn = 0xff0d, ksEscape = 0xff1b, ksLeft = 0xff51, ksUp = 0xff52,
                        ksRight = 0xff53, ksDown = 0xff54, ksKPEnter = 0xff8d, ksKPLeft = 0xff96, ksKPUp = 0xff97,
@@ -199,8 +194,7 @@ TXPick TXEyedropper::Run(const std::function<bool()>& LoupeWanted) {
     if (waited >= kGrabGiveUpMs) {
       ReleaseInput();
       TXPick refused;
-      refused.Failure =
-          "Another program holds the mouse pointer, so no screen color can be grabbed now. Please try again.";
+      refused.Failure = kPointerHeldText;
       return refused;
     }
     ::usleep(kGrabRetryMs * 1000);
