@@ -6,7 +6,7 @@
 #include <QUndoStack>
 #include <utility>
 
-#include "app/AtomicFile.h"
+#include "platform/AtomicFile.h"
 #include "app/PaletteFilters.h"
 #include "app/RepositoryCommands.h"
 #include "core/ColorListFile.h"

@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "core/Exceptions.h"
+#include "platform/AtomicFile.h"
 
 namespace {
 
@@ -75,9 +75,7 @@ void TIniFile::UpdateFile() {
       fail(QStringLiteral("The old file could not be kept as \"%1\".").arg(Native(bak)));
     keepOld_ = false;
   }
-  QSaveFile f(fileName_);
-  if (!f.open(QIODevice::WriteOnly)) fail(f.errorString());
-  const std::string text = doc_.Text();
-  if (f.write(text.data(), qint64(text.size())) != qint64(text.size())) fail(f.errorString());
-  if (!f.commit()) fail(f.errorString());
+  // The one writer of user files: every write checked, the old file kept on failure.
+  const QString reason = TryWriteFileAtomically(fileName_, doc_.Text());
+  if (!reason.isEmpty()) fail(reason);
 }

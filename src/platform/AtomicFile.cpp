@@ -1,11 +1,11 @@
-#include "app/AtomicFile.h"
+#include "platform/AtomicFile.h"
 
 #include <QDir>
 #include <QSaveFile>
 
 #include "core/Exceptions.h"
 
-void WriteFileAtomically(const QString& FileName, const std::string& Data) {
+QString TryWriteFileAtomically(const QString& FileName, const std::string& Data) {
   // The new text goes to a temporary file beside the old one, which is replaced only
   // once everything is on disk: a crash or a full disk leaves the old file whole.
   // Unbuffered, so that a short write (disk full, size limit) is seen here: through
@@ -23,12 +23,17 @@ void WriteFileAtomically(const QString& FileName, const std::string& Data) {
     p += n;
     left -= n;
   }
-  if (!ok || !f.commit()) {
-    QString reason = f.errorString();
-    if (f.error() == QFileDevice::NoError) reason = QStringLiteral("Not all of the data could be written.");
-    f.cancelWriting();
-    throw EInOutError(QStringLiteral("Cannot create file \"%1\". %2")
-                          .arg(QDir::toNativeSeparators(FileName), reason)
-                          .toStdString());
-  }
+  if (ok && f.commit()) return QString();
+  QString reason = f.errorString();
+  if (f.error() == QFileDevice::NoError || reason.isEmpty())
+    reason = QStringLiteral("Not all of the data could be written.");
+  f.cancelWriting();
+  return reason;
+}
+
+void WriteFileAtomically(const QString& FileName, const std::string& Data) {
+  const QString reason = TryWriteFileAtomically(FileName, Data);
+  if (reason.isEmpty()) return;
+  throw EInOutError(
+      QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(FileName), reason).toStdString());
 }
