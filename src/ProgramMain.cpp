@@ -2,9 +2,11 @@
 // the message loop; or only the eyedropper (--pick); or, started by the program itself,
 // the metafile worker or the clipboard keeper.
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include "ProgramEntry.h"
 
+#include "app/AppPaths.h"
 #include "app/ClipboardKeeper.h"
 #include "app/CommandLine.h"
 #include "app/MainForm.h"
@@ -13,6 +15,7 @@
 #include "app/ProgramIdentity.h"
 #include "platform/Application.h"
 #include "platform/SessionEnd.h"
+#include "platform/SingleInstance.h"
 
 extern "C" __attribute__((visibility("default"))) int TintoraMain(int argc, char** argv) {
   if (IsMetafileWorkerCall(argc, argv)) return RunMetafileWorker(argc, argv);
@@ -23,7 +26,12 @@ extern "C" __attribute__((visibility("default"))) int TintoraMain(int argc, char
   if (request.Action == TCommandLineRequest::caPick) return RunPick(request, argc, argv);
   TApplication app(argc, argv);
   ApplyProgramIdentity();
-  TfrmMain frmMain(QCoreApplication::applicationDirPath());
+  // One window for one set of files: a second start shows the first window and ends.
+  const QString appDir = QCoreApplication::applicationDirPath();
+  TSingleInstance instance(QGuiApplication::desktopFileName(), InstanceScope(ProgramPaths(appDir)));
+  if (instance.Claim() == TSingleInstance::icActivated) return 0;
+  TfrmMain frmMain(appDir);
+  instance.OnActivate = [&frmMain](QObject*) { frmMain.BringToFront(); };
   frmMain.show();
   // Asked to stop from outside (the session ends, SIGTERM): as "Exit" in the tray menu,
   // the window closes and saves the settings.

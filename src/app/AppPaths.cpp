@@ -44,3 +44,8 @@ TAppPaths ProgramPaths(const QString& ExeDir) {
   QTemporaryFile probe(WithSlash(ExeDir) + QStringLiteral(".tintora-XXXXXX"));
   return ProgramPaths(ExeDir, probe.open());
 }
+
+QString InstanceScope(const TAppPaths& Paths) {
+  const QString user = WithSlash(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+  return Paths.ConfigDir == user ? QString() : Paths.ConfigDir;
+}

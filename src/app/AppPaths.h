@@ -25,3 +25,7 @@ TAppPaths ProgramPaths(const QString& ExeDir);
 
 // Whether ExeDir/../share holds this program's desktop entry or its own share folder.
 bool IsInstalledCopy(const QString& ExeDir);
+
+// Which files a running window stands for, so that one window serves them: empty for
+// the user's own folders, else the folder the copy keeps its files in.
+QString InstanceScope(const TAppPaths& Paths);

@@ -107,6 +107,9 @@ class TfrmMain : public QWidget {
   void AppMinimize(QObject* Sender);
   void TrayIconClick(QObject* Sender);
   void Show1Click(QObject* Sender);
+  // Another start of the program asked for the window: shown (from the tray too),
+  // raised and given the focus.
+  void BringToFront();
   void GrabColor1Click(QObject* Sender);
   void Exit1Click(QObject* Sender);
   void btnSettingsClick(QObject* Sender);

@@ -57,6 +57,17 @@ void TfrmMain::Show1Click(QObject*) {
   if (TrayIcon->OnClick) TrayIcon->OnClick(TrayIcon);
 }
 
+void TfrmMain::BringToFront() {
+  if (TrayIcon->Visible()) {
+    TrayIconClick(TrayIcon);
+    return;
+  }
+  if (isMinimized()) showNormal();
+  show();
+  raise();
+  activateWindow();
+}
+
 void TfrmMain::GrabColor1Click(QObject*) { btnGrab->Click(); }
 
 void TfrmMain::Exit1Click(QObject*) {

@@ -3,7 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QLockFile>
+#include <QTimer>
 #include <QUndoStack>
+#include <memory>
+#include <optional>
 #include <utility>
 
 #include "platform/AtomicFile.h"
@@ -61,8 +66,7 @@ struct TColorListRead {
 
 QByteArray ReadWholeFile(const QString& FileName);
 
-TColorListRead ReadColorListFile(const QString& FileName) {
-  const QByteArray data = ReadWholeFile(FileName);
+TColorListRead ParseColorListFile(const QByteArray& data) {
   TColorListRead read;
   read.Parse = ParseColorList(std::string_view(data.constData(), static_cast<size_t>(data.size())));
   const bool utf8 = IsValidUtf8(data.constData(), data.size());
@@ -74,6 +78,38 @@ TColorListRead ReadColorListFile(const QString& FileName) {
   }
   read.Parse.Entries.clear();
   return read;
+}
+
+TColorListRead ReadColorListFile(const QString& FileName) { return ParseColorListFile(ReadWholeFile(FileName)); }
+
+// Holds the lock file beside a repository file while it is read and written. A lock
+// whose program is gone is taken over; one held by a running program is waited for.
+class TRepositoryLock {
+ public:
+  explicit TRepositoryLock(const QString& Path) : lock_(Path + QStringLiteral(".lock")) {
+    lock_.setStaleLockTime(0);
+    if (lock_.tryLock(kWaitMs)) return;
+    // A folder where no lock file can be made (read-only) has no writer to fear here.
+    if (lock_.error() != QLockFile::LockFailedError) return;
+    throw EInOutError(QStringLiteral("The repository \"%1\" is being changed by another program (it holds "
+                                     "\"%2\"). Nothing was changed; please try again.")
+                          .arg(Native(Path), Native(Path + QStringLiteral(".lock")))
+                          .toStdString());
+  }
+
+ private:
+  static constexpr int kWaitMs = 5000;
+  QLockFile lock_;
+};
+
+// The entry to select again after the list was read anew: the same name and color
+// nearest to where it was, else the same row.
+int RowAfterReload(const std::vector<TmbColor>& Colors, const TmbColor* Selected, int Row) {
+  if (Selected) {
+    const int i = FindColorEntry(Colors, *Selected, Row);
+    if (i >= 0) return i;
+  }
+  return std::min(Row, static_cast<int>(Colors.size()) - 1);
 }
 
 QByteArray ReadWholeFile(const QString& FileName) {
@@ -124,24 +160,41 @@ TRepositoryPage::TRepositoryPage(TmbColorPreview& ColorPreview, const QString& R
   // Undo and redo: Ctrl+Z, Ctrl+Shift+Z or Ctrl+Y while the page or the list has the
   // focus, and in the list's context menu, named after the step ("Undo Delete").
   undoStack_ = new QUndoStack(this);
-  actUndo = undoStack_->createUndoAction(this, QStringLiteral("Undo"));
+  actUndo = new QAction(QStringLiteral("Undo"), this);
   actUndo->setObjectName(QStringLiteral("actUndo"));
   actUndo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
-  actRedo = undoStack_->createRedoAction(this, QStringLiteral("Redo"));
+  actRedo = new QAction(QStringLiteral("Redo"), this);
   actRedo->setObjectName(QStringLiteral("actRedo"));
   actRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  const auto named = [](const QString& Verb, const QString& Step) {
+    return Step.isEmpty() ? Verb : Verb + QLatin1Char(' ') + Step;
+  };
+  actUndo->setEnabled(false);
+  actRedo->setEnabled(false);
+  connect(undoStack_, &QUndoStack::canUndoChanged, actUndo, &QAction::setEnabled);
+  connect(undoStack_, &QUndoStack::canRedoChanged, actRedo, &QAction::setEnabled);
+  connect(undoStack_, &QUndoStack::undoTextChanged, actUndo,
+          [this, named](const QString& Step) { actUndo->setText(named(QStringLiteral("Undo"), Step)); });
+  connect(undoStack_, &QUndoStack::redoTextChanged, actRedo,
+          [this, named](const QString& Step) { actRedo->setText(named(QStringLiteral("Redo"), Step)); });
+  // Undo and redo re-read the file first, as every change does.
+  connect(actUndo, &QAction::triggered, this, [this] { RunHandler([&] { Undo(); }); });
+  connect(actRedo, &QAction::triggered, this, [this] { RunHandler([&] { Redo(); }); });
   for (QAction* a : {actUndo, actRedo}) {
     a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(a);
     ColorTree->addAction(a);
-    // The stack has already stepped when this runs: what is left is to report.
-    connect(a, &QAction::triggered, this, [this] {
-      RunHandler([&] {
-        ThrowWriteError();
-        ShowBackupNote();
-      });
-    });
   }
+
+  // Changes made to the file by others show in the list; a burst of them (an editor's
+  // save, a replacement by rename) is read once.
+  watcher_ = new QFileSystemWatcher(this);
+  reloadTimer_ = new QTimer(this);
+  reloadTimer_->setSingleShot(true);
+  reloadTimer_->setInterval(100);
+  connect(reloadTimer_, &QTimer::timeout, this, [this] { ReloadIfChanged(); });
+  connect(watcher_, &QFileSystemWatcher::fileChanged, reloadTimer_, qOverload<>(&QTimer::start));
+  connect(watcher_, &QFileSystemWatcher::directoryChanged, reloadTimer_, qOverload<>(&QTimer::start));
   ColorTree->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
@@ -168,8 +221,10 @@ void TRepositoryPage::btnRenameClick(QObject*) {
   const int i = ColorTree->ItemIndex();
   if (i < 0 || i >= ColorTree->ColorCount()) return;
   QString name = ColorTree->Items()[i];
-  // A cancelled box leaves the prefilled name, which is written again.
-  Dialogs().InputQuery(this, QStringLiteral("Rename Color"), QStringLiteral("Enter the name, please:"), name);
+  // A cancelled box, or the same name again, changes nothing.
+  if (!Dialogs().InputQuery(this, QStringLiteral("Rename Color"), QStringLiteral("Enter the name, please:"), name))
+    return;
+  if (name == ColorTree->Items()[i]) return;
   // A bar would end the name in the file and a line break would split the entry,
   // so such a name is refused and the entry keeps its old one.
   if (!IsStorableColorName(name.toStdString())) {
@@ -246,6 +301,7 @@ void TRepositoryPage::ImportColorList(const QString& FileName) {
   Push(new TImportColorsCommand(*ColorTree, Writer(), std::move(entries),
                                 [this](bool Imported) { importPending_ = Imported; }));
   ColorTree->SetItemIndex(0);
+  ShowBackupNote();
 }
 
 void TRepositoryPage::AddColorsFromFile(const QString& FileName) {
@@ -255,32 +311,83 @@ void TRepositoryPage::AddColorsFromFile(const QString& FileName) {
   ShowBackupNote();
 }
 
-void TRepositoryPage::Undo() {
-  undoStack_->undo();
+template <typename F>
+void TRepositoryPage::ChangeRepository(F&& Change) {
+  {
+    const TRepositoryLock lock(AbsolutePath(repoFileName_));
+    ReloadIfChanged();
+    Change();
+  }
   ThrowWriteError();
+}
+
+void TRepositoryPage::Undo() {
+  if (!undoStack_->canUndo()) return;
+  ChangeRepository([&] { undoStack_->undo(); });
   ShowBackupNote();
 }
 
 void TRepositoryPage::Redo() {
-  undoStack_->redo();
-  ThrowWriteError();
+  if (!undoStack_->canRedo()) return;
+  ChangeRepository([&] { undoStack_->redo(); });
   ShowBackupNote();
 }
 
 TRepositoryCommand::TWrite TRepositoryPage::Writer() {
-  return [this](int SelectRow) { WriteRepository(SelectRow); };
+  return [this](int SelectRow, int ShowRow) { WriteRepository(SelectRow, ShowRow); };
 }
 
 void TRepositoryPage::Push(TRepositoryCommand* Command) {
-  undoStack_->push(Command);
-  ThrowWriteError();
+  std::unique_ptr<TRepositoryCommand> step(Command);
+  ChangeRepository([&] { undoStack_->push(step.release()); });
 }
 
-void TRepositoryPage::WriteRepository(int SelectRow) {
+void TRepositoryPage::ReloadIfChanged() {
+  const QString path = AbsolutePath(repoFileName_);
+  // Only the file the list was read from or written to is read again: a file newly
+  // named in the settings is read by LoadColorList.
+  if (path != diskPath_) return;
+  if (!QFileInfo::exists(path)) return;  // the next write brings it back
+  QByteArray data;
+  try {
+    data = ReadWholeFile(path);
+  } catch (const Exception&) {
+    return;
+  }
+  if (data == onDisk_) return;
+  TColorListRead read = ParseColorListFile(data);
+  onDisk_ = data;
+  if (!read.Parse.Complete) {
+    // Whatever was written there is kept in a backup before the list is saved over it.
+    unsafeToOverwrite_.insert(path);
+    return;
+  }
+  unsafeToOverwrite_.remove(path);
+  const int row = ColorTree->ItemIndex();
+  const int top = ColorTree->TopIndex();
+  std::optional<TmbColor> selected;
+  if (row >= 0 && row < ColorTree->ColorCount()) selected = ColorTree->Colors[static_cast<std::size_t>(row)];
+  ColorTree->Colors = std::move(read.Entries);
+  ColorTree->UpdateItems();
+  ColorTree->SetTopIndex(top);
+  ColorTree->SetItemIndex(RowAfterReload(ColorTree->Colors, selected ? &*selected : nullptr, row));
+}
+
+void TRepositoryPage::SetOnDisk(const QString& Path, const QByteArray& Data) {
+  diskPath_ = Path;
+  onDisk_ = Data;
+  // A file replaced by a rename is a new file to the watcher: watched again each time,
+  // with its folder, which sees it come back.
+  const QString folder = QFileInfo(Path).absolutePath();
+  if (!watcher_->files().contains(Path)) watcher_->addPath(Path);
+  if (!watcher_->directories().contains(folder)) watcher_->addPath(folder);
+}
+
+void TRepositoryPage::WriteRepository(int SelectRow, int ShowRow) {
   // Runs inside the undo stack, which must not be left by an exception.
   try {
     if (importPending_) {
-      // The first write of an imported list keeps the file it replaces.
+      // The write of an imported list keeps the file it replaces.
       const QString path = AbsolutePath(repoFileName_);
       if (QFileInfo::exists(path)) {
         const QString backup = KeepBackup(path, QStringLiteral("the imported colors were not saved over it."));
@@ -291,6 +398,7 @@ void TRepositoryPage::WriteRepository(int SelectRow) {
     }
     SaveColorList(repoFileName_);
     ColorTree->SetItemIndex(SelectRow);
+    if (ShowRow >= 0) ColorTree->MakeVisible(ShowRow);
   } catch (const std::exception& e) {
     writeError_ = QString::fromUtf8(e.what());
   }
@@ -352,13 +460,15 @@ QString TRepositoryPage::BackupFileName(const QString& FileName) {
 
 void TRepositoryPage::LoadColorList(const QString& FileName) {
   const QString path = AbsolutePath(FileName);
-  TColorListRead read;
+  QByteArray data;
   try {
-    read = ReadColorListFile(FileName);
+    data = ReadWholeFile(FileName);
   } catch (const EInOutError&) {
     if (QFileInfo::exists(FileName)) unsafeToOverwrite_.insert(path);
     throw;
   }
+  TColorListRead read = ParseColorListFile(data);
+  if (path == AbsolutePath(repoFileName_)) SetOnDisk(path, data);
   const TColorListParse& parsed = read.Parse;
   // The items are rebuilt once for the whole list, not per entry.
   ColorTree->Colors = std::move(read.Entries);
@@ -383,7 +493,7 @@ void TRepositoryPage::LoadColorList(const QString& FileName) {
   throw EConvertError(message.toStdString());
 }
 
-void TRepositoryPage::SaveColorList(const QString& FileName) {
+std::string TRepositoryPage::ColorListText() const {
   std::string text;
   const QStringList& items = ColorTree->Items();
   const int n = std::min(ColorTree->ColorCount(), ColorTree->Count());
@@ -393,7 +503,11 @@ void TRepositoryPage::SaveColorList(const QString& FileName) {
     AppendColorListLine(text, std::string_view(name.constData(), static_cast<size_t>(name.size())),
                         ColorTree->Colors[static_cast<std::size_t>(i)].Value);
   }
+  return text;
+}
 
+void TRepositoryPage::SaveColorList(const QString& FileName) {
+  const std::string text = ColorListText();
   const QString path = AbsolutePath(FileName);
   if (unsafeToOverwrite_.contains(path)) {
     if (QFileInfo::exists(path))
@@ -401,5 +515,6 @@ void TRepositoryPage::SaveColorList(const QString& FileName) {
     unsafeToOverwrite_.remove(path);
   }
   WriteFileAtomically(FileName, text);
+  if (path == AbsolutePath(repoFileName_)) SetOnDisk(AbsolutePath(FileName), QByteArray::fromStdString(text));
   ColorTree->SetItemIndex(0);
 }

@@ -9,8 +9,16 @@
 //
 // A file whose reading stopped at a bad line (or failed) is copied to a backup before
 // anything is next written over it, so the entries that were not read survive.
+//
+// The file may be changed by others while the page shows it (another program, an
+// editor, a window of another session). Every change re-reads the file under a lock
+// file beside it ("<file>.lock") when it is no longer what the page last read or
+// wrote, makes the change on what is there and writes it, so the other change stays;
+// a change seen on disk while nothing is being changed reloads the list, keeping the
+// selected entry selected.
 
 #include <QAction>
+#include <QByteArray>
 #include <QPushButton>
 #include <QSet>
 #include <QString>
@@ -18,6 +26,8 @@
 
 #include "app/RepositoryCommands.h"
 
+class QFileSystemWatcher;
+class QTimer;
 class QUndoStack;
 class TmbColorList;
 class TmbColorPreview;
@@ -51,8 +61,8 @@ class TRepositoryPage : public QWidget {
   // Reads the whole file first, in any palette format the program reads (chosen by
   // the extension, checked by the content): a file that cannot be read, or is damaged
   // anywhere, raises an error naming it and what is wrong (for text, the line) and
-  // changes nothing. Otherwise its entries replace the list as one undoable step; the
-  // next change writes them, keeping the repository file as it was in a backup first.
+  // changes nothing. Otherwise its entries replace the list as one undoable step,
+  // written at once, keeping the repository file as it was in a backup first.
   // Colors without a name are named by their hex text, as "Keep Color" names them.
   void ImportColorList(const QString& FileName);
   // The same read, but the file's colors are appended and written at once.
@@ -64,6 +74,11 @@ class TRepositoryPage : public QWidget {
   // Undo or redo the last step; a failed write is raised after the step.
   void Undo();
   void Redo();
+  // Reads the repository file again when it is no longer what the page last read or
+  // wrote, and shows its entries (the selected entry stays selected while it is
+  // there). A file that is missing, unreadable or damaged leaves the list as it is
+  // (a damaged one is kept in a backup before it is next written over).
+  void ReloadIfChanged();
   QUndoStack* UndoStack() const { return undoStack_; }
 
   // Replaces the entries by the file's; raises EInOutError when the file cannot be
@@ -92,14 +107,27 @@ class TRepositoryPage : public QWidget {
   std::vector<TmbColor> ReadColorsFrom(const QString& FileName, const QString& Outcome);
   TRepositoryCommand::TWrite Writer();
   void Push(TRepositoryCommand* Command);
-  // Writes the list to the repository file and selects SelectRow; never throws: a
-  // failure is kept for ThrowWriteError.
-  void WriteRepository(int SelectRow);
+  // Runs Change on the list as the file now holds it, with the file locked against
+  // other writers of this program; raises the write's failure afterwards.
+  template <typename F>
+  void ChangeRepository(F&& Change);
+  // Writes the list to the repository file, selects SelectRow and scrolls ShowRow into
+  // view; never throws: a failure is kept for ThrowWriteError.
+  void WriteRepository(int SelectRow, int ShowRow);
+  // The list as the repository file's text.
+  std::string ColorListText() const;
+  // Remembers Data as the repository file's content and watches the file.
+  void SetOnDisk(const QString& Path, const QByteArray& Data);
   void ThrowWriteError();
   void ShowBackupNote();
 
   QUndoStack* undoStack_ = nullptr;
-  bool importPending_ = false;  // the list holds an import not yet written
+  // What the repository file held when the page last read or wrote it (diskPath_).
+  QString diskPath_;
+  QByteArray onDisk_;
+  QFileSystemWatcher* watcher_ = nullptr;
+  QTimer* reloadTimer_ = nullptr;
+  bool importPending_ = false;  // the next write is that of an import
   QString writeError_;
   QString backupNote_;          // said once after the write that made the backup
 };

@@ -38,6 +38,8 @@ class TCustomListBox : public QAbstractScrollArea, public TAccessibleSource {
   // is scrolled into view.
   int ItemIndex() const { return itemIndex_; }
   void SetItemIndex(int Value);
+  // Scrolls as little as needed for the row Index to be seen whole.
+  void MakeVisible(int Index) { ScrollIntoView(Index); }
 
   // Height of every row in pixels (at least 1).
   int ItemHeight() const { return itemHeight_; }

@@ -32,13 +32,8 @@ TEST_F(PaletteFilesRepository, ImportsAGimpPaletteNamingUnnamedColorsAndKeepingB
   page->ImportColorList(gpl);
   EXPECT_EQ(Names(), (QStringList{"Orange", "#0a141e", "A/B", QString::fromUtf8("R\xC3\xB6tlich")}));
   EXPECT_EQ(Values(), (std::vector<TColor>{RGB(255, 128, 0), RGB(10, 20, 30), RGB(1, 2, 3), RGB(200, 100, 50)}));
-  EXPECT_EQ(ReadFile(repo), "mine|1\r\nkept|2\r\n");  // an import alone writes nothing
-
-  // The next change writes the import, keeping the old file.
-  preview.SetColor(RGB(0, 0, 255));
-  page->Button1Click(nullptr);
-  EXPECT_EQ(ReadFile(repo), "Orange|33023\r\n#0a141e|1971210\r\nA/B|197121\r\nR\xC3\xB6tlich|3302600\r\n"
-                            "#0000ff|16711680\r\n");
+  // The import is written at once, keeping the old file.
+  EXPECT_EQ(ReadFile(repo), "Orange|33023\r\n#0a141e|1971210\r\nA/B|197121\r\nR\xC3\xB6tlich|3302600\r\n");
   EXPECT_EQ(ReadFile(repo + ".bak"), "mine|1\r\nkept|2\r\n");
 }
 

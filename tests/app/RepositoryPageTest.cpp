@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QFileInfo>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -141,12 +144,18 @@ TEST_F(RepositoryFixture, RenameKeepsTheNameOnScreenAndInTheFileAndRefusesBars) 
     EXPECT_EQ(ReadFile(repo), before);
   }
 
-  // Cancelling keeps the name and writes the file again.
-  tree().SetItemIndex(2);
-  dialogs->inputs.enqueue(QString());
-  QFile::remove(repo);
-  page->btnRenameClick(nullptr);
-  EXPECT_EQ(ReadFile(repo), before);
+  // Cancelling, or giving the same name, changes nothing: no write, no undo step.
+  const int steps = page->UndoStack()->count();
+  for (const QString& answer : {QString(), QStringLiteral("#ff8000")}) {
+    tree().SetItemIndex(2);
+    dialogs->inputs.enqueue(answer);
+    const QDateTime written = QFileInfo(repo).lastModified();
+    page->btnRenameClick(nullptr);
+    EXPECT_EQ(ReadFile(repo), before);
+    EXPECT_EQ(QFileInfo(repo).lastModified(), written);
+    EXPECT_EQ(page->UndoStack()->count(), steps);
+    EXPECT_EQ(Names()[2], "#ff8000");
+  }
 }
 
 TEST_F(RepositoryFixture, ImportThenDeleteWritesTheImportedListLessThatEntry) {
@@ -161,7 +170,8 @@ TEST_F(RepositoryFixture, ImportThenDeleteWritesTheImportedListLessThatEntry) {
                         "GIMP Palette (*.gpl);;Adobe Swatch Exchange (*.ase);;Photoshop Swatches (*.aco);;"
                         "Color Table (*.act);;Text Palette (*.pal)"});
   EXPECT_EQ(dialogs->openStarts, QStringList{QDir::toNativeSeparators(dir.path())});
-  EXPECT_EQ(ReadFile(repo), "mine|1\r\n");  // importing writes nothing
+  EXPECT_EQ(ReadFile(repo), "x|10\r\ny|20\r\nz|30\r\n");  // an import is written at once
+  EXPECT_EQ(ReadFile(repo + ".bak"), "mine|1\r\n");
 
   tree().SetItemIndex(1);
   page->btnDeleteClick(nullptr);

@@ -46,6 +46,8 @@ TEST_F(RepositoryUndo, AnImportThatDoesNotReadWholeChangesNothing) {
       page->ImportColorList(file);
       EXPECT_EQ(Names(), c.names);
       EXPECT_EQ(page->UndoStack()->count(), 1);
+      EXPECT_EQ(ReadFile(repo), ListText());  // written at once
+      EXPECT_EQ(ReadFile(repo + ".bak"), "mine|1\r\nkept|2\r\n");
     } else {
       try {
         page->ImportColorList(file);
@@ -57,33 +59,34 @@ TEST_F(RepositoryUndo, AnImportThatDoesNotReadWholeChangesNothing) {
       }
       EXPECT_EQ(Names(), (QStringList{"mine", "kept"}));
       EXPECT_EQ(page->UndoStack()->count(), 0);
+      EXPECT_EQ(ReadFile(repo), "mine|1\r\nkept|2\r\n");
     }
-    EXPECT_EQ(ReadFile(repo), "mine|1\r\nkept|2\r\n");  // an import alone writes nothing
   }
 }
 
-TEST_F(RepositoryUndo, TheFirstWriteOfAnImportKeepsTheReplacedFile) {
+TEST_F(RepositoryUndo, AnImportIsWrittenAtOnceKeepingTheReplacedFile) {
   page->ImportColorList(Fixture("other.cls", "x|10\r\n"));
+  EXPECT_EQ(ReadFile(repo), "x|10\r\n");
+  EXPECT_EQ(ReadFile(repo + ".bak"), "mine|1\r\nkept|2\r\n");
+  ASSERT_EQ(dialogs->messages.size(), 1);
+  EXPECT_TRUE(dialogs->messages[0].contains(QDir::toNativeSeparators(repo + ".bak")));
+
+  // The next write keeps no further copy.
   preview.SetColor(RGB(1, 2, 3));
   page->Button1Click(nullptr);
   EXPECT_EQ(ReadFile(repo), "x|10\r\n#010203|197121\r\n");
-  EXPECT_EQ(ReadFile(repo + ".bak"), "mine|1\r\nkept|2\r\n");
-  ASSERT_EQ(dialogs->messages.size(), 1);
-  EXPECT_TRUE(dialogs->messages[0].startsWith("The color has successfuly been added to the repository!"));
-  EXPECT_TRUE(dialogs->messages[0].contains(QDir::toNativeSeparators(repo + ".bak")));
-
-  // Said once: the next write keeps no further copy.
-  page->Button1Click(nullptr);
   EXPECT_EQ(dialogs->messages[1], "The color has successfuly been added to the repository!");
   EXPECT_FALSE(QFile::exists(repo + ".1.bak"));
 
-  // A second import is kept again, beside the first backup; a delete says so itself.
+  // A second import is kept again, beside the first backup; undone, the list and the
+  // file are as before it.
   page->ImportColorList(Fixture("third.cls", "z|30\r\n"));
-  tree().SetItemIndex(0);
-  page->btnDeleteClick(nullptr);
-  EXPECT_EQ(ReadFile(repo + ".1.bak"), "x|10\r\n#010203|197121\r\n#010203|197121\r\n");
+  EXPECT_EQ(ReadFile(repo + ".1.bak"), "x|10\r\n#010203|197121\r\n");
   ASSERT_EQ(dialogs->messages.size(), 3);
   EXPECT_TRUE(dialogs->messages[2].contains(QDir::toNativeSeparators(repo + ".1.bak")));
+  EXPECT_EQ(page->actUndo->text(), "Undo Import");
+  page->Undo();
+  EXPECT_EQ(ReadFile(repo), "x|10\r\n#010203|197121\r\n");
 }
 
 TEST_F(RepositoryUndo, TenMixedStepsUndoAndRedoWithTheFileFollowing) {

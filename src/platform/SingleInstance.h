@@ -1,0 +1,55 @@
+#pragma once
+// One running window per set of files. The first start owns a name on the session bus
+// (Name, or Name + ".p" + a digest of Scope for a copy that keeps its files elsewhere)
+// and answers org.freedesktop.Application's Activate there; a later start asks it to
+// show its window and ends. Without a session bus a lock file and a local socket in the
+// user's runtime folder do the same. The bus drops the name of a process that died,
+// and a lock whose process is gone is taken over, so a crash never blocks a start.
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+#include "platform/CustomControl.h"
+
+class QLocalServer;
+class QLockFile;
+
+class TSingleInstance : public QObject {
+  Q_OBJECT
+ public:
+  // Name: the application id ("io.github.tintora.Tintora"). Scope: empty for the
+  // user's own files, else the folder the files are kept in.
+  TSingleInstance(const QString& Name, const QString& Scope, QObject* Parent = nullptr);
+  ~TSingleInstance() override;
+
+  enum TClaim {
+    icFirst,      // this process is the one instance: OnActivate tells of later starts
+    icActivated,  // another instance runs and was asked to show its window
+    icUnanswered  // another instance holds the name but did not answer in time
+  };
+  // Takes the name, or asks its owner to show itself. Waits at most a few seconds.
+  TClaim Claim();
+
+  // The bus name used (for the tests), or the local socket's path without a bus.
+  QString Address() const { return address_; }
+
+  // Raised in the event loop when a later start asks for the window.
+  TNotifyEvent OnActivate;
+
+  // Called over the bus and the local socket.
+  void Activate();
+
+ private:
+  TClaim ClaimOnBus();
+  TClaim ClaimWithLock();
+
+  QString name_;
+  QString digest_;  // empty for the user's own files
+  QString address_;
+  std::unique_ptr<QLockFile> lock_;
+  QLocalServer* server_ = nullptr;
+};
+
+// The run-time folder's lock and socket names are kept below this length.
+QString SingleInstanceDigest(const QString& Scope);
