@@ -387,9 +387,10 @@ void TRepositoryPage::WriteRepository(int SelectRow, int ShowRow) {
   // Runs inside the undo stack, which must not be left by an exception.
   try {
     if (importPending_) {
-      // The write of an imported list keeps the file it replaces.
+      // The write of an imported list keeps the file it replaces (an empty one holds
+      // nothing to keep).
       const QString path = AbsolutePath(repoFileName_);
-      if (QFileInfo::exists(path)) {
+      if (QFileInfo(path).size() > 0) {
         const QString backup = KeepBackup(path, QStringLiteral("the imported colors were not saved over it."));
         backupNote_ = QStringLiteral("The repository file as it was before the import is kept as \"%1\".")
                           .arg(Native(backup));

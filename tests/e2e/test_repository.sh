@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Keeps two colors, renames one, deletes the other, undoes and redoes the delete,
-# closes the program and checks the repository file beside the executable.
+# closes the program and checks the repository file beside the executable. Then, with
+# the program started again: an edit of the file by another program shows in the open
+# list, a color another program adds just before Keep Color stays, a cancelled rename
+# changes nothing, and an imported palette is there after a restart.
 source "$(dirname "$0")/lib.sh"
 e2e_start_x
 e2e_launch
@@ -84,4 +87,51 @@ status=$(e2e_wait_exit)
 [ "$status" = 0 ] || e2e_fail "exit status $status"
 [ "$(od -An -c "$E2E_DIR/app/default.cls" | tr -s ' ')" = " N i g h t | 0 \r \n" ] ||
   e2e_fail "repository file holds: $(cat -A "$E2E_DIR/app/default.cls")"
+
+# Color of row N's swatch in the list.
+swatch() { e2e_window_pixel 60 "$(row_y "$1")"; }
+wait_swatch() {  # what row color
+  local end=$((SECONDS + 20))
+  until [ "$(swatch "$2")" = "$3" ]; do
+    [ $SECONDS -ge $end ] && e2e_fail "$1: row $2 shows $(swatch "$2")"
+    sleep 0.1
+  done
+}
+
+e2e_launch  # on the Repository page, where the window was closed
+wait_swatch "after the restart" 0 000000
+# Another program adds a red entry: the open list shows it.
+printf 'Outside|255\r\n' >>"$E2E_DIR/app/default.cls"
+wait_swatch "an outside edit" 1 ff0000
+e2e_shot "outside-edit" >/dev/null
+# Another program adds green just before Keep Color: both stay.
+printf 'Other|65280\r\n' >>"$E2E_DIR/app/default.cls"
+keep_color 3
+wait_file "a keep after an outside append" "Night|0 Outside|255 Other|65280 #ffffff|16777215 "
+
+# A cancelled rename leaves the file as it was, byte for byte.
+cp "$E2E_DIR/app/default.cls" "$E2E_DIR/before-rename.cls"
+e2e_click 120 "$(row_y 1)"
+e2e_click $((PAGE_X + 322)) $((PAGE_Y + 25))  # Rename...
+e2e_wait_window "Rename Color"
+xdotool windowfocus --sync "$E2E_FOUND_WID"
+xdotool type "Not this"
+xdotool key Escape
+sleep 0.5
+cmp -s "$E2E_DIR/before-rename.cls" "$E2E_DIR/app/default.cls" || e2e_fail "a cancelled rename changed the file"
+
+# An import is written at once (the old file kept beside it) and is there after a restart.
+printf 'GIMP Palette\nName: Two\n#\n  0   0 255\tBlue\n255 255   0\tYellow\n' >"$E2E_DIR/two.gpl"
+e2e_click $((PAGE_X + 321)) $((PAGE_Y + 220))  # Import...
+e2e_file_dialog "Import Colors" "$E2E_DIR/two.gpl"
+dismiss_message "import"
+wait_file "after the import" "Blue|16711680 Yellow|65535 "
+[ "$(tr -d '\r' <"$E2E_DIR/app/default.cls.bak" | tr '\n' ' ')" = "Night|0 Outside|255 Other|65280 #ffffff|16777215 " ] ||
+  e2e_fail "the import's backup holds: $(cat -A "$E2E_DIR/app/default.cls.bak")"
+e2e_click 520 382  # Close
+status=$(e2e_wait_exit)
+[ "$status" = 0 ] || e2e_fail "exit status $status after the import"
+e2e_launch
+wait_swatch "the import after a restart" 0 0000ff
+wait_swatch "the import after a restart" 1 ffff00
 echo "PASS $E2E_NAME"
