@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 
 #include "core/Exceptions.h"
 #include "platform/AtomicFile.h"
@@ -51,8 +52,13 @@ QString TIniFile::ReadString(const QString& Section, const QString& Key, const Q
   return v ? QString::fromStdString(*v) : Default;
 }
 
+void TIniFile::Write(const QString& Section, const QString& Key, const std::string& Value) {
+  writes_.push_back({Name(Section), Name(Key), Value});
+  doc_.SetValue(writes_.back().Section, writes_.back().Key, Value);
+}
+
 void TIniFile::WriteInteger(const QString& Section, const QString& Key, int Value) {
-  doc_.SetValue(Name(Section), Name(Key), std::to_string(Value));
+  Write(Section, Key, std::to_string(Value));
 }
 
 void TIniFile::WriteBool(const QString& Section, const QString& Key, bool Value) {
@@ -60,7 +66,7 @@ void TIniFile::WriteBool(const QString& Section, const QString& Key, bool Value)
 }
 
 void TIniFile::WriteString(const QString& Section, const QString& Key, const QString& Value) {
-  doc_.SetValue(Name(Section), Name(Key), Value.toStdString());
+  Write(Section, Key, Value.toStdString());
 }
 
 void TIniFile::UpdateFile() {
@@ -75,7 +81,19 @@ void TIniFile::UpdateFile() {
       fail(QStringLiteral("The old file could not be kept as \"%1\".").arg(Native(bak)));
     keepOld_ = false;
   }
+  // Another program may have written the file since it was read: the values written
+  // here go onto what it holds now. A lock that cannot be had (a read-only folder, a
+  // writer that does not finish) only loses that guard, not the save.
+  QLockFile lock(fileName_ + QStringLiteral(".lock"));
+  lock.setStaleLockTime(0);
+  lock.tryLock(2000);
+  const TIniFile now(fileName_);
+  if (now.LoadError().isEmpty() && !keepOld_) {
+    doc_ = now.doc_;
+    for (const TWrite& w : writes_) doc_.SetValue(w.Section, w.Key, w.Value);
+  }
   // The one writer of user files: every write checked, the old file kept on failure.
   const QString reason = TryWriteFileAtomically(fileName_, doc_.Text());
   if (!reason.isEmpty()) fail(reason);
+  writes_.clear();
 }

@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/IniDocument.h"
 
@@ -35,8 +37,10 @@ class TIniFile {
   void WriteBool(const QString& Section, const QString& Key, bool Value);
   void WriteString(const QString& Section, const QString& Key, const QString& Value);
 
-  // Saves the text in one step; raises EInOutError with the system's reason on failure.
-  // A file that was too large to read is first kept as FileName + ".bak".
+  // Saves in one step; raises EInOutError with the system's reason on failure. The
+  // values written since the file was read go onto the file as it is now (read again
+  // under a lock beside it, FileName + ".lock"), so keys another program wrote
+  // meanwhile stay. A file that was too large to read is first kept as FileName + ".bak".
   void UpdateFile();
 
  private:
@@ -44,4 +48,9 @@ class TIniFile {
   QString loadError_;
   bool keepOld_ = false;
   TIniDocument doc_;
+  struct TWrite {
+    std::string Section, Key, Value;
+  };
+  std::vector<TWrite> writes_;  // since the file was read, in order
+  void Write(const QString& Section, const QString& Key, const std::string& Value);
 };

@@ -52,6 +52,17 @@ TEST_F(IniFileTest, SavingKeepsCommentsAndUnknownKeys) {
   EXPECT_EQ(TIniFile(path).ReadString("other", "name", ""), QStringLiteral("café"));
 }
 
+TEST_F(IniFileTest, WrittenValuesGoOntoTheFileAsItIsNowNotAStaleCopy) {
+  Write("[Settings]\nLeft=1\nTop=2\n");
+  TIniFile ini(path);
+  ini.WriteInteger("Settings", "Left", 10);
+  // Another program writes the file in between: its keys stay, ours win where both wrote.
+  Write("[Settings]\nLeft=5\nTop=6\n[Theirs]\nKey=kept\n");
+  ini.UpdateFile();
+  EXPECT_EQ(Read(path), QByteArray("[Settings]\nLeft=10\nTop=6\n[Theirs]\nKey=kept\n"));
+  EXPECT_FALSE(QFile::exists(path + ".lock"));
+}
+
 TEST_F(IniFileTest, AFailedSaveRaisesTheReasonAndLeavesNothingHalfWritten) {
   // A folder where the file should be cannot be replaced, whoever runs the test.
   ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Tintora.ini")));
