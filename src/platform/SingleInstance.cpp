@@ -6,12 +6,18 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QFile>
 #include <QLockFile>
 #include <QMetaObject>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QVariantMap>
+#include <cstring>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -37,6 +43,37 @@ class TApplicationAdaptor : public QDBusAbstractAdaptor {
   TSingleInstance* owner_;
 };
 
+// A local socket at Path, or -1. sockaddr_un holds a path of about a hundred bytes.
+int LocalSocket(const QString& Path, sockaddr_un& Address) {
+  const QByteArray path = QFile::encodeName(Path);
+  std::memset(&Address, 0, sizeof Address);
+  Address.sun_family = AF_UNIX;
+  if (path.size() >= static_cast<qsizetype>(sizeof Address.sun_path)) return -1;
+  std::memcpy(Address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+  return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+}
+
+// Waits up to kAnswerWaitMs for Fd to be readable (In) or writable.
+bool WaitFor(int Fd, bool In) {
+  pollfd p{Fd, static_cast<short>(In ? POLLIN : POLLOUT), 0};
+  return ::poll(&p, 1, kAnswerWaitMs) == 1;
+}
+
+// Asks the program listening at Path to show its window; true when it answered so.
+bool AskToActivate(const QString& Path) {
+  sockaddr_un address;
+  const int fd = LocalSocket(Path, address);
+  if (fd < 0) return false;
+  const std::size_t request = std::strlen(kActivateRequest);
+  char answer[8] = {};
+  const bool ok = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+                  WaitFor(fd, false) && ::write(fd, kActivateRequest, request) == static_cast<ssize_t>(request) &&
+                  WaitFor(fd, true) && ::read(fd, answer, sizeof answer - 1) > 0 &&
+                  std::strcmp(answer, kActivateAnswer) == 0;
+  ::close(fd);
+  return ok;
+}
+
 QString RuntimeDir() {
   QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   if (dir.isEmpty()) dir = QDir::tempPath();
@@ -55,7 +92,9 @@ TSingleInstance::TSingleInstance(const QString& Name, const QString& Scope, QObj
     : QObject(Parent), name_(Name), digest_(SingleInstanceDigest(Scope)) {}
 
 TSingleInstance::~TSingleInstance() {
-  if (server_) server_->close();
+  if (listener_ < 0) return;
+  ::close(listener_);
+  ::unlink(QFile::encodeName(address_).constData());
 }
 
 void TSingleInstance::Activate() {
@@ -97,35 +136,39 @@ TSingleInstance::TClaim TSingleInstance::ClaimWithLock() {
   // A lock left by a process that is gone is taken over at once.
   lock_->setStaleLockTime(0);
   if (lock_->tryLock(0)) {
-    QLocalServer::removeServer(address_);
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(server_, &QLocalServer::newConnection, this, [this] {
-      while (QLocalSocket* s = server_->nextPendingConnection()) {
-        connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
-        connect(s, &QLocalSocket::readyRead, s, [this, s] {
-          if (!s->canReadLine()) return;
-          if (s->readLine() == kActivateRequest) {
-            s->write(kActivateAnswer);
-            s->flush();
-            Activate();
-          }
-          s->disconnectFromServer();
-        });
-      }
-    });
-    server_->listen(address_);
+    Listen();
     return icFirst;
   }
   lock_.reset();
-  QLocalSocket socket;
-  socket.connectToServer(address_);
-  if (!socket.waitForConnected(kAnswerWaitMs)) return icUnanswered;
-  socket.write(kActivateRequest);
-  if (!socket.waitForBytesWritten(kAnswerWaitMs)) return icUnanswered;
-  while (!socket.canReadLine())
-    if (!socket.waitForReadyRead(kAnswerWaitMs)) return icUnanswered;
-  return socket.readLine() == kActivateAnswer ? icActivated : icUnanswered;
+  return AskToActivate(address_) ? icActivated : icUnanswered;
+}
+
+void TSingleInstance::Listen() {
+  sockaddr_un address;
+  listener_ = LocalSocket(address_, address);
+  if (listener_ < 0) return;
+  // The lock is ours, so a socket left at the path is a dead program's.
+  ::unlink(address.sun_path);
+  if (::bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+      ::listen(listener_, 4) != 0) {
+    ::close(listener_);
+    listener_ = -1;
+    return;
+  }
+  auto* notifier = new QSocketNotifier(listener_, QSocketNotifier::Read, this);
+  connect(notifier, &QSocketNotifier::activated, this, [this] {
+    const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd < 0) return;
+    // A start that asks sends one short line at once; anything else is not waited for long.
+    char request[16] = {};
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 500) == 1 && ::read(fd, request, sizeof request - 1) > 0 &&
+        std::strcmp(request, kActivateRequest) == 0) {
+      const std::size_t n = std::strlen(kActivateAnswer);
+      if (::write(fd, kActivateAnswer, n) == static_cast<ssize_t>(n)) Activate();
+    }
+    ::close(fd);
+  });
 }
 
 #include "SingleInstance.moc"

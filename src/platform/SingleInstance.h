@@ -12,7 +12,6 @@
 
 #include "platform/CustomControl.h"
 
-class QLocalServer;
 class QLockFile;
 
 class TSingleInstance : public QObject {
@@ -43,12 +42,14 @@ class TSingleInstance : public QObject {
  private:
   TClaim ClaimOnBus();
   TClaim ClaimWithLock();
+  // Answers later starts on the local socket at address_.
+  void Listen();
 
   QString name_;
   QString digest_;  // empty for the user's own files
   QString address_;
   std::unique_ptr<QLockFile> lock_;
-  QLocalServer* server_ = nullptr;
+  int listener_ = -1;
 };
 
 // The run-time folder's lock and socket names are kept below this length.
