@@ -37,8 +37,9 @@ void TRGBAxisColorPicker::SetSelectedColor(TColor Value) {
   value_[2] = GetBValue(Value);
   selected_ = Value;
   UpdateMarker();
-  // The fixed channel may have changed with the color.
-  CreateBuffer();
+  // The fixed channel may have changed with the color; a picker not shown yet builds
+  // its picture before its first paint.
+  RebuildBuffer();
   Invalidate();
 }
 

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Launch time and peak memory of Tintora side by side with another color picker
+# (KColorChooser by default), launches alternated in one Xvfb session: time from exec
+# to the X map event of the first window, and the peak resident memory (VmHWM) once
+# it is up. Prints both medians and Tintora's ratios.
+# Usage: bench/compare-startup.sh [PROGRAM] [RUNS] [OTHER]
+set -euo pipefail
+source "$(dirname "$0")/support/xvfb.sh"
+other=${3:-kcolorchooser}
+command -v "$other" >/dev/null || { echo "$other is not installed (apt install $other)" >&2; exit 2; }
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
+mkdir -p "$XDG_CONFIG_HOME"
+
+# Starts $@, waits for its first window to be mapped; prints "ms KiB".
+launch() {
+  coproc XEV { exec xev -root -event substructure; }
+  sleep 0.2
+  local start mapped app mem
+  start=$(date +%s%N)
+  "$@" >/dev/null 2>&1 &
+  app=$!
+  while read -r line <&"${XEV[0]}"; do
+    if [[ $line == MapNotify* ]]; then break; fi
+  done
+  mapped=$(date +%s%N)
+  kill "$XEV_PID" 2>/dev/null || true
+  sleep 0.7
+  mem=$(awk '/VmHWM/ {print $2}' "/proc/$app/status")
+  kill "$app"
+  wait "$app" 2>/dev/null || true
+  echo "$(((mapped - start) / 1000000)) $mem"
+}
+
+t_times=() t_mems=() o_times=() o_mems=()
+for _ in $(seq 1 "$runs"); do
+  rm -f "$work/Tintora.ini" "$work/default.cls"
+  read -r t m < <(launch "$work/tintora")
+  t_times+=("$t") t_mems+=("$m")
+  read -r t m < <(launch "$other")
+  o_times+=("$t") o_mems+=("$m")
+done
+
+tt=$(median "${t_times[@]}") tm=$(median "${t_mems[@]}")
+ot=$(median "${o_times[@]}") om=$(median "${o_mems[@]}")
+echo "runs: $runs, load average: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "tintora   mapped (ms): ${t_times[*]}  median $tt; peak memory (KiB) median $tm"
+echo "$other mapped (ms): ${o_times[*]}  median $ot; peak memory (KiB) median $om"
+awk -v a="$tt" -v b="$ot" -v c="$tm" -v d="$om" 'BEGIN {printf "ratios: start-up %.2f, memory %.2f\n", a / b, c / d}'
