@@ -25,3 +25,8 @@ TAppPaths ProgramPaths(const QString& ExeDir);
 
 // Whether ExeDir/../share holds this program's desktop entry or its own share folder.
 bool IsInstalledCopy(const QString& ExeDir);
+
+// The folder of the program's manual (README.md and the manual page tintora.1): the
+// documentation folder of an installed copy (<prefix>/share/doc/tintora), else ExeDir.
+// With a trailing '/'.
+QString ManualDir(const QString& ExeDir);
