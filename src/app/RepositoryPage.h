@@ -16,6 +16,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "app/DialogFolders.h"
 #include "app/RepositoryCommands.h"
 
 class QUndoStack;
@@ -26,7 +27,7 @@ class TRepositoryPage : public QWidget {
   Q_OBJECT
  public:
   // ColorPreview holds the current color; RepoFileName is the main window's field,
-  // read at each write; AppDir is where the import and export dialogs open.
+  // read at each write; AppDir is the executable's folder (see FileDialogFolders).
   TRepositoryPage(TmbColorPreview& ColorPreview, const QString& RepoFileName, const QString& AppDir,
                   QWidget* Parent = nullptr);
 
@@ -36,6 +37,8 @@ class TRepositoryPage : public QWidget {
   QPushButton* btnAddFromFile = nullptr;
   QPushButton* btnImport = nullptr;
   QPushButton* btnExport = nullptr;
+  // Where the import, append and export dialogs open; the settings keep its Last.
+  TDialogFolders FileDialogFolders;
   QAction* actUndo = nullptr;  // "Undo <step>"
   QAction* actRedo = nullptr;  // "Redo <step>"
 
@@ -81,7 +84,6 @@ class TRepositoryPage : public QWidget {
  private:
   TmbColorPreview& colorPreview_;
   const QString& repoFileName_;
-  QString appDir_;
   // Files (absolute paths) read incompletely and not yet copied to a backup.
   QSet<QString> unsafeToOverwrite_;
 
