@@ -1,15 +1,18 @@
 #include "app/AboutForm.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QUrl>
 
+#include "app/AppPaths.h"
 #include "app/ProgramIdentity.h"
+#include "app/ProgramInfo.h"
 
-const QString TfrmAbout::WebAddress = QStringLiteral("https://tintora.example.org");
-const QString TfrmAbout::EmailAddress = QStringLiteral("tintora@example.org");
+const QString TfrmAbout::WebAddress = QString::fromUtf8(kProgramHomePage);
+const QString TfrmAbout::EmailAddress = QString::fromUtf8(kProgramContact);
 
 namespace {
 
@@ -71,7 +74,9 @@ void TLinkLabel::mouseReleaseEvent(QMouseEvent* Event) {
   if (Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint()) && OnClick) OnClick(this);
 }
 
-TfrmAbout::TfrmAbout(QWidget* Parent) : QDialog(Parent) {
+TfrmAbout::TfrmAbout(QWidget* Parent, const QString& ManualFolder)
+    : QDialog(Parent),
+      manualFolder_(ManualFolder.isEmpty() ? ManualDir(QCoreApplication::applicationDirPath()) : ManualFolder) {
   setObjectName(QStringLiteral("frmAbout"));
   setWindowTitle(QStringLiteral("About Tintora 1.0"));
   setFixedSize(301, 233);
@@ -86,13 +91,15 @@ TfrmAbout::TfrmAbout(QWidget* Parent) : QDialog(Parent) {
   imgLogo->setPixmap(MakeLogo(imgLogo->size(), devicePixelRatioF()));
   bvlTop = MakeLine(pnlMain, 1, 61, 299);
 
-  lblUrl = new TLinkLabel(WebAddress, pnlMain);
+  // Centred under the logo, whatever the build put into them.
+  const QString version = QStringLiteral("%1 %2").arg(QLatin1String(kProgramName), QLatin1String(kProgramVersion));
+  lblUrl = new TLinkLabel(WebAddress.isEmpty() ? version + QStringLiteral(" manual") : WebAddress, pnlMain);
   lblUrl->setObjectName(QStringLiteral("lblUrl"));
-  lblUrl->move(82, 73);
+  lblUrl->move((width() - lblUrl->width()) / 2, 73);
   lblUrl->OnClick = [this](QObject* s) { lblUrlClick(s); };
-  lblEmail = new TLinkLabel(EmailAddress, pnlMain);
+  lblEmail = new TLinkLabel(EmailAddress.isEmpty() ? QStringLiteral("Manual page tintora(1)") : EmailAddress, pnlMain);
   lblEmail->setObjectName(QStringLiteral("lblEmail"));
-  lblEmail->move(95, 90);
+  lblEmail->move((width() - lblEmail->width()) / 2, 90);
   lblEmail->OnClick = [this](QObject* s) { lblEmailClick(s); };
 
   lblLine1 = MakeText(pnlMain, QStringLiteral("Choose, convert and keep colors."), 57, 132);
@@ -106,8 +113,16 @@ TfrmAbout::TfrmAbout(QWidget* Parent) : QDialog(Parent) {
   connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TfrmAbout::lblUrlClick(QObject*) { QDesktopServices::openUrl(QUrl(WebAddress)); }
-
-void TfrmAbout::lblEmailClick(QObject*) {
-  QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + EmailAddress));
+QUrl TfrmAbout::UrlTarget() const {
+  if (!WebAddress.isEmpty()) return QUrl(WebAddress);
+  return QUrl::fromLocalFile(manualFolder_ + QStringLiteral("README.md"));
 }
+
+QUrl TfrmAbout::EmailTarget() const {
+  if (!EmailAddress.isEmpty()) return QUrl(QStringLiteral("mailto:") + EmailAddress);
+  return QUrl::fromLocalFile(manualFolder_ + QStringLiteral("tintora.1"));
+}
+
+void TfrmAbout::lblUrlClick(QObject*) { QDesktopServices::openUrl(UrlTarget()); }
+
+void TfrmAbout::lblEmailClick(QObject*) { QDesktopServices::openUrl(EmailTarget()); }

@@ -1,11 +1,14 @@
 #pragma once
-// The About box: the program's logo, name and version, and links to its web page
-// and its e-mail address, which open in the user's browser and mail program.
+// The About box: the program's logo, name and version, and two links. With the home
+// page and contact address the build was given, they open the browser and the mail
+// program; without them, they show the version and open the installed manual (the
+// README and the manual page in the documentation folder).
 
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QUrl>
 
 #include "platform/CustomControl.h"
 
@@ -24,11 +27,19 @@ class TLinkLabel : public QLabel {
 class TfrmAbout : public QDialog {
   Q_OBJECT
  public:
-  // The addresses behind the two links; the labels show them as they are.
+  // The home page and contact address the build was given (empty when none); the
+  // labels show them as they are.
   static const QString WebAddress;
   static const QString EmailAddress;
 
-  explicit TfrmAbout(QWidget* Parent = nullptr);
+  // ManualFolder: where README.md and tintora.1 lie (the program's ManualDir when
+  // empty).
+  explicit TfrmAbout(QWidget* Parent = nullptr, const QString& ManualFolder = QString());
+
+  // What the two links open: the home page or the README, "mailto:" with the contact
+  // address or the manual page.
+  QUrl UrlTarget() const;
+  QUrl EmailTarget() const;
 
   QFrame* pnlMain = nullptr;
   QLabel* imgLogo = nullptr;
@@ -40,7 +51,10 @@ class TfrmAbout : public QDialog {
   QFrame* bvlBottom = nullptr;
   QPushButton* btnOk = nullptr;
 
-  // Open the web address, and "mailto:" with the e-mail address, through the desktop.
+  // Open UrlTarget and EmailTarget through the desktop.
   void lblUrlClick(QObject* Sender);
   void lblEmailClick(QObject* Sender);
+
+ private:
+  QString manualFolder_;
 };

@@ -37,6 +37,11 @@ bool IsInstalledCopy(const QString& ExeDir) {
   return QFileInfo::exists(share.filePath(entry)) || QFileInfo(share.filePath(QStringLiteral("tintora"))).isDir();
 }
 
+QString ManualDir(const QString& ExeDir) {
+  if (!IsInstalledCopy(ExeDir)) return WithSlash(ExeDir);
+  return WithSlash(QDir(ExeDir).absoluteFilePath(QStringLiteral("../") + QLatin1String(kProgramDocDir)));
+}
+
 TAppPaths ProgramPaths(const QString& ExeDir) {
   if (IsInstalledCopy(ExeDir)) return ProgramPaths(ExeDir, false);
   // Creating a file is the only reliable test: permission bits say nothing about

@@ -29,3 +29,8 @@ bool IsInstalledCopy(const QString& ExeDir);
 // Which files a running window stands for, so that one window serves them: empty for
 // the user's own folders, else the folder the copy keeps its files in.
 QString InstanceScope(const TAppPaths& Paths);
+
+// The folder of the program's manual (README.md and the manual page tintora.1): the
+// documentation folder of an installed copy (<prefix>/share/doc/tintora), else ExeDir.
+// With a trailing '/'.
+QString ManualDir(const QString& ExeDir);

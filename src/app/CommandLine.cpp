@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/ProgramInfo.h"
+#include "core/PickText.h"
 
 namespace {
 
@@ -100,6 +101,13 @@ TCommandLineRequest ParseCommandLine(const QStringList& Arguments) {
     request.ExitStatus = kUsageExitStatus;
     request.Errors = executable + QStringLiteral(": --format needs a format or a template.\n") +
                      HelpText(executable, parser);
+  } else if (parser.isSet(pick) && parser.isSet(format) &&
+             !PickFormatError(parser.value(format).toStdString()).empty()) {
+    request.Action = TCommandLineRequest::caExit;
+    request.ExitStatus = kUsageExitStatus;
+    request.Errors = executable + QStringLiteral(": ") +
+                     QString::fromStdString(PickFormatError(parser.value(format).toStdString())) +
+                     QLatin1Char('\n');
   } else if (!parser.positionalArguments().isEmpty()) {
     request.Action = TCommandLineRequest::caExit;
     request.ExitStatus = kUsageExitStatus;

@@ -30,8 +30,19 @@ class TContrastSwatch : public TmbColorPreview {
   }
 };
 
-TmbColorPreview* MakeSwatch(QWidget* Page, const char* Name, int X, int Y, int Size, bool Bevel) {
-  auto* s = new TContrastSwatch(Page);
+// A suggestion: a button a reader announces with its hex text and ratio.
+class TSuggestionSwatch : public TContrastSwatch {
+ public:
+  explicit TSuggestionSwatch(QWidget* Parent) : TContrastSwatch(Parent) { SetTabStop(true); }
+  QString Said;  // "#767676, 4.54:1"
+
+  QAccessible::Role AccessibleRole() const override { return QAccessible::Button; }
+  QString AccessibleValue() const override { return Said; }
+};
+
+TmbColorPreview* MakeSwatch(QWidget* Page, const char* Name, int X, int Y, int Size, bool Bevel,
+                            bool Suggestion = false) {
+  TmbColorPreview* s = Suggestion ? new TSuggestionSwatch(Page) : new TContrastSwatch(Page);
   s->setObjectName(QString::fromLatin1(Name));
   s->setGeometry(X, Y, Size, Size);
   s->SetSwatchStyle(Bevel);
@@ -86,7 +97,7 @@ TContrastPage::TContrastPage(TmbColorPreview& ColorPreview, QWidget* Parent)
   btnGrabBackground->setIcon(QIcon(QPixmap::fromImage(PickerCursorImage().copy(0, 0, 26, 26))));
   btnGrabBackground->setToolTip(QStringLiteral("Pick the background from the screen"));
   btnGrabBackground->setAccessibleName(QStringLiteral("Pick the background from the screen"));
-  TextSwatch->setAccessibleName(QStringLiteral("Text color"));
+  TextSwatch->setAccessibleName(QStringLiteral("Text color as shown"));
   BackSwatch->setAccessibleName(QStringLiteral("Background color"));
 
   // The two measures.
@@ -96,11 +107,14 @@ TContrastPage::TContrastPage(TmbColorPreview& ColorPreview, QWidget* Parent)
   AddPageLabel(this, QStringLiteral("WCAG 2 ratio"), 222, 5);
   lblRatio = MakeLabel(this, "lblRatio", 222, 20, 92, 26);
   lblRatio->setFont(big);
-  AddPageLabel(this, QStringLiteral("APCA"), 318, 5);
+  // The big figures hold no unit, so the widest ("21.00:1", "-107.9") fit at every
+  // scale; the usage level takes the line under both.
+  AddPageLabel(this, QStringLiteral("APCA Lc"), 318, 5);
   lblLc = MakeLabel(this, "lblLc", 318, 20, 92, 26);
   lblLc->setFont(big);
-  lblLcUse = MakeLabel(this, "lblLcUse", 318, 47, 92, 28);
-  lblLcUse->setWordWrap(true);
+  lblLc->setAccessibleName(QStringLiteral("APCA Lc"));
+  lblRatio->setAccessibleName(QStringLiteral("WCAG 2 ratio"));
+  lblLcUse = MakeLabel(this, "lblLcUse", 222, 48, 188, 20);
   lblLcUse->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   Sample = new TContrastSample(this);
@@ -125,27 +139,38 @@ TContrastPage::TContrastPage(TmbColorPreview& ColorPreview, QWidget* Parent)
   }
 
   // Nearest passing text colors: AA and AAA rows, darker and lighter columns.
-  AddPageLabel(this, QStringLiteral("Nearest passing text"), 180, 190);
+  AddPageLabel(this, QStringLiteral("Nearest passing opaque text"), 180, 190);
   AddPageLabel(this, QStringLiteral("darker"), 212, 205);
   AddPageLabel(this, QStringLiteral("lighter"), 312, 205);
   const char* rowNames[2] = {"AA", "AAA"};
   for (int k = 0; k < 2; ++k) {
     const int y = 221 + 29 * k;
     AddPageLabel(this, QString::fromLatin1(rowNames[k]), 180, y + 6);
-    SuggestDarker[k] = MakeSwatch(this, k ? "SuggestDarkerAAA" : "SuggestDarkerAA", 212, y, 26, false);
+    SuggestDarker[k] = MakeSwatch(this, k ? "SuggestDarkerAAA" : "SuggestDarkerAA", 212, y, 26, false, true);
     lblSuggestDarker[k] = MakeLabel(this, k ? "lblSuggestDarkerAAA" : "lblSuggestDarkerAA", 242, y - 1, 66, 28);
-    SuggestLighter[k] = MakeSwatch(this, k ? "SuggestLighterAAA" : "SuggestLighterAA", 312, y, 26, false);
+    SuggestLighter[k] = MakeSwatch(this, k ? "SuggestLighterAAA" : "SuggestLighterAA", 312, y, 26, false, true);
+    SuggestDarker[k]->setAccessibleName(QStringLiteral("Nearest darker text for %1").arg(QLatin1String(rowNames[k])));
+    SuggestLighter[k]->setAccessibleName(QStringLiteral("Nearest lighter text for %1").arg(QLatin1String(rowNames[k])));
     lblSuggestLighter[k] = MakeLabel(this, k ? "lblSuggestLighterAAA" : "lblSuggestLighterAA", 342, y - 1, 66, 28);
     for (TmbColorPreview* s : {SuggestDarker[k], SuggestLighter[k]}) {
       s->setCursor(Qt::PointingHandCursor);
       s->OnMouseDown = [this](QObject* Sender, TMouseButton Button, TShiftState, int, int) {
         if (Button == mbLeft) SuggestionMouseDown(Sender);
       };
+      // Reached with Tab (the focus ring shows it); Enter or Space takes it.
+      s->OnKeyDown = [this](QObject* Sender, int& Key, TShiftState Shift) {
+        if (Shift != 0 || (Key != Qt::Key_Return && Key != Qt::Key_Enter && Key != Qt::Key_Space)) return;
+        Key = 0;
+        SuggestionMouseDown(Sender);
+      };
     }
   }
   lblReduced = MakeLabel(this, "lblReduced", 180, 277, 228);
   lblReduced->setText(QStringLiteral("* chroma lowered to stay inside sRGB"));
   lblReduced->hide();
+  lblOpacity = MakeLabel(this, "lblOpacity", 10, 277, 168);
+
+  lblOpacity->hide();
 
   connect(btnSetBackground, &QPushButton::clicked, this, [this] { btnSetBackgroundClick(btnSetBackground); });
   connect(btnSwap, &QPushButton::clicked, this, [this] { btnSwapClick(btnSwap); });
@@ -165,10 +190,7 @@ void TContrastPage::SetBackground(TColor Value) {
   Recompute();
 }
 
-void TContrastPage::CurrentColorChange() {
-  TextSwatch->SetColor(colorPreview_.Color());
-  Recompute();
-}
+void TContrastPage::CurrentColorChange() { Recompute(); }
 
 void TContrastPage::btnSetBackgroundClick(QObject*) { SetBackground(colorPreview_.Color()); }
 
@@ -189,8 +211,15 @@ void TContrastPage::btnGrabBackgroundSelColorChange(QObject*) {
 void TContrastPage::SuggestionMouseDown(QObject* Sender) {
   for (int k = 0; k < 2; ++k) {
     const TTextSuggestions& s = k ? report_.AAA : report_.AA;
-    if (Sender == SuggestDarker[k] && s.Darker.Found) colorPreview_.SetColor(s.Darker.Color);
-    if (Sender == SuggestLighter[k] && s.Lighter.Found) colorPreview_.SetColor(s.Lighter.Color);
+    const TTextSuggestion* taken = Sender == SuggestDarker[k]    ? &s.Darker
+                                   : Sender == SuggestLighter[k] ? &s.Lighter
+                                                                 : nullptr;
+    if (!taken || !taken->Found) continue;
+    // A suggestion passes as an opaque color: the current color takes it opaque.
+    const TColor color = taken->Color;
+    colorPreview_.SetOpacity(100);
+    colorPreview_.SetColor(color);
+    return;
   }
 }
 
@@ -202,6 +231,7 @@ void TContrastPage::showEvent(QShowEvent* Event) {
 }
 
 void TContrastPage::Recompute() {
+  TextSwatch->SetColor(CompositeOver(colorPreview_.Color(), background_, colorPreview_.Opacity()));
   // A page on a tab nobody looks at only remembers that it is out of date: dragging
   // a picker on another page costs nothing here.
   if (window()->isVisible() && !isVisible()) {
@@ -210,14 +240,19 @@ void TContrastPage::Recompute() {
   }
   stale_ = false;
   const auto vision = static_cast<TColorVision>(std::max(0, cmbVision->currentIndex()));
-  report_ = ReportContrast(colorPreview_.Color() & 0xFFFFFF, background_, vision);
+  report_ = ReportContrast(colorPreview_.Color() & 0xFFFFFF, background_, vision, colorPreview_.Opacity());
   ShowReport();
 }
 
 void TContrastPage::ShowReport() {
   const TContrastReport& r = report_;
+  const int opacity = colorPreview_.Opacity();
+  lblOpacity->setVisible(opacity < 100);
+  lblOpacity->setText(QStringLiteral("Text at %1 % opacity").arg(std::max(0, opacity)));
+  lblOpacity->setToolTip(QStringLiteral("Every figure is of the text as shown, mixed with the background: %1")
+                             .arg(HexText(r.Text)));
   lblRatio->setText(RatioText(r.Ratio));
-  lblLc->setText(QStringLiteral("Lc ") + Fixed(r.Lc, 1));
+  lblLc->setText(Fixed(r.Lc, 1));
   const TAPCALevel* use = APCALevelOf(r.Lc);
   lblLcUse->setText(use ? QStringLiteral("Lc %1: %2").arg(use->Lc).arg(QString::fromLatin1(use->Use))
                         : QStringLiteral("under Lc 15: not readable"));
@@ -246,9 +281,13 @@ void TContrastPage::ShowSuggestion(int Level, bool Darker, const TTextSuggestion
   swatch->setVisible(S.Found);
   if (!S.Found) {
     label->setText(QStringLiteral("none"));
+    static_cast<TSuggestionSwatch*>(swatch)->Said = QStringLiteral("none");
     return;
   }
   swatch->SetColor(S.Color);
   label->setText(HexText(S.Color) + QStringLiteral("\n") + RatioText(S.Ratio) +
                  (S.ChromaReduced ? QStringLiteral(" *") : QString()));
+  static_cast<TSuggestionSwatch*>(swatch)->Said =
+      HexText(S.Color) + QStringLiteral(", ") + RatioText(S.Ratio) +
+      (S.ChromaReduced ? QStringLiteral(", chroma lowered") : QString());
 }

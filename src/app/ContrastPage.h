@@ -1,11 +1,13 @@
 #pragma once
 // The "Contrast" page: can the current color be read on a background, and if not,
-// which nearest colors can? "Text" always shows the current color; "Background" is
-// the page's own color (white at first), set from the current color, swapped with it
-// or grabbed from the screen. The page shows the WCAG 2 ratio with its pass levels,
-// the APCA Lc with its usage level, the nearest passing text colors for AA and AAA
-// (a click makes one the current color) and a sample drawn as people with a
-// color-vision deficiency see it. All numbers come from the core's ReportContrast.
+// which nearest colors can? "Text" is the current color as shown on the background:
+// below 100 % opacity it is composited over the background first (as a browser does),
+// and the page says so. "Background" is the page's own color (white at first), set
+// from the current color, swapped with it or grabbed from the screen. The page shows
+// the WCAG 2 ratio with its pass levels, the APCA Lc with its usage level, the
+// nearest passing opaque text colors for AA and AAA (a click makes one the current
+// color, opaque) and a sample drawn as people with a color-vision deficiency see it.
+// All numbers come from the core's ReportContrast.
 
 #include <QComboBox>
 #include <QLabel>
@@ -36,7 +38,7 @@ class TContrastPage : public QWidget {
   QPushButton* btnSwap = nullptr;
   TmbDeskPickerButton* btnGrabBackground = nullptr;
   QLabel* lblRatio = nullptr;  // "4.54:1"
-  QLabel* lblLc = nullptr;     // "Lc 63.1"
+  QLabel* lblLc = nullptr;     // "63.1" (under "APCA Lc")
   QLabel* lblLcUse = nullptr;  // the APCA usage level reached
   // Pass or fail for AA normal, AA large, AAA normal, AAA large and non-text parts.
   QLabel* lblLevels[5] = {};
@@ -49,8 +51,10 @@ class TContrastPage : public QWidget {
   QLabel* lblSuggestDarker[2] = {};
   QLabel* lblSuggestLighter[2] = {};
   QLabel* lblReduced = nullptr;  // shown when a suggestion had to give up chroma
+  QLabel* lblOpacity = nullptr;  // "Text at 25 % opacity", below 100 % only; its hint the color shown
 
-  // The current color changed (the main window calls this from the swatch's change).
+  // The current color or its opacity changed (the main window calls this from the
+  // swatch's changes).
   void CurrentColorChange();
   void btnSetBackgroundClick(QObject* Sender);
   void btnSwapClick(QObject* Sender);

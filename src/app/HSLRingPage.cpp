@@ -1,7 +1,6 @@
 #include "app/HSLRingPage.h"
 
 #include "app/PageParts.h"
-#include "core/RGBHSLUtils.h"
 #include "pickers/HSLRingPicker.h"
 #include "platform/SpinEdit.h"
 #include "swatches/mbColorPreview.h"
@@ -30,13 +29,16 @@ void THSLRingPage::HSLRingChange(QObject*) {
   sedtHSLRingH->SetValue(HSLRing->Hue());
 }
 
+// As on the SLH Box page: the fields show the square's own numbers for the color.
 void THSLRingPage::ShowColor(TColor Color) {
   HSLRing->SetSelectedColor(Color);
-  int h, s, l;
-  ColorToHSL(Color, h, s, l);
-  sedtHSLRingH->SetValue(h);
-  sedtHSLRingS->SetValue(s);
-  sedtHSLRingL->SetValue(l);
+  const TSLColorPicker& square = *HSLRing->SLPicker();
+  HSLRing->SetHue(square.Hue());
+  HSLRing->SetSaturation(square.Saturation());
+  HSLRing->SetLuminance(square.Luminance());
+  sedtHSLRingH->SetValue(HSLRing->Hue());
+  sedtHSLRingS->SetValue(HSLRing->Saturation());
+  sedtHSLRingL->SetValue(HSLRing->Luminance());
 }
 
 void THSLRingPage::sedtHSLRingSChange(QObject*) { HSLRing->SetSaturation(sedtHSLRingS->Value()); }

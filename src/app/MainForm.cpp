@@ -179,7 +179,12 @@ void TfrmMain::CreateRightPanel() {
   ColorPreview->SetSwatchStyle(true);
   ColorPreview->setAccessibleName(QStringLiteral("Current color"));
   ColorPreview->OnColorChange = [this](QObject* s) { ColorPreviewColorChange(s); };
-  ColorPreview->OnOpacityChange = [this](QObject*) { UpdateSwatchHint(); };
+  ColorPreview->OnOpacityChange = [this](QObject*) {
+    // A page may set the opacity itself (taking an opaque suggestion): the slider follows.
+    if (tbOpacity && tbOpacity->value() != ColorPreview->Opacity()) tbOpacity->setValue(ColorPreview->Opacity());
+    UpdateSwatchHint();
+    if (shContrast) shContrast->CurrentColorChange();
+  };
   // Reached with Tab, so its menu opens from the keyboard too; a ring in the
   // palette's highlight color around it shows that it has the focus.
   ColorPreview->setFocusPolicy(Qt::TabFocus);

@@ -132,6 +132,10 @@ void TRGBBoxPage::ShowColor(TColor Color) {
   BBox->SetGValue(g);
   BPicker->SetBlue(b);
   TakeBoxColors();
+  // The fields at once, not only from the box's next paint.
+  sedtRGBBoxR->SetValue(r);
+  sedtRGBBoxG->SetValue(g);
+  sedtRGBBoxB->SetValue(b);
 }
 
 void TRGBBoxPage::RPickerChange(QObject*) { RBox->SetRValue(RPicker->Red()); }

@@ -132,7 +132,7 @@ QString KeepColorName(int Color) {
 
 TRepositoryPage::TRepositoryPage(TmbColorPreview& ColorPreview, const QString& RepoFileName,
                                  const QString& AppDir, QWidget* Parent)
-    : QWidget(Parent), colorPreview_(ColorPreview), repoFileName_(RepoFileName), appDir_(AppDir) {
+    : QWidget(Parent), FileDialogFolders(AppDir), colorPreview_(ColorPreview), repoFileName_(RepoFileName) {
   ColorTree = new TmbColorList(this);
   ColorTree->setObjectName(QStringLiteral("ColorTree"));
   ColorTree->setGeometry(24, 16, 241, 244);
@@ -246,16 +246,18 @@ void TRepositoryPage::btnDeleteClick(QObject*) {
 }
 
 void TRepositoryPage::btnAddFromFileClick(QObject*) {
-  QString fileName = QDir::toNativeSeparators(QDir(appDir_).absolutePath());
+  QString fileName = FileDialogFolders.Start();
   if (!Dialogs().ExecuteOpen(this, QStringLiteral("Append Colors"), QtFileFilter(ReadablePaletteFilter()), fileName))
     return;
+  FileDialogFolders.Chosen(fileName);
   AddColorsFromFile(fileName);
 }
 
 void TRepositoryPage::btnImportClick(QObject*) {
-  QString fileName = QDir::toNativeSeparators(QDir(appDir_).absolutePath());
+  QString fileName = FileDialogFolders.Start();
   if (!Dialogs().ExecuteOpen(this, QStringLiteral("Import Colors"), QtFileFilter(ReadablePaletteFilter()), fileName))
     return;
+  FileDialogFolders.Chosen(fileName);
   ImportColorList(fileName);
 }
 
@@ -416,10 +418,11 @@ void TRepositoryPage::ShowBackupNote() {
 }
 
 void TRepositoryPage::btnExportClick(QObject*) {
-  QString fileName = QDir::toNativeSeparators(QDir(appDir_).absolutePath());
+  QString fileName = FileDialogFolders.Start();
   const QString filters = QtFileFilter(WritablePaletteFilter());
   QString filter = filters.section(QStringLiteral(";;"), 0, 0);  // color lists, as before
   if (!Dialogs().ExecuteSaveAs(this, QStringLiteral("Export Colors"), filters, filter, fileName)) return;
+  FileDialogFolders.Chosen(fileName);
   ExportColorList(fileName, filter);
 }
 

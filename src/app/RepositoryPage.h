@@ -24,6 +24,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "app/DialogFolders.h"
 #include "app/RepositoryCommands.h"
 
 class QFileSystemWatcher;
@@ -36,7 +37,7 @@ class TRepositoryPage : public QWidget {
   Q_OBJECT
  public:
   // ColorPreview holds the current color; RepoFileName is the main window's field,
-  // read at each write; AppDir is where the import and export dialogs open.
+  // read at each write; AppDir is the executable's folder (see FileDialogFolders).
   TRepositoryPage(TmbColorPreview& ColorPreview, const QString& RepoFileName, const QString& AppDir,
                   QWidget* Parent = nullptr);
 
@@ -46,6 +47,8 @@ class TRepositoryPage : public QWidget {
   QPushButton* btnAddFromFile = nullptr;
   QPushButton* btnImport = nullptr;
   QPushButton* btnExport = nullptr;
+  // Where the import, append and export dialogs open; the settings keep its Last.
+  TDialogFolders FileDialogFolders;
   QAction* actUndo = nullptr;  // "Undo <step>"
   QAction* actRedo = nullptr;  // "Redo <step>"
 
@@ -96,7 +99,6 @@ class TRepositoryPage : public QWidget {
  private:
   TmbColorPreview& colorPreview_;
   const QString& repoFileName_;
-  QString appDir_;
   // Files (absolute paths) read incompletely and not yet copied to a backup.
   QSet<QString> unsafeToOverwrite_;
 

@@ -1,7 +1,6 @@
 #include "app/SLHBoxPage.h"
 
 #include "app/PageParts.h"
-#include "core/RGBHSLUtils.h"
 #include "pickers/SLHColorPicker.h"
 #include "platform/SpinEdit.h"
 #include "swatches/mbColorPreview.h"
@@ -30,15 +29,18 @@ void TSLHBoxPage::SLHBoxChange(QObject*) {
   if (sedtSLHBoxH->Value() != SLHBox->Hue()) sedtSLHBoxH->SetValue(SLHBox->Hue());
 }
 
-// The square takes the color itself; the composite's own numbers follow from the
-// number fields, which show the color's hue, saturation and luminance.
+// The square reads the color as hue, saturation and value; the composite and the
+// number fields take the square's own numbers, so that the fields, the marker and
+// the color agree and typing the fields back gives the marked color.
 void TSLHBoxPage::ShowColor(TColor Color) {
   SLHBox->SetSelectedColor(Color);
-  int h, s, l;
-  ColorToHSL(Color, h, s, l);
-  sedtSLHBoxS->SetValue(s);
-  sedtSLHBoxL->SetValue(l);
-  sedtSLHBoxH->SetValue(h);
+  const TSLColorPicker& square = *SLHBox->SLPicker();
+  SLHBox->SetHue(square.Hue());
+  SLHBox->SetSaturation(square.Saturation());
+  SLHBox->SetLuminance(square.Luminance());
+  sedtSLHBoxS->SetValue(SLHBox->Saturation());
+  sedtSLHBoxL->SetValue(SLHBox->Luminance());
+  sedtSLHBoxH->SetValue(SLHBox->Hue());
 }
 
 void TSLHBoxPage::sedtSLHBoxSChange(QObject*) {

@@ -166,7 +166,12 @@ void ApplySettings(TfrmMain& Form, const TIniFile& Ini, const QString& DefaultRe
     p.scrK->setValue(s.Int("K", 0));
     ApplyPage(Form, s, Form.shCMYK, 7);
   }
-  ApplyPage(Form, TSectionReader(Ini, "Repository"), Form.shRepository, 8);
+  {
+    // The folder the file dialogs last chose a file in (an installed copy only).
+    const TSectionReader s(Ini, "Repository");
+    Form.shRepository->FileDialogFolders.SetLast(s.Text("FileFolder"));
+    ApplyPage(Form, s, Form.shRepository, 8);
+  }
   {
     const TSectionReader s(Ini, "Contrast");
     Form.shContrast->SetBackground(s.Int("Background", clWhite));
@@ -262,6 +267,8 @@ void StoreSettings(const TfrmMain& Form, TIniFile& Ini) {
   }
   {
     TSectionWriter s(Ini, "Repository");
+    const QString folder = Form.shRepository->FileDialogFolders.Last();
+    if (!folder.isEmpty()) s.Text("FileFolder", folder);
     StorePage(Form, s, Form.shRepository);
   }
   {

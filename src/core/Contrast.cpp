@@ -1,5 +1,6 @@
 #include "core/Contrast.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -111,4 +112,12 @@ const TAPCALevel* APCALevelOf(double Lc) {
   for (const TAPCALevel& l : APCALevels)
     if (m >= l.Lc) return &l;
   return nullptr;
+}
+
+TColor CompositeOver(TColor Text, TColor Background, int Opacity) {
+  const int a = std::clamp(Opacity, 0, 100);
+  // Whole numbers: (a t + (100 - a) b + 50) / 100 rounds the mix to nearest.
+  const auto mix = [a](int T, int B) { return (a * T + (100 - a) * B + 50) / 100; };
+  return RGB(mix(GetRValue(Text), GetRValue(Background)), mix(GetGValue(Text), GetGValue(Background)),
+             mix(GetBValue(Text), GetBValue(Background)));
 }

@@ -20,6 +20,11 @@ double LuminanceRatio(double Y1, double Y2);
 // The WCAG 2 contrast ratio of two colors, 1 to 21; the order does not matter.
 double ContrastRatio(TColor A, TColor B);
 
+// What a browser shows for Text at Opacity percent (clamped to 0..100) over an opaque
+// Background: each 8-bit sRGB channel mixed as a * text + (1 - a) * background,
+// rounded to nearest. #1e90ff at 25 % on white is #c7e3ff.
+TColor CompositeOver(TColor Text, TColor Background, int Opacity);
+
 // The WCAG 2 success criteria a contrast ratio is judged by.
 enum TWCAGLevel { wlAANormal, wlAALarge, wlAAANormal, wlAAALarge, wlNonText };
 constexpr int WCAGLevelCount = 5;

@@ -2,8 +2,10 @@
 
 #include "core/Contrast.h"
 
-TContrastReport ReportContrast(TColor Text, TColor Background, TColorVision Vision) {
+TContrastReport ReportContrast(TColor Text, TColor Background, TColorVision Vision, int Opacity) {
   TContrastReport r;
+  Text = CompositeOver(Text, Background, Opacity);
+  r.Text = Text;
   r.Ratio = ContrastRatio(Text, Background);
   r.Lc = APCAContrast(Text, Background);
   r.AA = SuggestTextColors(Text, Background, WCAGThreshold(wlAANormal));

@@ -1,5 +1,6 @@
 #include "core/PickText.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "core/CssColorFormats.h"
@@ -16,8 +17,32 @@ std::string Lower(std::string S) {
 
 }  // namespace
 
+const std::vector<std::string>& PickFormatNames() {
+  static const std::vector<std::string> names = {"hex", "HEX", "rgb", "hsl"};
+  return names;
+}
+
 bool IsNamedPickFormat(const std::string& Format) {
-  return Format == "hex" || Format == "HEX" || Format == "rgb" || Format == "hsl";
+  for (const std::string& name : PickFormatNames())
+    if (Format == name) return true;
+  return false;
+}
+
+// Every placeholder starts with '%' and expands to digits, hex digits or a sign, so a
+// template holds one exactly when its expansion has fewer '%' than it has.
+bool IsPickTemplate(const std::string& Format) {
+  const auto percents = [](const std::string& S) { return std::count(S.begin(), S.end(), '%'); };
+  if (percents(Format) == 0) return false;
+  const THSLScaleGuard scales(360, 255, 255);
+  return percents(FormatHint(Format, 0)) < percents(Format);
+}
+
+std::string PickFormatError(const std::string& Format) {
+  if (IsNamedPickFormat(Format) || IsPickTemplate(Format)) return {};
+  std::string known;
+  for (const std::string& name : PickFormatNames()) known += name + ", ";
+  return "unknown format \"" + Format + "\"; known: " + known +
+         "or a template with placeholders (%r %g %b, %hex, %hslH, ...)";
 }
 
 std::string PickText(const std::string& Format, TColor Color) {

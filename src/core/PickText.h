@@ -2,6 +2,7 @@
 // The text a color picked from the command line is printed and copied as.
 
 #include <string>
+#include <vector>
 
 #include "core/Color.h"
 
@@ -12,5 +13,17 @@
 // theirs, on the tooltips' HSL scales (hue 0..360, saturation and lightness 0..255).
 std::string PickText(const std::string& Format, TColor Color);
 
-// Whether Format is one of the named forms (anything else is a template).
+// Whether Format is one of the named forms.
 bool IsNamedPickFormat(const std::string& Format);
+
+// The named forms, in the order the help and the error list them.
+const std::vector<std::string>& PickFormatNames();
+
+// Whether Format is a template: expanding it replaces at least one placeholder. A
+// word without one ("rbg", a typo) would only print itself.
+bool IsPickTemplate(const std::string& Format);
+
+// Empty when a pick can write Format (a named form or a template); otherwise what to
+// say on standard error, without the program's name:
+//   unknown format "rbg"; known: hex, HEX, rgb, hsl, or a template with placeholders (%r %g %b, %hex, ...)
+std::string PickFormatError(const std::string& Format);

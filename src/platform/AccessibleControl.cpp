@@ -13,6 +13,10 @@ class TAccessibleControl : public QAccessibleWidget, public QAccessibleValueInte
   TAccessibleControl(QWidget* Widget, const TAccessibleSource& Source)
       : QAccessibleWidget(Widget, Source.AccessibleRole()), source_(Source) {}
 
+  // Asked each time: an interface made while a derived control was still being built
+  // (a base constructor naming the widget) would otherwise keep the base's role.
+  QAccessible::Role role() const override { return source_.AccessibleRole(); }
+
   QString text(QAccessible::Text T) const override {
     if (T == QAccessible::Value) return source_.AccessibleValue();
     // Readers on Linux (AT-SPI) take no value text: the description carries it there.

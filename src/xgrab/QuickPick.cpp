@@ -20,6 +20,13 @@ void PrintError(const std::string& Text) { std::fprintf(stderr, "tintora: %s\n",
 bool RunQuickPick(int argc, char** argv, int& Status) {
   const auto args = PlainPickArguments(argc, argv);
   if (!args) return false;
+  // A format the pick cannot write is refused before the pointer is taken.
+  const std::string formatError = PickFormatError(args->Format);
+  if (!formatError.empty()) {
+    PrintError(formatError);
+    Status = kPickUsage;
+    return true;
+  }
   const char* display = std::getenv("DISPLAY");
   if (!PickRunsOnX11(std::getenv("QT_QPA_PLATFORM"), std::getenv("XDG_SESSION_TYPE"), display)) return false;
   TXEyedropper dropper;

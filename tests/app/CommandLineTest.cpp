@@ -36,6 +36,12 @@ const TCase kCases[] = {
     {"NoCopyWithoutPick", {"--no-copy"}, TCommandLineRequest::caExit, 2, "", "go with --pick"},
     {"EmptyFormat", {"--pick", "--format="}, TCommandLineRequest::caExit, 2, "", "needs a format"},
     {"FormatWithoutValue", {"--pick", "--format"}, TCommandLineRequest::caExit, 2, "", "Missing value after '--format'"},
+    // A word that is neither a named form nor a template is refused before the pick.
+    {"FormatTypo", {"--pick", "--format", "rbg"}, TCommandLineRequest::caExit, 2, "",
+     "tintora: unknown format \"rbg\"; known: hex, HEX, rgb, hsl, or a template"},
+    {"FormatNotYetKnown", {"--pick", "--format=oklch"}, TCommandLineRequest::caExit, 2, "", "unknown format \"oklch\""},
+    {"FormatNoPlaceholder", {"--pick", "--no-copy", "--format", "100%"}, TCommandLineRequest::caExit, 2, "", "unknown format"},
+    {"FormatTemplate", {"--pick", "--format", "%HEX"}, TCommandLineRequest::caPick, 0, "", ""},
 };
 
 void PrintTo(const TCase& c, std::ostream* os) { *os << c.Name; }

@@ -3,6 +3,7 @@
 // seen with a color-vision deficiency.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include "core/Contrast.h"
 #include "grab/GrabTestSupport.h"
 #include "grab/mbDeskPickerButton.h"
+#include "platform/FocusRing.h"
 #include "platform/PageControl.h"
 #include "platform/SysColors.h"
 #include "swatches/ContrastSample.h"
@@ -33,6 +35,7 @@ struct ContrastPageTest : ::testing::Test {
   TContrastPage page{preview};
   void SetUp() override {
     preview.OnColorChange = [this](QObject*) { page.CurrentColorChange(); };
+    preview.OnOpacityChange = [this](QObject*) { page.CurrentColorChange(); };
   }
   QStringList Levels() const {
     QStringList out;
@@ -58,13 +61,13 @@ TEST_F(ContrastPageTest, JudgesTheCurrentColorOnTheBackground) {
     const char* lc;
     const char* use;
   } cases[] = {
-      {"gray just under AA", kGray77, clWhite, "4.48:1", {"Fail", "Pass", "Fail", "Fail", "Pass"}, "Lc 71.1",
+      {"gray just under AA", kGray77, clWhite, "4.48:1", {"Fail", "Pass", "Fail", "Fail", "Pass"}, "71.1",
        "Lc 60: large text"},
-      {"black on white", clBlack, clWhite, "21.00:1", {"Pass", "Pass", "Pass", "Pass", "Pass"}, "Lc 106.0",
+      {"black on white", clBlack, clWhite, "21.00:1", {"Pass", "Pass", "Pass", "Pass", "Pass"}, "106.0",
        "Lc 90: preferred body text"},
       {"white on gray: negative Lc", clWhite, RGB(0x88, 0x88, 0x88), "3.54:1", {"Fail", "Pass", "Fail", "Fail", "Pass"},
-       "Lc -68.5", "Lc 60: large text"},
-      {"equal colors", kGray77, kGray77, "1.00:1", {"Fail", "Fail", "Fail", "Fail", "Fail"}, "Lc 0.0",
+       "-68.5", "Lc 60: large text"},
+      {"equal colors", kGray77, kGray77, "1.00:1", {"Fail", "Fail", "Fail", "Fail", "Fail"}, "0.0",
        "under Lc 15: not readable"},
   };
   for (const Case& c : cases) {
@@ -99,6 +102,103 @@ TEST_F(ContrastPageTest, ASuggestionClickMakesItTheCurrentColor) {
 
   // A hidden "none" swatch takes no clicks; a right click changes nothing.
   pagetest::SendMouse(page.SuggestDarker[0], QEvent::MouseButtonPress, QPoint(5, 5), Qt::RightButton, Qt::RightButton);
+  EXPECT_EQ(preview.Color(), RGB(0x59, 0x59, 0x59));
+}
+
+TEST_F(ContrastPageTest, ATranslucentTextIsJudgedAsShownOverTheBackground) {
+  const TColor dodger = RGB(0x1e, 0x90, 0xff);
+  struct Case {
+    const char* name;
+    int opacity;
+    TColor back;
+    TColor shown;
+    const char* ratio;
+    const char* aaLarge;
+    const char* note;  // "" when hidden
+    const char* shownHex;  // named in the note's hint
+  } cases[] = {
+      {"opaque", 100, clWhite, dodger, "3.24:1", "Pass", "", ""},
+      {"a quarter on white", 25, clWhite, RGB(0xc7, 0xe3, 0xff), "1.32:1", "Fail",
+       "Text at 25 % opacity", "#C7E3FF"},
+      {"half on black", 50, clBlack, RGB(0x0f, 0x48, 0x80), "2.26:1", "Fail", "Text at 50 % opacity", "#0F4880"},
+      {"transparent", 0, clBlack, clBlack, "1.00:1", "Fail", "Text at 0 % opacity", "#000000"},
+  };
+  preview.SetColor(dodger);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    page.SetBackground(c.back);
+    preview.SetOpacity(c.opacity);
+    EXPECT_EQ(page.TextSwatch->Color(), c.shown);
+    EXPECT_EQ(page.Report().Text, c.shown);
+    EXPECT_EQ(page.lblRatio->text(), QString::fromLatin1(c.ratio));
+    EXPECT_EQ(page.lblLevels[wlAALarge]->text(), QString::fromLatin1(c.aaLarge));
+    EXPECT_EQ(page.lblLc->text(), QString::number(APCAContrast(c.shown, c.back), 'f', 1));
+    EXPECT_EQ(page.lblOpacity->isHidden(), *c.note == '\0');
+    if (*c.note) {
+      EXPECT_EQ(page.lblOpacity->text(), QString::fromLatin1(c.note));
+      EXPECT_TRUE(page.lblOpacity->toolTip().endsWith(QString::fromLatin1(c.shownHex)));
+    }
+  }
+  // The suggestions are opaque colors; taking one makes the current color opaque too,
+  // so that it passes as offered.
+  page.SetBackground(clWhite);
+  preview.SetOpacity(25);
+  ASSERT_FALSE(page.SuggestDarker[0]->isHidden());
+  const TColor offered = page.Report().AA.Darker.Color;
+  EXPECT_GE(ContrastRatio(offered, clWhite), 4.5);
+  Click(page.SuggestDarker[0]);
+  EXPECT_EQ(preview.Color(), offered);
+  EXPECT_EQ(preview.Opacity(), 100);
+  EXPECT_EQ(page.lblLevels[wlAANormal]->text(), QStringLiteral("Pass"));
+  EXPECT_TRUE(page.lblOpacity->isHidden());
+}
+
+TEST_F(ContrastPageTest, TheSuggestionsAreTabStopsTakenWithEnterOrSpaceAndSayTheirValues) {
+  page.resize(420, 300);
+  page.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+  preview.SetColor(kGray77);  // two darker suggestions, no lighter ones
+  struct Swatch {
+    TmbColorPreview* swatch;
+    const char* name;
+    const char* value;
+  } swatches[] = {
+      {page.SuggestDarker[0], "Nearest darker text for AA", "#767676, 4.54:1"},
+      {page.SuggestLighter[0], "Nearest lighter text for AA", "none"},
+      {page.SuggestDarker[1], "Nearest darker text for AAA", "#595959, 7.00:1"},
+      {page.SuggestLighter[1], "Nearest lighter text for AAA", "none"},
+  };
+  for (const Swatch& s : swatches) {
+    SCOPED_TRACE(s.name);
+    EXPECT_TRUE(s.swatch->TabStop());
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(s.swatch);
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(i->role(), QAccessible::Button);
+    EXPECT_EQ(i->text(QAccessible::Name), QString::fromLatin1(s.name));
+    EXPECT_EQ(i->text(QAccessible::Value), QString::fromLatin1(s.value));
+  }
+
+  // Tab goes from the vision list to the shown suggestions in reading order.
+  page.cmbVision->setFocus();
+  QStringList reached;
+  for (int i = 0; i < 3; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    reached << QApplication::focusWidget()->objectName();
+  }
+  EXPECT_EQ(reached, (QStringList{"SuggestDarkerAA", "SuggestDarkerAAA", "btnSetBackground"}));
+
+  page.SuggestDarker[0]->setFocus();
+  ASSERT_NE(TFocusRing::Of(page.SuggestDarker[0]), nullptr);
+  EXPECT_TRUE(TFocusRing::Of(page.SuggestDarker[0])->isVisible());
+  QTest::keyClick(page.SuggestDarker[0], Qt::Key_A);  // other keys take nothing
+  QTest::keyClick(page.SuggestDarker[0], Qt::Key_Return, Qt::ShiftModifier);
+  EXPECT_EQ(preview.Color(), kGray77);
+  QTest::keyClick(page.SuggestDarker[0], Qt::Key_Return);
+  EXPECT_EQ(preview.Color(), RGB(0x76, 0x76, 0x76));
+  QTest::keyClick(page.SuggestDarker[1], Qt::Key_Space);
+  EXPECT_EQ(preview.Color(), RGB(0x59, 0x59, 0x59));
+  preview.SetColor(kGray77);
+  QTest::keyClick(page.SuggestDarker[1], Qt::Key_Enter, Qt::KeypadModifier);
   EXPECT_EQ(preview.Color(), RGB(0x59, 0x59, 0x59));
 }
 

@@ -38,13 +38,14 @@ struct FakeDialogs : TDialogs {
   }
   // ExecuteSaveAs: the filters offered and shown first; the filter chosen with each
   // saved name (none left: the one shown first).
-  QStringList saveFilters, saveStartFilters;
+  QStringList saveFilters, saveStartFilters, saveStarts;
   QQueue<QString> saveChosenFilters;
   bool ExecuteSaveAs(QWidget*, const QString& Title, const QString& Filter, QString& SelectedFilter,
                      QString& FileName) override {
     saveTitles << Title;
     saveFilters << Filter;
     saveStartFilters << SelectedFilter;
+    saveStarts << FileName;
     if (saveNames.isEmpty()) return false;
     FileName = saveNames.dequeue();
     if (!saveChosenFilters.isEmpty()) SelectedFilter = saveChosenFilters.dequeue();

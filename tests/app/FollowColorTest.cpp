@@ -3,6 +3,10 @@
 // comes from elsewhere without writing anything back.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -93,12 +97,15 @@ TEST_F(FollowColor, TheShownPickerShowsAColorFromElsewhere) {
   ColorToHSL(c, h, s, l);
   RGBToHSV(0x1e, 0x90, 0xff, hv, sv, v);
 
+  // The SLH and HSL Ring squares read a color as hue, saturation and value; their
+  // fields show those numbers, not the color's HSL.
   Show(form->shSLHBox);
   form->ColorPreview->SetColor(c);
-  EXPECT_EQ(form->shSLHBox->sedtSLHBoxH->Value(), h);
-  EXPECT_EQ(form->shSLHBox->sedtSLHBoxS->Value(), s);
-  EXPECT_EQ(form->shSLHBox->sedtSLHBoxL->Value(), l);
-  EXPECT_EQ(form->shSLHBox->SLHBox->Hue(), h);
+  EXPECT_EQ(form->shSLHBox->sedtSLHBoxH->Value(), hv);
+  EXPECT_EQ(form->shSLHBox->sedtSLHBoxS->Value(), sv);
+  EXPECT_EQ(form->shSLHBox->sedtSLHBoxL->Value(), v);
+  EXPECT_EQ(form->shSLHBox->SLHBox->Hue(), hv);
+  EXPECT_NE(sv, s);
 
   Show(form->shRGBBox);  // shown after the change: it follows as it comes into view
   EXPECT_EQ(form->shRGBBox->RBox->SelectedColor(), c);
@@ -108,8 +115,9 @@ TEST_F(FollowColor, TheShownPickerShowsAColorFromElsewhere) {
   EXPECT_EQ(form->shHexaPicker->HexaPicker->SelectedColor(), c);
 
   Show(form->shHSLRing);
-  EXPECT_EQ(form->shHSLRing->sedtHSLRingH->Value(), h);
-  EXPECT_EQ(form->shHSLRing->sedtHSLRingL->Value(), l);
+  EXPECT_EQ(form->shHSLRing->sedtHSLRingH->Value(), hv);
+  EXPECT_EQ(form->shHSLRing->sedtHSLRingS->Value(), sv);
+  EXPECT_EQ(form->shHSLRing->sedtHSLRingL->Value(), v);
 
   Show(form->shHSVCircle);
   EXPECT_EQ(form->shHSVCircle->sedtHSVCircleH->Value(), hv);
@@ -167,4 +175,88 @@ TEST_F(FollowColor, WithFollowingOffEachPageKeepsItsOwnState) {
   EXPECT_TRUE(form->FollowColor);
   EXPECT_EQ(form->shRGBBox->RBox->SelectedColor(), RGB(1, 2, 3));
   EXPECT_EQ(Current(), RGB(1, 2, 3));
+}
+
+namespace {
+
+// A following page's number fields, in the order they are shown, and the color its
+// picker marks.
+struct TFollowingPage {
+  const char* Name;
+  std::function<QWidget*(TfrmMain&)> Page;
+  std::function<std::vector<TSpinEdit*>(TfrmMain&)> Fields;
+  std::function<TColor(TfrmMain&)> Marked;
+};
+
+// Types Text over a field's whole text, as a user does, without waiting between keys.
+void Retype(TSpinEdit* Edit, int Value) {
+  Edit->setFocus();
+  QTest::keyClick(Edit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(Edit, QString::number(Value));
+}
+
+// 200 colors: the corners, greys, dark and near-grey colors whose HSL and HSV numbers
+// differ most, and a fixed pseudo-random spread.
+std::vector<TColor> FollowColors() {
+  std::vector<TColor> colors = {clBlack, clWhite, RGB(0x20, 0x1a, 0x1a), RGB(0x1e, 0x90, 0xff),
+                                RGB(1, 0, 0), RGB(0xfe, 0xff, 0xff), RGB(0x80, 0x80, 0x80), RGB(0x12, 0x34, 0x56)};
+  std::uint32_t x = 12345;
+  while (colors.size() < 200) {
+    x = x * 1103515245u + 12345u;
+    colors.push_back(static_cast<TColor>((x >> 8) & 0xFFFFFF));
+  }
+  return colors;
+}
+
+}  // namespace
+
+TEST_F(FollowColor, EveryFollowingPagesFieldsTypedBackGiveTheColorItMarks) {
+  const TFollowingPage following[] = {
+      {"SLH Box", [](TfrmMain& f) { return f.shSLHBox; },
+       [](TfrmMain& f) {
+         return std::vector<TSpinEdit*>{f.shSLHBox->sedtSLHBoxS, f.shSLHBox->sedtSLHBoxL, f.shSLHBox->sedtSLHBoxH};
+       },
+       [](TfrmMain& f) { return f.shSLHBox->SLHBox->SLPicker()->SelectedColor(); }},
+      {"HSL Ring", [](TfrmMain& f) { return f.shHSLRing; },
+       [](TfrmMain& f) {
+         return std::vector<TSpinEdit*>{f.shHSLRing->sedtHSLRingH, f.shHSLRing->sedtHSLRingS,
+                                        f.shHSLRing->sedtHSLRingL};
+       },
+       [](TfrmMain& f) { return f.shHSLRing->HSLRing->SLPicker()->SelectedColor(); }},
+      {"HSV Circle", [](TfrmMain& f) { return f.shHSVCircle; },
+       [](TfrmMain& f) {
+         return std::vector<TSpinEdit*>{f.shHSVCircle->sedtHSVCircleH, f.shHSVCircle->sedtHSVCircleS,
+                                        f.shHSVCircle->sedtHSVCircleV};
+       },
+       [](TfrmMain& f) {
+         const THSVColorPicker& w = *f.shHSVCircle->HSVCircle;
+         return HSVToColor(w.Hue(), w.Saturation(), w.Value());
+       }},
+      {"RGB Box", [](TfrmMain& f) { return f.shRGBBox; },
+       [](TfrmMain& f) {
+         return std::vector<TSpinEdit*>{f.shRGBBox->sedtRGBBoxR, f.shRGBBox->sedtRGBBoxG, f.shRGBBox->sedtRGBBoxB};
+       },
+       [](TfrmMain& f) { return f.shRGBBox->RBox->SelectedColor(); }},
+  };
+  const std::vector<TColor> colors = FollowColors();
+  for (const TFollowingPage& p : following) {
+    Show(p.Page(*form));
+    for (TColor c : colors) {
+      SCOPED_TRACE(testing::Message() << p.Name << " following #" << std::hex << c);
+      form->ColorPreview->SetColor(c);
+      const TColor marked = p.Marked(*form);
+      // The square's numbers are whole, so the mark may sit a step away from the color.
+      for (int shift : {0, 8, 16})
+        ASSERT_LE(std::abs(int((marked >> shift) & 0xFF) - int((c >> shift) & 0xFF)), 2) << std::hex << marked;
+      std::vector<int> values;
+      for (TSpinEdit* e : p.Fields(*form)) values.push_back(e->Value());
+
+      form->ColorPreview->SetColor(c ^ 0x808080);  // the page moves away, then the user types
+      const std::vector<TSpinEdit*> fields = p.Fields(*form);
+      for (std::size_t i = 0; i < fields.size(); ++i) Retype(fields[i], values[i]);
+      Settle();
+      ASSERT_EQ(Current(), marked);
+      ASSERT_EQ(p.Marked(*form), marked);
+    }
+  }
 }

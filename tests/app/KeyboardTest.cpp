@@ -78,7 +78,8 @@ TEST_F(KeyboardTest, AltDigitShowsAPageAndTabFollowsItsReadingOrder) {
       {Qt::Key_7, "shWebCols", {"WebCols", "cmbPalette"}},
       {Qt::Key_8, "shCMYK", {"btnCorrect", "Button4", "Button5", "scrC", "scrM", "scrY", "scrK"}},
       {Qt::Key_9, "shRepository", {"ColorTree", "btnRename", "btnDelete", "btnAddFromFile", "btnImport", "btnExport"}},
-      {Qt::Key_0, "shContrast", {"btnSetBackground", "btnSwap", "btnGrabBackground", "cmbVision"}},
+      {Qt::Key_0, "shContrast",
+       {"btnSetBackground", "btnSwap", "btnGrabBackground", "cmbVision", "SuggestDarkerAA", "SuggestDarkerAAA"}},
   };
   for (const Page& p : pages) {
     SCOPED_TRACE(p.page);

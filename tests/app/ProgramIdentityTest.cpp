@@ -61,9 +61,9 @@ TEST_F(ProgramIdentityTest, TheAboutBoxShowsTheIconLeftOfTheName) {
   const QColor top = logo.pixelColor(33, 18);
   EXPECT_GT(top.red(), 200);
   EXPECT_LT(top.green(), 90) << top.name().toStdString();
-  // The link labels keep their places under the logo.
-  EXPECT_EQ(about.lblUrl->pos(), QPoint(82, 73));
-  EXPECT_EQ(about.lblEmail->pos(), QPoint(95, 90));
+  // The link labels keep their lines under the logo.
+  EXPECT_EQ(about.lblUrl->y(), 73);
+  EXPECT_EQ(about.lblEmail->y(), 90);
 }
 
 TEST_F(ProgramIdentityTest, MinimizingPutsTheProgramsIconIntoTheTray) {

@@ -351,6 +351,10 @@ TEST(AppPaths, AnInstalledCopyNeverWritesBesideItsExecutable) {
     EXPECT_EQ(IsInstalledCopy(bin), l.Installed) << l.ShareFile;
     const TAppPaths paths = ProgramPaths(bin);
     EXPECT_EQ(paths.ConfigDir, l.Installed ? userConfig : QDir(bin).absolutePath() + '/') << l.ShareFile;
+    // The manual lies in the documentation folder of the prefix, else beside the executable.
+    EXPECT_EQ(ManualDir(bin), l.Installed ? root.absoluteFilePath(QStringLiteral("share/doc/tintora")) + '/'
+                                          : QDir(bin).absolutePath() + '/')
+        << l.ShareFile;
     EXPECT_TRUE(QDir(bin).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) << l.ShareFile;
   }
   QStandardPaths::setTestModeEnabled(false);

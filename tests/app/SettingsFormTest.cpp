@@ -164,22 +164,34 @@ struct UrlCatcher : QObject {
 
 }  // namespace
 
-TEST(AboutForm, LinksOpenTheWebPageAndTheMailProgram) {
+// A build given no home page or contact address (the default) sends nobody to an
+// address that is not the program's own: the links show the version and open the
+// installed manual.
+TEST(AboutForm, WithoutAddressesTheLinksOpenTheInstalledManual) {
+  ASSERT_TRUE(TfrmAbout::WebAddress.isEmpty());
+  ASSERT_TRUE(TfrmAbout::EmailAddress.isEmpty());
   UrlCatcher catcher;
-  QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "Open");
-  QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "Open");
-  TfrmAbout about;
+  for (const char* scheme : {"https", "http", "mailto", "file"})
+    QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "Open");
+  TfrmAbout about(nullptr, QStringLiteral("/usr/share/doc/tintora/"));
   EXPECT_EQ(about.windowTitle(), QStringLiteral("About Tintora 1.0"));
-  EXPECT_EQ(about.lblUrl->text(), TfrmAbout::WebAddress);
+  EXPECT_EQ(about.lblUrl->text(), QStringLiteral("Tintora 1.0 manual"));
+  EXPECT_EQ(about.lblEmail->text(), QStringLiteral("Manual page tintora(1)"));
+  for (QLabel* link : {about.lblUrl, about.lblEmail}) {
+    EXPECT_FALSE(link->text().contains(QStringLiteral("example")));
+    EXPECT_LE(link->fontMetrics().horizontalAdvance(link->text()), link->width());
+    EXPECT_NEAR(link->x() + link->width() / 2, about.width() / 2, 1);  // centred
+  }
   EXPECT_EQ(about.lblLine1->pos(), QPoint(57, 132));
   EXPECT_EQ(about.lblLine2->pos(), QPoint(110, 148));
   about.show();
   QTest::mouseClick(about.lblUrl, Qt::LeftButton);
   QTest::mouseClick(about.lblEmail, Qt::LeftButton);
   QTest::mouseClick(about.lblEmail, Qt::RightButton);  // only the left button follows a link
-  QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-  QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
-  EXPECT_EQ(catcher.urls, (QList<QUrl>{QUrl(TfrmAbout::WebAddress), QUrl("mailto:" + TfrmAbout::EmailAddress)}));
+  for (const char* scheme : {"https", "http", "mailto", "file"})
+    QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+  EXPECT_EQ(catcher.urls, (QList<QUrl>{QUrl::fromLocalFile("/usr/share/doc/tintora/README.md"),
+                                       QUrl::fromLocalFile("/usr/share/doc/tintora/tintora.1")}));
 }
 
 TEST(AboutForm, OkClosesTheBox) {

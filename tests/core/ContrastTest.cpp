@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Contrast.h"
+#include "core/ContrastReport.h"
 
 TEST(Contrast, WCAGRatioOfKnownPairs) {
   struct Case {
@@ -114,4 +115,44 @@ TEST(Contrast, APCAUsageLevels) {
     EXPECT_EQ(l ? l->Lc : 0, c.level) << c.lc;
   }
   EXPECT_STREQ(APCALevelOf(92)->Use, "preferred body text");
+}
+
+TEST(Contrast, TranslucentTextIsJudgedAsComposited) {
+  const TColor dodger = RGB(0x1e, 0x90, 0xff);
+  struct Case {
+    const char* name;
+    TColor text, back;
+    int opacity;
+    TColor shown;
+    const char* ratio;
+    bool aaLarge;
+  } cases[] = {
+      {"opaque: the text itself", dodger, clWhite, 100, dodger, "3.24:1", true},
+      {"25 % on white: a pale blue", dodger, clWhite, 25, RGB(0xc7, 0xe3, 0xff), "1.32:1", false},
+      {"half black on white rounds 127.5 up", clBlack, clWhite, 50, RGB(0x80, 0x80, 0x80), "3.95:1", true},
+      {"half white on black", clWhite, clBlack, 50, RGB(0x80, 0x80, 0x80), "5.32:1", true},
+      {"fully transparent: the background", dodger, RGB(0x20, 0x1a, 0x1a), 0, RGB(0x20, 0x1a, 0x1a), "1.00:1", false},
+      {"beyond the range clamps", dodger, clBlack, 150, dodger, "6.49:1", true},
+      {"below the range clamps", dodger, clBlack, -5, clBlack, "1.00:1", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(CompositeOver(c.text, c.back, c.opacity), c.shown);
+    const TContrastReport r = ReportContrast(c.text, c.back, cvNormal, c.opacity);
+    EXPECT_EQ(r.Text, c.shown);
+    EXPECT_EQ(FormatRatio(r.Ratio), c.ratio);
+    EXPECT_EQ(WCAGPasses(r.Ratio, wlAALarge), c.aaLarge);
+    EXPECT_DOUBLE_EQ(r.Lc, APCAContrast(c.shown, c.back));
+    EXPECT_EQ(r.SeenText, c.shown);  // the simulation starts from what is shown
+    // Suggestions are opaque colors that pass on the background as they are.
+    for (const TTextSuggestion* s : {&r.AA.Darker, &r.AA.Lighter}) {
+      if (s->Found) EXPECT_GE(ContrastRatio(s->Color, c.back), 4.5);
+    }
+    const TContrastReport opaque = ReportContrast(c.shown, c.back, cvNormal);
+    EXPECT_EQ(r.AA.Darker.Color, opaque.AA.Darker.Color);
+    EXPECT_EQ(r.AAA.Lighter.Color, opaque.AAA.Lighter.Color);
+  }
+  // A simulated vision sees the composited text too.
+  const TContrastReport seen = ReportContrast(dodger, clWhite, cvProtanopia, 25);
+  EXPECT_EQ(seen.SeenText, SimulateColorVision(RGB(0xc7, 0xe3, 0xff), cvProtanopia));
 }

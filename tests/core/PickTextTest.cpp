@@ -32,6 +32,28 @@ TEST(PickText, NamedFormsAndTemplates) {
   for (const TCase& c : cases) EXPECT_EQ(PickText(c.Format, c.Color), c.Text) << c.Format;
 }
 
+TEST(PickText, AWordThatIsNeitherANameNorATemplateIsRefused) {
+  struct TFormat {
+    const char* Format;
+    bool Accepted;
+  };
+  const TFormat formats[] = {
+      {"hex", true},   {"HEX", true},        {"rgb", true},           {"hsl", true},
+      {"%r", true},    {"rgb(%r, %g, %b)", true}, {"%HEX", true},      {"100%%hslS", true},
+      {"%hsvX", true},  // a short placeholder still cuts a longer word
+      {"rbg", false},  {"oklch", false},     {"Hex", false},          {"hex ", false},
+      {"", false},     {"100%", false},      {"%", false},            {"% r", false},
+      {"%z%q", false}, {"--no-copy", false},
+  };
+  for (const TFormat& f : formats) {
+    SCOPED_TRACE(f.Format);
+    EXPECT_EQ(PickFormatError(f.Format).empty(), f.Accepted) << PickFormatError(f.Format);
+  }
+  EXPECT_EQ(PickFormatError("rbg"),
+            "unknown format \"rbg\"; known: hex, HEX, rgb, hsl, or a template with placeholders (%r %g %b, "
+            "%hex, %hslH, ...)");
+}
+
 TEST(PickText, TemplatesUseTheWindowsHslScalesWhateverTheProcessSet) {
   const THSLScaleGuard startScales(239, 240, 240);
   EXPECT_EQ(PickText("%hslH %hslS %hslL", RGB(0, 0, 255)), "240 255 128");

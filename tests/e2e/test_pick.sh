@@ -2,8 +2,8 @@
 # `tintora --pick` as a desktop shortcut runs it: the loupe magnifies the screen around
 # the pointer and zooms with the wheel, the arrow keys nudge onto a 1-pixel line,
 # Enter takes it, the text is printed and stays on the clipboard after the program has
-# ended; every --format, --no-copy, Escape, no display, a scale of 2, and the loupe
-# kept on the screen in a corner and on the monitor the pointer is on.
+# ended; every --format, an unknown one refused, --no-copy, Escape, no display, a scale
+# of 2, and the loupe kept on the screen in a corner and on the monitor the pointer is on.
 source "$(dirname "$0")/lib.sh"
 e2e_start_x
 mkdir -p "$E2E_DIR/app"
@@ -190,6 +190,21 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$prog" --pick >"$E2E_DIR/nodisplay.out" 2>"$E
 grep -q "cannot read the screen: no display" "$E2E_DIR/nodisplay.err" ||
   e2e_fail "without a display it says: $(cat "$E2E_DIR/nodisplay.err")"
 [ ! -s "$E2E_DIR/nodisplay.out" ] || e2e_fail "without a display it printed $(cat "$E2E_DIR/nodisplay.out")"
+
+# 4b. A format that is neither a named form nor a template is refused at once, before
+# the pointer is taken (the pick ends with no input at all), by the quick pick and by
+# the pick through Qt; nothing is printed or copied.
+for args in "--format rbg" "--format=oklch" "-platform xcb --format rbg"; do
+  # shellcheck disable=SC2086
+  pick_start $args
+  pick_wait
+  [ "$(cat "$E2E_DIR/pick.status")" = 2 ] || e2e_fail "$args: exit status $(cat "$E2E_DIR/pick.status")"
+  [ ! -s "$E2E_DIR/pick.out" ] || e2e_fail "$args printed $(cat "$E2E_DIR/pick.out")"
+  grep -q 'unknown format ".*"; known: hex, HEX, rgb, hsl' "$E2E_DIR/pick.err" ||
+    e2e_fail "$args says: $(cat "$E2E_DIR/pick.err")"
+  [ -z "$(loupe)" ] || e2e_fail "$args showed a loupe"
+done
+[ "$(e2e_clipboard)" = "rgb(255, 0, 255)" ] || e2e_fail "a refused format changed the clipboard"
 
 # 5. At a desktop scale of 2 the pixel taken is the device pixel under the tip: the
 # line at x = 401 is at logical 200.5.

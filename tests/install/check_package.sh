@@ -37,6 +37,8 @@ expected=(
   "/usr/share/icons/hicolor/scalable/apps/$id.svg"
   /usr/share/man/man1/tintora.1.gz
   /usr/share/doc/tintora/copyright
+  /usr/share/doc/tintora/README.md
+  /usr/share/doc/tintora/tintora.1
 )
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
