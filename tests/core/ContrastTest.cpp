@@ -146,7 +146,9 @@ TEST(Contrast, TranslucentTextIsJudgedAsComposited) {
     EXPECT_EQ(r.SeenText, c.shown);  // the simulation starts from what is shown
     // Suggestions are opaque colors that pass on the background as they are.
     for (const TTextSuggestion* s : {&r.AA.Darker, &r.AA.Lighter}) {
-      if (s->Found) EXPECT_GE(ContrastRatio(s->Color, c.back), 4.5);
+      if (s->Found) {
+        EXPECT_GE(ContrastRatio(s->Color, c.back), 4.5);
+      }
     }
     const TContrastReport opaque = ReportContrast(c.shown, c.back, cvNormal);
     EXPECT_EQ(r.AA.Darker.Color, opaque.AA.Darker.Color);
