@@ -11,26 +11,6 @@ command -v "$other" >/dev/null || { echo "$other is not installed (apt install $
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 mkdir -p "$XDG_CONFIG_HOME"
 
-# Starts $@, waits for its first window to be mapped; prints "ms KiB".
-launch() {
-  coproc XEV { exec xev -root -event substructure; }
-  sleep 0.2
-  local start mapped app mem
-  start=$(date +%s%N)
-  "$@" >/dev/null 2>&1 &
-  app=$!
-  while read -r line <&"${XEV[0]}"; do
-    if [[ $line == MapNotify* ]]; then break; fi
-  done
-  mapped=$(date +%s%N)
-  kill "$XEV_PID" 2>/dev/null || true
-  sleep 0.7
-  mem=$(awk '/VmHWM/ {print $2}' "/proc/$app/status")
-  kill "$app"
-  wait "$app" 2>/dev/null || true
-  echo "$(((mapped - start) / 1000000)) $mem"
-}
-
 t_times=() t_mems=() o_times=() o_mems=()
 for _ in $(seq 1 "$runs"); do
   rm -f "$work/Tintora.ini" "$work/default.cls"

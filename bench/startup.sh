@@ -9,21 +9,8 @@ source "$(dirname "$0")/support/xvfb.sh"
 times=() mems=()
 for _ in $(seq 1 "$runs"); do
   rm -f "$work/Tintora.ini" "$work/default.cls"
-  coproc XEV { exec xev -root -event substructure; }
-  sleep 0.2
-  start=$(date +%s%N)
-  "$work/tintora" >/dev/null 2>&1 &
-  app=$!
-  while read -r line <&"${XEV[0]}"; do
-    if [[ $line == MapNotify* ]]; then break; fi
-  done
-  mapped=$(date +%s%N)
-  kill "$XEV_PID" 2>/dev/null || true
-  sleep 0.5
-  mems+=("$(awk '/VmHWM/ {print $2}' "/proc/$app/status")")
-  kill "$app"
-  wait "$app" 2>/dev/null || true
-  times+=($(((mapped - start) / 1000000)))
+  read -r t m < <(launch "$work/tintora")
+  times+=("$t") mems+=("$m")
 done
 
 echo "runs: $runs"

@@ -276,5 +276,15 @@ e2e_start_tray() {
   e2e_wait_window panel
 }
 
+# Runs a command until it succeeds, failing the test with What after 30 s.
+e2e_wait_for() {  # what command...
+  local what=$1 end=$((SECONDS + 30))
+  shift
+  until "$@"; do
+    [ $SECONDS -ge $end ] && e2e_fail "$what"
+    sleep 0.1
+  done
+}
+
 # Map state of a window: IsViewable, IsUnMapped or IsUnviewable.
 e2e_map_state() { xwininfo -id "${1:-$E2E_WID}" | awk '/Map State:/ {print $3}'; }

@@ -8,14 +8,6 @@ e2e_start_wm
 e2e_start_tray
 unset DBUS_SESSION_BUS_ADDRESS
 
-wait_for() {  # what command...
-  local what=$1 end=$((SECONDS + 30))
-  shift
-  until "$@"; do
-    [ $SECONDS -ge $end ] && e2e_fail "$what"
-    sleep 0.1
-  done
-}
 is_state() { [ "$(e2e_map_state)" = "$1" ]; }
 
 # Starts the program again in its folder; prints its exit status (it must end by itself).
@@ -28,11 +20,11 @@ second_start() {
 # The window is hidden in the tray, then a second start brings it back and ends.
 check_second_start() {  # how
   xdotool windowminimize "$E2E_WID"
-  wait_for "$1: the window did not go to the tray" is_state IsUnMapped
+  e2e_wait_for "$1: the window did not go to the tray" is_state IsUnMapped
   local status
   status=$(second_start)
   [ "$status" = 0 ] || e2e_fail "$1: the second start ended with status $status: $(cat "$E2E_DIR/second.log")"
-  wait_for "$1: the first window did not come back" is_state IsViewable
+  e2e_wait_for "$1: the first window did not come back" is_state IsViewable
   [ "$(xdotool search --onlyvisible --name '^Tintora 1.0$' | wc -l)" = 1 ] || e2e_fail "$1: two windows"
   kill -0 "$E2E_APP_PID" || e2e_fail "$1: the first program ended"
 }

@@ -14,14 +14,6 @@ tray_icons() { e2e_program_windows | awk '$2 <= 32 && $3 <= 32 {print $4 + int($
 count_icons() { tray_icons | grep -c . || true; }
 # The open tray menu: "width height x y", or nothing.
 menu_geometry() { e2e_program_windows | awk '$3 > 40 && $3 < 120 && $2 < 300 {print $2, $3, $4, $5}' | head -n 1; }
-wait_for() {  # what command...
-  local what=$1 end=$((SECONDS + 30))
-  shift
-  until "$@"; do
-    [ $SECONDS -ge $end ] && e2e_fail "$what"
-    sleep 0.1
-  done
-}
 is_state() { [ "$(e2e_map_state)" = "$1" ]; }
 icons_are() { [ "$(count_icons)" = "$1" ]; }
 minimize() { xdotool windowminimize "$E2E_WID"; }
@@ -48,16 +40,16 @@ tray_menu() {
   read -r w h x y <<<"$menu"
   e2e_pointer_to $((x + w / 2)) $((y + h * (2 * $1 + 1) / 6))
   xdotool click 1
-  wait_for "the tray menu did not close" test -z "$(menu_geometry)"
+  e2e_wait_for "the tray menu did not close" test -z "$(menu_geometry)"
 }
 
 # Without a tray the window minimizes as usual and no icon appears.
 minimize
-wait_for "no tray: the window did not minimize" is_state IsUnMapped
+e2e_wait_for "no tray: the window did not minimize" is_state IsUnMapped
 xprop -id "$E2E_WID" WM_STATE | grep -q Iconic || e2e_fail "no tray: the window is not iconic"
 [ "$(count_icons)" = 0 ] || e2e_fail "no tray: an icon appeared"
 xdotool windowmap "$E2E_WID"
-wait_for "no tray: the window did not come back" is_state IsViewable
+e2e_wait_for "no tray: the window did not come back" is_state IsViewable
 
 e2e_start_tray
 
@@ -65,15 +57,15 @@ e2e_start_tray
 # icon and "Show" both restore the window and take the icon away.
 for how in click show; do
   minimize
-  wait_for "$how: no icon after minimizing" icons_are 1
-  wait_for "$how: the window stayed on screen" is_state IsUnMapped
+  e2e_wait_for "$how: no icon after minimizing" icons_are 1
+  e2e_wait_for "$how: the window stayed on screen" is_state IsUnMapped
   if [ $how = click ]; then
     click_icon 1
   else
     tray_menu 0
   fi
-  wait_for "$how: the window did not come back" is_state IsViewable
-  wait_for "$how: the icon stayed" icons_are 0
+  e2e_wait_for "$how: the window did not come back" is_state IsViewable
+  e2e_wait_for "$how: the icon stayed" icons_are 0
 done
 e2e_shot "restored" >/dev/null
 
@@ -83,7 +75,7 @@ patches="$E2E_DIR/patches.png"
 convert -size 60x60 xc:'#336699' "$patches"
 display -window root "$patches" 2>/dev/null || true  # it paints the desktop, then reports 1
 minimize
-wait_for "grab: no icon" icons_are 1
+e2e_wait_for "grab: no icon" icons_are 1
 tray_menu 1
 e2e_wait_grab
 e2e_pointer_to 990 830
@@ -95,12 +87,12 @@ for _ in $(seq 1 50); do
 done
 e2e_wait_grab_end
 click_icon 1
-wait_for "grab: the window did not come back" is_state IsViewable
+e2e_wait_for "grab: the window did not come back" is_state IsViewable
 e2e_expect_window_pixel 514 72 336699 "grab: the preview"
 
 # "Exit" ends the program and takes its icon along.
 minimize
-wait_for "exit: no icon" icons_are 1
+e2e_wait_for "exit: no icon" icons_are 1
 tray_menu 2
 status=$(e2e_wait_exit)
 [ "$status" = 0 ] || e2e_fail "exit status $status"
