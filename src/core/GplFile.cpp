@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/Exceptions.h"
+#include "core/MessageQuote.h"
 #include "core/TextLines.h"
 
 namespace {
@@ -21,15 +22,7 @@ std::string_view Trim(std::string_view s) {
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
 // A short, printable quote of a line for a message.
-std::string Quote(std::string_view s) {
-  std::string q = "\"";
-  for (std::size_t i = 0; i < s.size() && i < 40; ++i) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    q += c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c);
-  }
-  if (s.size() > 40) q += "...";
-  return q + "\"";
-}
+std::string Quote(std::string_view s) { return "\"" + QuoteStart(s) + "\""; }
 
 [[noreturn]] void LineError(std::size_t LineNo, const std::string& What) {
   throw EConvertError("line " + std::to_string(LineNo) + ": " + What);
