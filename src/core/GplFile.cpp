@@ -1,5 +1,6 @@
 #include "core/GplFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -72,6 +73,8 @@ TPalette ParseGpl(std::string_view Text) {
   if (StartsWith(Text, "\xEF\xBB\xBF")) Text.remove_prefix(3);
   if (Text.find_first_not_of(" \t\v\f\r\n") == std::string_view::npos) throw EConvertError("the file is empty: a GIMP palette starts with \"GIMP Palette\"");
   TPalette palette;
+  // At most a color a line: a long palette is not copied over and over as it grows.
+  palette.Colors.reserve(static_cast<std::size_t>(std::count(Text.begin(), Text.end(), '\n')));
   std::size_t lineNo = 0;
   ForEachLine(Text, [&](std::string_view line) {
     ++lineNo;

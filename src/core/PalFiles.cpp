@@ -128,7 +128,8 @@ std::string ColorLines(const std::vector<TColor>& Colors) {
 }  // namespace
 
 std::vector<std::uint8_t> LoadFileBytes(const std::string& FileName, std::int64_t MaxBytes) {
-  TUserFileRead file = ReadUserFile(FileName, MaxBytes);
+  std::vector<std::uint8_t> bytes;
+  const TUserFileRead file = ReadUserFileInto(FileName, MaxBytes, bytes);
   switch (file.Status) {
     case TUserFileStatus::Read: break;
     case TUserFileStatus::Missing: throw Exception(kFileNotFound);
@@ -136,7 +137,7 @@ std::vector<std::uint8_t> LoadFileBytes(const std::string& FileName, std::int64_
     case TUserFileStatus::TooLarge:
     case TUserFileStatus::Failed: throw EInOutError("Cannot read file \"" + FileName + "\": " + file.Reason);
   }
-  return std::vector<std::uint8_t>(file.Bytes.begin(), file.Bytes.end());
+  return bytes;
 }
 
 TColor AcoColorToColor(std::uint16_t Space, std::uint16_t W, std::uint16_t X, std::uint16_t Y, std::uint16_t Z) {

@@ -65,7 +65,7 @@ TUserFileRead ReadUserFileInto(const std::string& Path, std::int64_t MaxBytes, B
       room = std::min(limit, std::max<std::size_t>(have * 2, 65536));
       Out.resize(static_cast<decltype(Out.size())>(room));
     }
-    const long long n = ReadUserFilePiece(fd, Out.data() + have, room - have, r);
+    const long long n = ReadUserFilePiece(fd, reinterpret_cast<char*>(Out.data()) + have, room - have, r);
     if (n <= 0) {
       if (n == 0) break;
       CloseUserFile(fd);
