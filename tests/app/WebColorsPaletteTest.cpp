@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "FakeDialogs.h"
 #include "TestFiles.h"
@@ -65,6 +66,9 @@ TEST_F(WebColorsPalettes, ListsTheFoldersOnlyWhenFirstOpenedUsersFirst) {
   TmbColorPreview preview;
   TWebColorsPage page(preview);
   page.AddWebColors();
+  // Only regular files are listed: a link to a device and a FIFO named as palettes are not.
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir.filePath("sys1/gimp/2.0/palettes/Zero.gpl")));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("sys1/gimp/2.0/palettes/Pipe.gpl")).constData(), 0600), 0);
   EXPECT_FALSE(page.PalettesListed());
   EXPECT_EQ(Entries(page), (QStringList{"Web-safe colors", "Open palette file..."}));
   page.cmbPalette->showPopup();
