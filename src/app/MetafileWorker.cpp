@@ -9,6 +9,10 @@
 #include <QtEndian>
 #include <cstring>
 
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 #include "app/PictureFile.h"
 
 namespace {
@@ -81,6 +85,14 @@ QImage RenderMetafileInWorker(const QByteArray& Data, const QString& Format, QSt
   process.setProgram(worker.Program.isEmpty() ? QCoreApplication::applicationFilePath() : worker.Program);
   process.setArguments(worker.Arguments + QStringList{Format});
   process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  // The worker ends when this process ends, however it ends: killed while a metafile
+  // is drawn, it would otherwise draw on for seconds and gigabytes for nobody. Set in
+  // the child between fork and exec; a parent already gone by then ends it at once.
+  const pid_t parent = ::getpid();
+  process.setChildProcessModifier([parent] {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) ::_exit(1);
+  });
   process.start();
   if (!process.waitForStarted(worker.TimeoutMs)) {
     Error = QStringLiteral("the metafile renderer cannot start (%1)").arg(process.errorString());

@@ -4,7 +4,8 @@
 // whole program down. So they are drawn in a worker: this program started again with
 // kMetafileWorkerSwitch and the format, reading the file's bytes on its standard input
 // and answering on its standard output. A crash, a hang past the time limit or a
-// malformed answer becomes an error message; the program goes on.
+// malformed answer becomes an error message; the program goes on. The worker dies
+// with the process that started it.
 
 #include <QByteArray>
 #include <QImage>

@@ -70,6 +70,8 @@ QList<TPaletteFile> FindPaletteFiles() {
       return a.fileName().compare(b.fileName(), Qt::CaseInsensitive) < 0;
     });
     for (const QFileInfo& f : entries) {
+      // A link to a device or a FIFO passes the folder's filter; it is no palette.
+      if (!f.isFile()) continue;
       const QString canonical = f.canonicalFilePath();
       if (seen.contains(canonical)) continue;
       seen.insert(canonical);

@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <algorithm>
+
+#include "core/UserFile.h"
 
 namespace {
 
@@ -31,14 +34,34 @@ bool IsMetafile(const QString& Extension) {
 }
 
 QByteArray ReadAll(const QString& FileName) {
-  QFile f(FileName);
-  if (!f.open(QIODevice::ReadOnly)) RaiseUnreadable(FileName, f.errorString());
-  QByteArray data = f.readAll();
-  if (f.error() != QFileDevice::NoError) RaiseUnreadable(FileName, f.errorString());
+  // Regular files only, never a wait in the open, and never more than the ceiling.
+  QByteArray data;
+  const TUserFileRead file =
+      ReadUserFileInto(QFile::encodeName(FileName).toStdString(), PictureLimits().FileBytes, data);
+  if (file.Status != TUserFileStatus::Read) RaiseUnreadable(FileName, QString::fromStdString(file.Reason) + '.');
   return data;
 }
 
+// The bytes the decoded picture would take, from what the file's header says.
+qint64 DecodedBytes(const QSize& Size, QImage::Format Format) {
+  int depth = 32;
+  if (Format != QImage::Format_Invalid) depth = std::max<int>(depth, QImage::toPixelFormat(Format).bitsPerPixel());
+  return (static_cast<qint64>(Size.width()) * depth + 31) / 32 * 4 * Size.height();
+}
+
+[[noreturn]] void RaiseTooLarge(const QString& FileName, const QSize& Size) {
+  RaiseUnreadable(FileName, QStringLiteral("it is too large to open (%1 x %2; pictures up to %3 decoded open).")
+                                .arg(Size.width())
+                                .arg(Size.height())
+                                .arg(QString::fromStdString(ByteSizeText(PictureLimits().DecodedBytes))));
+}
+
 }  // namespace
+
+TPictureLimits& PictureLimits() {
+  static TPictureLimits limits;
+  return limits;
+}
 
 QImage DecodePicture(const QByteArray& Data, const QString& Extension, const QString& FileName) {
   if (const char* format = RasterFormat(Extension)) {
@@ -48,6 +71,12 @@ QImage DecodePicture(const QByteArray& Data, const QString& Extension, const QSt
     // The extension names the format; content of another format is an error.
     QImageReader reader(&buffer, format);
     reader.setDecideFormatFromContent(false);
+    // Qt's own ceiling (256 MB) would refuse a large photograph as damaged data; the
+    // size is checked here instead, so that a picture past the limit is named too large.
+    const qint64 limit = PictureLimits().DecodedBytes;
+    QImageReader::setAllocationLimit(static_cast<int>(std::max<qint64>(1, limit >> 20)));
+    const QSize size = reader.size();
+    if (size.isValid() && DecodedBytes(size, reader.imageFormat()) > limit) RaiseTooLarge(FileName, size);
     QImage image = reader.read();
     if (image.isNull())
       RaiseUnreadable(FileName, QStringLiteral("it is not a valid %1 file (%2).")

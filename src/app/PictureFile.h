@@ -26,6 +26,16 @@ QImage DecodePicture(const QByteArray& Data, const QString& Extension, const QSt
 // Metafiles whose drawing would be larger than this are refused rather than allocated.
 inline constexpr qint64 kMaxPicturePixels = 64LL * 1024 * 1024;
 
+// How large a picture file may be read and decoded. Pictures up to DecodedBytes once
+// decoded (16384 x 16384 at four bytes a pixel) open; larger ones are refused as "too
+// large to open (W x H)". Files above FileBytes are refused before they are read.
+struct TPictureLimits {
+  qint64 FileBytes = 1LL << 30;
+  qint64 DecodedBytes = 1LL << 30;
+};
+// The limits in force; tests and the fuzz target lower them.
+TPictureLimits& PictureLimits();
+
 // The metafile renderers, run in the metafile worker (see MetafileWorker.h): a null
 // image and Error set when Data cannot be drawn.
 QImage RenderWmf(const QByteArray& Data, QString& Error);

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/AtomicFile.h"
+#include "platform/UserFileRead.h"
 #include "app/PaletteFilters.h"
 #include "app/RepositoryCommands.h"
 #include "core/ColorListFile.h"
@@ -113,15 +114,8 @@ int RowAfterReload(const std::vector<TmbColor>& Colors, const TmbColor* Selected
 }
 
 QByteArray ReadWholeFile(const QString& FileName) {
-  QFile f(FileName);
-  if (!f.open(QIODevice::ReadOnly))
-    throw EInOutError(
-        QStringLiteral("Cannot open file \"%1\". %2").arg(Native(FileName), f.errorString()).toStdString());
-  QByteArray data = f.readAll();
-  if (f.error() != QFileDevice::NoError)
-    throw EInOutError(
-        QStringLiteral("Cannot read file \"%1\". %2").arg(Native(FileName), f.errorString()).toStdString());
-  return data;
+  // Regular files only, never a wait in the open, and no more than the ceiling.
+  return ReadUserFileBytes(FileName);
 }
 
 }  // namespace
@@ -448,6 +442,13 @@ void TRepositoryPage::ExportColorList(QString FileName, const QString& Filter) {
 }
 
 QString TRepositoryPage::KeepBackup(const QString& Path, const QString& Otherwise) {
+  // A device or FIFO is no list to copy (opening a FIFO would wait for ever), and the
+  // writer will not replace it either.
+  const std::string kind = NonRegularFileKind(QFile::encodeName(Path).toStdString());
+  if (!kind.empty())
+    throw EInOutError(QStringLiteral("\"%1\" is %2, not a regular file, so %3")
+                          .arg(Native(Path), QString::fromStdString(kind), Otherwise)
+                          .toStdString());
   const QString backup = BackupFileName(Path);
   if (!QFile::copy(Path, backup))
     throw EInOutError(QStringLiteral("Cannot keep a copy of \"%1\" as \"%2\", so %3")

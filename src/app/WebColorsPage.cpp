@@ -69,6 +69,14 @@ TWebColorsPage::TWebColorsPage(TmbColorPreview& Preview, QWidget* Parent) : TPic
     WebColsMouseDown(s, b, sh, x, y);
   };
   WebCols->OnSelColorChange = [this](QObject*) { ScrollToSelection(); };
+  // A palette's cell shows its name above the numbers every cell shows.
+  WebCols->OnGetHintText = [this](TColor Color, int Index, QString& HintStr, bool& Handled) {
+    const QStringList& names = WebCols->ColorNames();
+    if (paletteFile_.isEmpty() || Index < 0 || Index >= names.size()) return;
+    const QString numbers = QString::fromStdString(FormatHint(WebCols->HintFormat().toStdString(), Color));
+    HintStr = names[Index].isEmpty() ? numbers : names[Index] + QLatin1Char('\r') + numbers;
+    Handled = true;
+  };
   scrWebCols->setWidget(WebCols);
 
   cmbPalette = new TLazyComboBox(this);
@@ -104,17 +112,20 @@ void TWebColorsPage::LoadPalette(const QString& FileName) {
     ShowChoice();
     return;
   }
-  const TPalette palette = ReadPaletteFile(QFile::encodeName(FileName).toStdString());
   QStringList colors, names;
-  colors.reserve(static_cast<qsizetype>(palette.Colors.size()));
-  names.reserve(colors.capacity());
-  const std::string hint = WebCols->HintFormat().toStdString();
-  for (const TColorListEntry& c : palette.Colors) {
-    const TColor color = c.Value & 0xFFFFFF;
-    colors << QString::number(color);
-    // The hint shows the color's name above the numbers every cell shows.
-    const QString numbers = QString::fromStdString(FormatHint(hint, color));
-    names << (c.Name.empty() ? numbers : QString::fromStdString(c.Name) + QLatin1Char('\r') + numbers);
+  {
+    const TPalette palette = ReadPaletteFile(QFile::encodeName(FileName).toStdString());
+    colors.reserve(static_cast<qsizetype>(palette.Colors.size()));
+    names.reserve(colors.capacity());
+    bool named = false;
+    for (const TColorListEntry& c : palette.Colors) {
+      colors << QString::number(c.Value & 0xFFFFFF);
+      // Only the names are kept: a cell's hint is made when it is asked for, so a
+      // palette of millions of colors costs no text for each.
+      names << (c.Name.empty() ? QString() : QString::fromStdString(c.Name));
+      named = named || !c.Name.empty();
+    }
+    if (!named) names = QStringList();
   }
   paletteFile_ = QFileInfo(FileName).absoluteFilePath();
   WebCols->SetSelectedCell(-1);

@@ -1,5 +1,7 @@
 #include "core/ColorListFile.h"
 
+#include "core/MessageQuote.h"
+
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -69,12 +71,7 @@ bool TryParseColorValue(std::string_view Text, TColor& Value) {
 }
 
 std::string InvalidIntegerMessage(std::string_view Text) {
-  std::string m;
-  m.reserve(Text.size() + 32);
-  m += '\'';
-  m += Text;
-  m += "' is not a valid integer value";
-  return m;
+  return '\'' + QuoteStart(Text) + "' is not a valid integer value";
 }
 
 bool IsStorableColorName(std::string_view Name) {

@@ -39,7 +39,8 @@ TColorListParse ParseColorList(std::string_view Text);
 // signed 32-bit range. Returns false when Text is no such number.
 bool TryParseColorValue(std::string_view Text, TColor& Value);
 
-// The conversion error text for a number part that is no whole number.
+// The conversion error text for a number part that is no whole number, quoting at
+// most its first 40 characters (see MessageQuote.h).
 std::string InvalidIntegerMessage(std::string_view Text);
 
 // True when Name can be stored as it is: no "|", CR or LF.

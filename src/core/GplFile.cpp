@@ -1,9 +1,11 @@
 #include "core/GplFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
 #include "core/Exceptions.h"
+#include "core/MessageQuote.h"
 #include "core/TextLines.h"
 
 namespace {
@@ -21,15 +23,7 @@ std::string_view Trim(std::string_view s) {
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
 // A short, printable quote of a line for a message.
-std::string Quote(std::string_view s) {
-  std::string q = "\"";
-  for (std::size_t i = 0; i < s.size() && i < 40; ++i) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    q += c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c);
-  }
-  if (s.size() > 40) q += "...";
-  return q + "\"";
-}
+std::string Quote(std::string_view s) { return "\"" + QuoteStart(s) + "\""; }
 
 [[noreturn]] void LineError(std::size_t LineNo, const std::string& What) {
   throw EConvertError("line " + std::to_string(LineNo) + ": " + What);
@@ -79,6 +73,8 @@ TPalette ParseGpl(std::string_view Text) {
   if (StartsWith(Text, "\xEF\xBB\xBF")) Text.remove_prefix(3);
   if (Text.find_first_not_of(" \t\v\f\r\n") == std::string_view::npos) throw EConvertError("the file is empty: a GIMP palette starts with \"GIMP Palette\"");
   TPalette palette;
+  // At most a color a line: a long palette is not copied over and over as it grows.
+  palette.Colors.reserve(static_cast<std::size_t>(std::count(Text.begin(), Text.end(), '\n')));
   std::size_t lineNo = 0;
   ForEachLine(Text, [&](std::string_view line) {
     ++lineNo;

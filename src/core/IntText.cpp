@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/Exceptions.h"
+#include "core/MessageQuote.h"
 
 namespace {
 
@@ -49,6 +50,6 @@ bool TryStrToInt(const std::string& S, int& Value) {
 
 int StrToInt(const std::string& S) {
   int value = 0;
-  if (!TryStrToInt(S, value)) throw EConvertError("'" + S + "' is not a valid integer value");
+  if (!TryStrToInt(S, value)) throw EConvertError("'" + QuoteStart(S) + "' is not a valid integer value");
   return value;
 }

@@ -8,5 +8,6 @@
 // hexadecimal may use all 32 bits ("$FFFFFFFF" is -1), as color values do.
 // Anything else (empty text, trailing characters, overflow) gives false.
 bool TryStrToInt(const std::string& S, int& Value);
-// As TryStrToInt, raising EConvertError "'S' is not a valid integer value" on failure.
+// As TryStrToInt, raising EConvertError "'S' is not a valid integer value" on failure
+// (S quoted as MessageQuote.h says).
 int StrToInt(const std::string& S);

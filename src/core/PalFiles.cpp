@@ -1,5 +1,7 @@
 #include "core/PalFiles.h"
 
+#include "core/UserFile.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -125,21 +127,15 @@ std::string ColorLines(const std::vector<TColor>& Colors) {
 
 }  // namespace
 
-std::vector<std::uint8_t> LoadFileBytes(const std::string& FileName, std::size_t MaxBytes) {
-  std::error_code ec;
-  if (!std::filesystem::exists(FileName, ec)) throw Exception(kFileNotFound);
-  if (std::filesystem::is_directory(FileName, ec)) throw EInOutError("Cannot open file \"" + FileName + "\"");
-  std::ifstream in(FileName, std::ios::binary);
-  if (!in) throw EInOutError("Cannot open file \"" + FileName + "\"");
+std::vector<std::uint8_t> LoadFileBytes(const std::string& FileName, std::int64_t MaxBytes) {
   std::vector<std::uint8_t> bytes;
-  char buf[65536];
-  while (bytes.size() < MaxBytes) {
-    const std::size_t want = std::min(sizeof buf, MaxBytes - bytes.size());
-    in.read(buf, static_cast<std::streamsize>(want));
-    const std::streamsize got = in.gcount();
-    if (got > 0) bytes.insert(bytes.end(), buf, buf + got);
-    if (in.eof()) break;
-    if (!in) throw EInOutError("Cannot read file \"" + FileName + "\"");
+  const TUserFileRead file = ReadUserFileInto(FileName, MaxBytes, bytes);
+  switch (file.Status) {
+    case TUserFileStatus::Read: break;
+    case TUserFileStatus::Missing: throw Exception(kFileNotFound);
+    case TUserFileStatus::NotRegular:
+    case TUserFileStatus::TooLarge:
+    case TUserFileStatus::Failed: throw EInOutError("Cannot read file \"" + FileName + "\": " + file.Reason);
   }
   return bytes;
 }
@@ -252,16 +248,16 @@ std::vector<TColor> ReadActColors(const void* Data, std::size_t Size) {
 std::string ReadActData(const void* Data, std::size_t Size) { return ColorLines(ReadActColors(Data, Size)); }
 
 std::string ReadPalFile(const std::string& FileName) {
-  const std::vector<std::uint8_t> bytes = LoadFileBytes(FileName, SIZE_MAX);
+  const std::vector<std::uint8_t> bytes = LoadFileBytes(FileName);
   return ReadPalData(bytes.data(), bytes.size());
 }
 
 void ReadAcoFile(const std::string& FileName, AcoColors& Colors) {
-  const std::vector<std::uint8_t> bytes = LoadFileBytes(FileName, SIZE_MAX);
+  const std::vector<std::uint8_t> bytes = LoadFileBytes(FileName);
   ReadAcoData(bytes.data(), bytes.size(), Colors);
 }
 
 std::string ReadActFile(const std::string& FileName) {
-  const std::vector<std::uint8_t> bytes = LoadFileBytes(FileName, kActBytes);
+  const std::vector<std::uint8_t> bytes = LoadFileBytes(FileName);
   return ReadActData(bytes.data(), bytes.size());
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/Color.h"
+#include "core/UserFile.h"
 
 // What a swatch file holds, in file order.
 struct AcoColors {
@@ -50,9 +51,10 @@ std::string ReadPalFile(const std::string& FileName);
 void ReadAcoFile(const std::string& FileName, AcoColors& Colors);
 std::string ReadActFile(const std::string& FileName);
 
-// A file's bytes, at most MaxBytes of them. Raises Exception kFileNotFound for a
-// missing file and EInOutError (naming the file) for one that cannot be read.
-std::vector<std::uint8_t> LoadFileBytes(const std::string& FileName, std::size_t MaxBytes = SIZE_MAX);
+// A file's bytes (see UserFile.h). Raises Exception kFileNotFound for a missing file
+// and EInOutError (naming the file) for one that cannot be read, is no regular file
+// or is larger than MaxBytes.
+std::vector<std::uint8_t> LoadFileBytes(const std::string& FileName, std::int64_t MaxBytes = kMaxUserFileSize);
 
 // Messages the readers raise, for callers and tests that need to recognise them.
 extern const char* const kAcoVersionNotSupported;

@@ -1,11 +1,18 @@
 #include "platform/AtomicFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSaveFile>
 
 #include "core/Exceptions.h"
+#include "core/UserFile.h"
 
 QString TryWriteFileAtomically(const QString& FileName, const std::string& Data) {
+  // A device, FIFO, socket or folder at the path is no file of the user's to replace:
+  // renaming over it would put a regular file where the node was.
+  const std::string kind = NonRegularFileKind(QFile::encodeName(FileName).toStdString());
+  if (!kind.empty())
+    return QStringLiteral("It is %1, not a regular file, and is not written over.").arg(QString::fromStdString(kind));
   // The new text goes to a temporary file beside the old one, which is replaced only
   // once everything is on disk: a crash or a full disk leaves the old file whole.
   // Unbuffered, so that a short write (disk full, size limit) is seen here: through

@@ -7,7 +7,9 @@
 
 // Writes Data to FileName through a temporary file beside it that replaces it only
 // once everything is on disk. Returns the system's reason on any failure (the old
-// file is then untouched), an empty text on success.
+// file is then untouched), an empty text on success. Only a missing file or a regular
+// one (or a link to one, whose target is replaced) is written: a device, FIFO, socket
+// or folder at FileName is refused and left as it is.
 QString TryWriteFileAtomically(const QString& FileName, const std::string& Data);
 
 // The same; raises EInOutError ("Cannot create file ...") on failure.

@@ -184,11 +184,14 @@ bool TCustomControl::event(QEvent* e) {
   return QWidget::event(e);
 }
 
-void TCustomControl::PaintBuffer(double Ratio) {
+QRect TCustomControl::PaintArea(const QRect&) const { return rect(); }
+
+void TCustomControl::PaintBuffer(double Ratio, const QRect& Area) {
   HandleNeeded();
   paintRatio_ = Ratio;
-  const QSize size = Ratio == 1.0 ? this->size()
-                                  : QSize(int(std::ceil(width() * Ratio)), int(std::ceil(height() * Ratio)));
+  paintArea_ = Area;
+  const QSize size = Ratio == 1.0 ? Area.size()
+                                  : QSize(int(std::ceil(Area.width() * Ratio)), int(std::ceil(Area.height() * Ratio)));
   if (buffer_.size() != size || buffer_.devicePixelRatio() != Ratio) {
     buffer_ = QImage(size, QImage::Format_RGB32);
     buffer_.setDevicePixelRatio(Ratio);
@@ -203,16 +206,18 @@ void TCustomControl::PaintBuffer(double Ratio) {
 
 QImage TCustomControl::RenderAt(double Ratio) {
   if (width() <= 0 || height() <= 0) return QImage();
-  PaintBuffer(Ratio);
+  PaintBuffer(Ratio, rect());
   return buffer_;
 }
 
-void TCustomControl::paintEvent(QPaintEvent*) {
+void TCustomControl::paintEvent(QPaintEvent* e) {
   HandleNeeded();
   if (width() <= 0 || height() <= 0) return;
-  PaintBuffer(devicePixelRatioF());
+  const QRect area = PaintArea(e->rect()).intersected(rect());
+  if (area.isEmpty()) return;
+  PaintBuffer(devicePixelRatioF(), area);
   QPainter p(this);
-  p.drawImage(0, 0, buffer_);
+  p.drawImage(area.topLeft(), buffer_);
 }
 
 void TCustomControl::resizeEvent(QResizeEvent* e) {

@@ -150,6 +150,14 @@ class TCustomControl : public QWidget, public TAccessibleSource {
  protected:
   virtual void CreateWnd() {}
   virtual void Paint() {}
+  // The part of the control a paint draws when Exposed needs drawing: the whole
+  // control by default. A control far taller than any screen (a grid of a million
+  // colors in a scrolling area) returns a band around Exposed; its off-screen image
+  // is then that band only, and Paint() draws the band with PaintedArea()'s top-left
+  // corner at the canvas's origin.
+  virtual QRect PaintArea(const QRect& Exposed) const;
+  // The area the paint under way draws (the whole control unless PaintArea says less).
+  QRect PaintedArea() const { return paintArea_; }
   virtual void Resize();
   virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
   virtual void MouseMove(TShiftState Shift, int X, int Y);
@@ -197,10 +205,11 @@ class TCustomControl : public QWidget, public TAccessibleSource {
 
  private:
   TPoint Confined(int X, int Y) const;
-  void PaintBuffer(double Ratio);
+  void PaintBuffer(double Ratio, const QRect& Area);
   void ShowHintAt(const QPoint& Local, const QPoint& Global);
 
   QImage buffer_;
+  QRect paintArea_;
   TCanvas canvas_;
   double paintRatio_ = 1.0;
   bool created_ = false;

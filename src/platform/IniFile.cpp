@@ -7,6 +7,7 @@
 
 #include "core/Exceptions.h"
 #include "platform/AtomicFile.h"
+#include "platform/UserFileRead.h"
 
 namespace {
 
@@ -17,26 +18,28 @@ QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 }  // namespace
 
 TIniFile::TIniFile(const QString& FileName) : fileName_(FileName) {
-  const QFileInfo info(FileName);
-  if (!info.exists()) return;
-  if (info.size() > MaxFileSize) {
-    loadError_ = QStringLiteral("The settings file \"%1\" is too large (%2 bytes) to be read. The default settings "
-                                "apply; the file will be kept as \"%3\" when the program closes.")
-                     .arg(Native(FileName))
-                     .arg(info.size())
-                     .arg(Native(FileName + QStringLiteral(".bak")));
-    keepOld_ = true;
-    return;
+  const TUserFileRead file = ReadUserFileAt(FileName, MaxFileSize);
+  switch (file.Status) {
+    case TUserFileStatus::Read: doc_ = TIniDocument(file.Bytes); return;
+    case TUserFileStatus::Missing: return;
+    case TUserFileStatus::TooLarge:
+      loadError_ = QStringLiteral("The settings file \"%1\" is too large (%2 bytes) to be read. The default settings "
+                                  "apply; the file will be kept as \"%3\" when the program closes.")
+                       .arg(Native(FileName))
+                       .arg(file.Size)
+                       .arg(Native(FileName + QStringLiteral(".bak")));
+      keepOld_ = true;
+      return;
+    case TUserFileStatus::NotRegular:
+      // Never written over either: the atomic writer refuses it at close.
+      loadError_ = QStringLiteral("The settings file \"%1\" cannot be used: %2. The default settings apply.")
+                       .arg(Native(FileName), QString::fromStdString(file.Reason));
+      return;
+    case TUserFileStatus::Failed:
+      loadError_ = QStringLiteral("Cannot read the settings file \"%1\". %2. The default settings apply.")
+                       .arg(Native(FileName), QString::fromStdString(file.Reason));
+      return;
   }
-  QFile f(FileName);
-  if (!f.open(QIODevice::ReadOnly)) {
-    loadError_ = QStringLiteral("Cannot read the settings file \"%1\". %2. The default settings apply.")
-                     .arg(Native(FileName), f.errorString());
-    return;
-  }
-  // Read no more than the limit, in case the file grew after the size check.
-  const QByteArray bytes = f.read(MaxFileSize);
-  doc_ = TIniDocument(bytes.toStdString());
 }
 
 int TIniFile::ReadInteger(const QString& Section, const QString& Key, int Default) const {

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFile>
+#include <algorithm>
 #include <QFileInfo>
 #include <string>
 #include <vector>
@@ -111,6 +112,7 @@ void TmbColorPalette::ListStep() {
 
 void TmbColorPalette::ListChanged() {
   lastIndex_ = colors_.size() - 1;
+  hasEmptyEntry_ = std::any_of(colors_.cbegin(), colors_.cend(), [](const QString& s) { return s.isEmpty(); });
   Layout();
   Invalidate();
 }
@@ -340,36 +342,59 @@ TColor TmbColorPalette::CellColor(int Index) const {
 
 // ---------------------------------------------------------------- painting
 
+QRect TmbColorPalette::PaintArea(const QRect& Exposed) const {
+  // Whole rows around what is exposed: a long palette's grid is as tall as all its
+  // rows, far beyond any screen, and only the rows in view are drawn.
+  if (columns_ <= 0) return rect();
+  const int top = Exposed.top() / cellSize_ * cellSize_;
+  const int bottom = (Exposed.bottom() / cellSize_ + 1) * cellSize_;
+  return QRect(0, top, width(), bottom - top);
+}
+
 void TmbColorPalette::Paint() {
   TCanvas& c = Canvas();
+  // The band being drawn, in canvas coordinates: cells are placed bandTop_ higher.
+  const QRect area = PaintedArea();
+  bandTop_ = area.top();
+  const TRect band{0, 0, area.width(), area.height()};
   const bool themedBack = ParentBackground() && ThemesEnabled();
-  if (background_.size() != size()) background_ = QImage(size(), QImage::Format_RGB32);
+  if (background_.size() != area.size()) background_ = QImage(area.size(), QImage::Format_RGB32);
   {
     TCanvas back(&background_);
     back.Brush.Color = themedBack ? ParentBackgroundColor() : Color();
-    back.FillRect(ClientRect());
+    back.FillRect(band);
   }
   if (ParentBackground()) {
     c.Draw(0, 0, background_);
   } else {
     c.Brush.Color = Color();
-    c.FillRect(ClientRect());
+    c.FillRect(band);
   }
 
   lastIndex_ = colors_.size() - 1;
-  int r = 0, col = 0;
-  for (int i = 0; i < colors_.size(); ++i) {
+  int r = 0, col = 0, first = 0;
+  // An empty entry takes no place of its own, so the rows are known only from the start.
+  const bool rowsByIndex = columns_ > 0 && !hasEmptyEntry_;
+  if (rowsByIndex) {
+    // From the row above the band: a raised cell there reaches a pixel into it.
+    r = std::max(0, bandTop_ / cellSize_ - 1);
+    first = r * columns_;
+  }
+  const int lastRow = (bandTop_ + area.height()) / cellSize_ + 1;
+  for (int i = first; i < colors_.size(); ++i) {
     const QString& s = colors_[i];
     if (!s.isEmpty()) {
       if ((col + 1) * cellSize_ > Width()) {
         ++r;
         col = 0;
       }
-      DrawCell(s, TRect{col * cellSize_, r * cellSize_, (col + 1) * cellSize_, (r + 1) * cellSize_},
+      if (rowsByIndex && r > lastRow) break;
+      DrawCell(s, TRect{col * cellSize_, r * cellSize_ - bandTop_, (col + 1) * cellSize_, (r + 1) * cellSize_ - bandTop_},
                col + r * columns_);
     }
     ++col;
   }
+  bandTop_ = 0;
 }
 
 void TmbColorPalette::ComputeCellState(int Index) {
@@ -429,7 +454,7 @@ void TmbColorPalette::DrawFrame(TRect& R, int Index) {
     c.Pen.Color = ChromeColor(clBlack, this);
     Line(c, R.Left, R.Top, R.Left, R.Bottom - 1);
     Line(c, R.Left, R.Bottom - 1, R.Right, R.Bottom - 1);
-    if (R.Top == 0) Line(c, R.Left, 0, R.Right, 0);
+    if (R.Top + bandTop_ == 0) Line(c, R.Left, R.Top, R.Right, R.Top);
     if (R.Right == Width())
       Line(c, R.Right - 1, R.Top, R.Right - 1, R.Bottom - 1);
     else if (Index == lastIndex_)
@@ -479,7 +504,7 @@ void TmbColorPalette::DrawCell(const QString& S, TRect R, int Index) {
       } else {
         R.Left += 1;
         R.Bottom -= 1;
-        if (R.Top <= 1) R.Top += 1;
+        if (R.Top + bandTop_ <= 1) R.Top += 1;
         if (R.Right == Width()) R.Right -= 1;
       }
       c.Brush.Color = enabled ? color : kDisabledGray;

@@ -117,6 +117,7 @@ class TmbColorPalette : public TCustomControl {
  protected:
   void CreateWnd() override;
   void Paint() override;
+  QRect PaintArea(const QRect& Exposed) const override;
   void Resize() override;
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void MouseMove(TShiftState Shift, int X, int Y) override;
@@ -170,5 +171,7 @@ class TmbColorPalette : public TCustomControl {
   int mouseState_ = 0;  // 0 pointer outside, 1 inside, 2 left button pressed
   int previousCell_ = -1;
   TColorCellState cellState_ = ccsNone;
-  QImage background_;
+  QImage background_;  // the band being painted, in the background color
+  int bandTop_ = 0;
+  bool hasEmptyEntry_ = false;     // while painting: the band's top row in the control's pixels
 };

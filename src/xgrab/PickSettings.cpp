@@ -3,18 +3,14 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include "app/ProgramInfo.h"
 #include "core/IniDocument.h"
+#include "core/UserFile.h"
 
 namespace {
 
 constexpr char kSettingsFileName[] = "Tintora.ini";
-// The window refuses larger settings files; so does a pick.
-constexpr long long kMaxSettingsSize = 64LL << 20;
-
 bool IsDir(const std::string& Path) {
   struct stat st {};
   return ::stat(Path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -49,13 +45,13 @@ std::vector<std::string> SettingsFileCandidates(const std::string& ExeDir, const
 
 bool PickLoupeSetting(const std::string& ExeDir) {
   for (const std::string& file : SettingsFileCandidates(ExeDir, std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"))) {
-    const long long size = FileSize(file);
-    if (size < 0) continue;
+    // The window's rules: regular files only, never a wait in the open (a FIFO here
+    // would hold the pick forever), and no more than the ceiling.
+    const TUserFileRead read = ReadUserFile(file, kMaxUserFileSize);
+    if (read.Status == TUserFileStatus::Missing) continue;
     // One the window would not read leaves the default, as it does for the window.
-    if (size > kMaxSettingsSize) return true;
-    std::ifstream in(file, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return IniValueToInt(TIniDocument(text).Value("Settings", "ShowLoupe"), 1) != 0;
+    if (read.Status != TUserFileStatus::Read) return true;
+    return IniValueToInt(TIniDocument(read.Bytes).Value("Settings", "ShowLoupe"), 1) != 0;
   }
   return true;
 }

@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QThread>
 #include <QImage>
 #include <QString>
 
@@ -119,4 +127,53 @@ TEST_F(WorkerFixture, AWorkerThatFailsGivesAnErrorNotAPicture) {
   QString error;
   EXPECT_TRUE(RenderMetafileInWorker(fixtures::FilledWmf(clRed), QStringLiteral("wmf"), error).isNull());
   EXPECT_TRUE(error.contains(QLatin1String("cannot start"))) << error.toStdString();
+}
+
+// The parent's half of the next test: run only when that test starts this program
+// again for it. Its worker writes its process id, then draws for a minute.
+TEST_F(WorkerFixture, ParentKilledWhileItsWorkerDraws) {
+  const QByteArray pidFile = qgetenv("TINTORA_WORKER_PID_FILE");
+  if (pidFile.isEmpty()) GTEST_SKIP() << "run by the test that kills it";
+  UseShell(qPrintable(QStringLiteral("cat >/dev/null; echo $$ > '%1.part' && mv '%1.part' '%1'; exec sleep 60")
+                          .arg(QString::fromLocal8Bit(pidFile))),
+           120000);
+  QString error;
+  RenderMetafileInWorker(fixtures::FilledWmf(clRed), QStringLiteral("wmf"), error);
+  ADD_FAILURE() << "not killed";
+}
+
+// Killed while a metafile was drawn, the window used to leave its worker drawing on
+// (seconds, gigabytes) for nobody: the worker now ends with its parent.
+TEST(MetafileWorkerLife, TheWorkerEndsWhenItsParentIsKilled) {
+  const QString pidFile = QDir::temp().filePath(QStringLiteral("tintora-worker-%1.pid").arg(::getpid()));
+  QFile::remove(pidFile);
+  QProcess parent;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("TINTORA_WORKER_PID_FILE"), pidFile);
+  parent.setProcessEnvironment(env);
+  parent.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("--gtest_filter=WorkerFixture.ParentKilledWhileItsWorkerDraws")});
+  ASSERT_TRUE(parent.waitForStarted());
+  QElapsedTimer t;
+  t.start();
+  while (!QFile::exists(pidFile) && t.elapsed() < 10000) QThread::msleep(20);
+  QFile f(pidFile);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "the worker never started";
+  const pid_t worker = f.readAll().trimmed().toInt();
+  f.remove();
+  ASSERT_GT(worker, 0);
+  ::kill(static_cast<pid_t>(parent.processId()), SIGKILL);
+  parent.waitForFinished();
+  // Gone, or a zombie waiting for whoever adopted it.
+  auto alive = [worker] {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(worker));
+    if (!stat.open(QIODevice::ReadOnly)) return false;
+    const QByteArray s = stat.readAll();
+    const qsizetype close = s.lastIndexOf(')');
+    return close > 0 && s.size() > close + 2 && s[close + 2] != 'Z';
+  };
+  t.restart();
+  while (alive() && t.elapsed() < 5000) QThread::msleep(20);
+  EXPECT_FALSE(alive());
+  if (alive()) ::kill(worker, SIGKILL);
 }

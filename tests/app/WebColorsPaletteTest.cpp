@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "FakeDialogs.h"
 #include "TestFiles.h"
@@ -65,6 +66,9 @@ TEST_F(WebColorsPalettes, ListsTheFoldersOnlyWhenFirstOpenedUsersFirst) {
   TmbColorPreview preview;
   TWebColorsPage page(preview);
   page.AddWebColors();
+  // Only regular files are listed: a link to a device and a FIFO named as palettes are not.
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir.filePath("sys1/gimp/2.0/palettes/Zero.gpl")));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("sys1/gimp/2.0/palettes/Pipe.gpl")).constData(), 0600), 0);
   EXPECT_FALSE(page.PalettesListed());
   EXPECT_EQ(Entries(page), (QStringList{"Web-safe colors", "Open palette file..."}));
   page.cmbPalette->showPopup();
@@ -87,7 +91,15 @@ TEST_F(WebColorsPalettes, APaletteFillsTheGridAndWebSafeBringsBackTheGridAsItWas
   Choose(page, 1);  // Mine (GIMP)
   EXPECT_EQ(page.PaletteFile(), dir.filePath("config/GIMP/2.10/palettes/Mine.gpl"));
   EXPECT_EQ(page.WebCols->Colors(), (QStringList{"255", "16711680"}));
-  EXPECT_TRUE(page.WebCols->ColorNames()[0].startsWith("My Red\rRGB(255, 0, 0)"));
+  EXPECT_EQ(page.WebCols->ColorNames(), (QStringList{"My Red", ""}));
+  for (int i : {0, 1}) {
+    QString hint;
+    bool handled = false;
+    page.WebCols->OnGetHintText(i == 0 ? clRed : clBlue, i, hint, handled);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(hint, i == 0 ? QStringLiteral("My Red\rRGB(255, 0, 0)\rHex: FF0000")
+                           : QStringLiteral("RGB(0, 0, 255)\rHex: 0000FF"));
+  }
   EXPECT_EQ(page.WebCols->Height(), 18);  // one row
   QTest::mousePress(page.WebCols, Qt::LeftButton, {}, Cell(page, 1));
   EXPECT_EQ(preview.Color(), RGB(0, 0, 255));

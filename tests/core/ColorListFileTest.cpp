@@ -79,6 +79,38 @@ TEST(ColorListFile, StopsAtTheFirstBadLineKeepingWhatCameBefore) {
   EXPECT_EQ(InvalidIntegerMessage("12x"), "'12x' is not a valid integer value");
 }
 
+// A damaged line may be megabytes long: the message quotes its first 40 characters
+// (a whole UTF-8 character each), with control characters as "?".
+TEST(ColorListFile, TheMessageQuotesAtMostFortyCharacters) {
+  const struct {
+    const char* name;
+    std::string bad;
+    std::string quoted;
+  } cases[] = {
+      {"exactly 40", std::string(40, '7') + "x", std::string(40, '7') + "..."},
+      {"40 with the x", std::string(39, '7') + "x", std::string(39, '7') + "x"},
+      {"a megabyte", std::string(1 << 20, 'x'), std::string(40, 'x') + "..."},
+      {"control characters", "1\t2\x7f", "1?2?"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(InvalidIntegerMessage(c.bad), "'" + c.quoted + "' is not a valid integer value");
+  }
+  std::string accents;
+  for (int i = 0; i < 45; ++i) accents += "\xC3\xA9";  // é
+  std::string first40;
+  for (int i = 0; i < 40; ++i) first40 += "\xC3\xA9";
+  EXPECT_EQ(InvalidIntegerMessage(accents), "'" + first40 + "...' is not a valid integer value");
+
+  // A 30 MB line fails at once, through the palette reader too.
+  std::string huge = "a|1\r\nb|";
+  huge += std::string(30u << 20, '9') + "x\r\n";
+  const TColorListParse p = ParseColorList(huge);
+  EXPECT_FALSE(p.Complete);
+  EXPECT_EQ(p.BadLine, 2u);
+  EXPECT_EQ(InvalidIntegerMessage(p.BadText).size(), std::string("'...' is not a valid integer value").size() + 40);
+}
+
 TEST(ColorListFile, NumberRangeEnds) {
   TColor v = 0;
   EXPECT_TRUE(TryParseColorValue("-2147483648", v));

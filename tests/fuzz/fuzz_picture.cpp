@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerInitialize(int* Argc, char*** Argv) {
   // Qt's readers warn about every damaged file; the fuzzer's own report is what counts.
   qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   MetafileWorker().TimeoutMs = 2000;
-  QImageReader::setAllocationLimit(32);  // megabytes: keeps each run short
+  PictureLimits().DecodedBytes = 32 << 20;  // keeps each run short
   return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <string>
@@ -71,6 +72,21 @@ TEST_F(PickSettingsTest, DamagedFilesLeaveTheLoupeOn) {
     Write(bin_ + "/Tintora.ini", text);
     EXPECT_TRUE(PickLoupeSetting(bin_)) << text;
   }
+}
+
+// A FIFO or a device where the settings file should be: the pick neither waits in the
+// open (it used to, for good) nor reads the device, and keeps the default. The alarm
+// ends the run after 5 s should it wait.
+TEST_F(PickSettingsTest, NodesThatAreNoRegularFileAreNotRead) {
+  ::alarm(5);
+  const std::string file = bin_ + "/Tintora.ini";
+  Write(UserFile(), "[Settings]\nShowLoupe=0\n");
+  ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+  EXPECT_TRUE(PickLoupeSetting(bin_));
+  ::unlink(file.c_str());
+  ASSERT_EQ(::symlink("/dev/zero", file.c_str()), 0);
+  EXPECT_TRUE(PickLoupeSetting(bin_));
+  ::alarm(0);
 }
 
 }  // namespace

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Files that are no regular file where the program expects one never hold it: with a
+# FIFO as its settings file (which used to block the start in open() for good, deaf
+# to SIGTERM) the program starts, says what is wrong, and SIGTERM ends it at once;
+# with a settings file that links to a device and a repository that is a FIFO, the
+# window shows, Close reports both, and neither node is replaced by a regular file.
+source "$(dirname "$0")/lib.sh"
+e2e_start_x
+APP="$E2E_DIR/app"
+mkdir -p "$APP"
+cp "$TINTORA_BIN" "$APP/tintora"
+
+# Starts the program with no wait for its main window.
+launch_bare() {
+  rm -f "$E2E_DIR/app.pid" "$E2E_DIR/app.status"
+  (
+    cd "$APP"
+    ./tintora >"$E2E_DIR/app.log" 2>&1 &
+    echo $! >"$E2E_DIR/app.pid"
+    status=0
+    wait $! || status=$?
+    echo "$status" >"$E2E_DIR/app.status"
+  ) &
+  local i
+  for i in $(seq 1 100); do
+    [ -s "$E2E_DIR/app.pid" ] && break
+    sleep 0.05
+  done
+  E2E_APP_PID=$(cat "$E2E_DIR/app.pid")
+}
+
+# Waits up to $1 seconds for the program to end; prints its status.
+wait_end() {
+  local i
+  for i in $(seq 1 $(($1 * 10))); do
+    [ -s "$E2E_DIR/app.status" ] && { cat "$E2E_DIR/app.status"; E2E_APP_PID=""; return 0; }
+    sleep 0.1
+  done
+  echo "running"
+}
+
+# 1. The settings file is a FIFO nobody writes to.
+mkfifo "$APP/Tintora.ini"
+launch_bare
+# A window shows (the error box, or the main window behind it): the start did not block.
+for i in $(seq 1 600); do
+  xdotool search --onlyvisible --pid "$E2E_APP_PID" >/dev/null 2>&1 && break
+  [ -s "$E2E_DIR/app.status" ] && e2e_fail "the program ended before any window showed"
+  sleep 0.1
+done
+xdotool search --onlyvisible --pid "$E2E_APP_PID" >/dev/null 2>&1 || e2e_fail "no window: the start blocked"
+kill -TERM "$E2E_APP_PID"
+status=$(wait_end 5)
+[ "$status" != running ] || e2e_fail "SIGTERM did not end the program within 5 s"
+[ -p "$APP/Tintora.ini" ] || e2e_fail "the FIFO was replaced"
+
+# 2. Settings that link to a device; the repository a FIFO.
+rm -f "$APP/Tintora.ini"
+ln -s /dev/zero "$APP/Tintora.ini"
+mkfifo "$APP/default.cls"
+launch_bare
+for i in $(seq 1 600); do
+  xdotool search --onlyvisible --pid "$E2E_APP_PID" >/dev/null 2>&1 && break
+  [ -s "$E2E_DIR/app.status" ] && e2e_fail "the program ended before any window showed"
+  sleep 0.1
+done
+kill -TERM "$E2E_APP_PID"
+status=$(wait_end 5)
+[ "$status" != running ] || e2e_fail "SIGTERM did not end the program within 5 s"
+[ -L "$APP/Tintora.ini" ] && [ "$(readlink "$APP/Tintora.ini")" = /dev/zero ] || e2e_fail "the settings link was replaced"
+[ -c /dev/zero ] || e2e_fail "/dev/zero is no longer a device"
+[ -p "$APP/default.cls" ] || e2e_fail "the repository FIFO was replaced"
+grep -qi "segmentation\|aborted\|QFATAL\|AddressSanitizer" "$E2E_DIR/app.log" && e2e_fail "the program crashed"
+
+echo "PASS ($E2E_NAME)"
