@@ -167,10 +167,11 @@ TRepositoryPage::TRepositoryPage(TmbColorPreview& ColorPreview, const QString& R
   actRedo->setEnabled(false);
   connect(undoStack_, &QUndoStack::canUndoChanged, actUndo, &QAction::setEnabled);
   connect(undoStack_, &QUndoStack::canRedoChanged, actRedo, &QAction::setEnabled);
+  // The stack clears itself as the page goes: the texts go to the actions alone.
   connect(undoStack_, &QUndoStack::undoTextChanged, actUndo,
-          [this, named](const QString& Step) { actUndo->setText(named(QStringLiteral("Undo"), Step)); });
+          [a = actUndo, named](const QString& Step) { a->setText(named(QStringLiteral("Undo"), Step)); });
   connect(undoStack_, &QUndoStack::redoTextChanged, actRedo,
-          [this, named](const QString& Step) { actRedo->setText(named(QStringLiteral("Redo"), Step)); });
+          [a = actRedo, named](const QString& Step) { a->setText(named(QStringLiteral("Redo"), Step)); });
   // Undo and redo re-read the file first, as every change does.
   connect(actUndo, &QAction::triggered, this, [this] { RunHandler([&] { Undo(); }); });
   connect(actRedo, &QAction::triggered, this, [this] { RunHandler([&] { Redo(); }); });
