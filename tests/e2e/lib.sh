@@ -72,10 +72,11 @@ e2e_start_x() {
 }
 
 # Copies the program into the test folder and starts it there; given a path, starts
-# that program where it is instead (an installed or unpacked copy).
+# that program where it is instead (an installed or unpacked copy). Does not wait for
+# a window; sets E2E_APP_PID.
 # A runner shell waits for the program and writes its exit status to app.status, so
 # the status can be read from any shell, subshells included.
-e2e_launch() {
+e2e_start_program() {
   local program=${1:-}
   if [ -z "$program" ]; then
     mkdir -p "$E2E_DIR/app"
@@ -97,6 +98,12 @@ e2e_launch() {
     sleep 0.05
   done
   E2E_APP_PID=$(cat "$E2E_DIR/app.pid")
+}
+
+# Starts the program as e2e_start_program does and waits for its main window; sets
+# E2E_WID.
+e2e_launch() {
+  e2e_start_program "$@"
   e2e_wait_window "Tintora 1.0" app
   E2E_WID=$E2E_FOUND_WID
 }

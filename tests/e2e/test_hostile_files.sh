@@ -6,27 +6,18 @@
 # window shows, Close reports both, and neither node is replaced by a regular file.
 source "$(dirname "$0")/lib.sh"
 e2e_start_x
-APP="$E2E_DIR/app"
+APP="$E2E_DIR/app"  # where e2e_start_program puts its copy
 mkdir -p "$APP"
-cp "$TINTORA_BIN" "$APP/tintora"
 
-# Starts the program with no wait for its main window.
-launch_bare() {
-  rm -f "$E2E_DIR/app.pid" "$E2E_DIR/app.status"
-  (
-    cd "$APP"
-    ./tintora >"$E2E_DIR/app.log" 2>&1 &
-    echo $! >"$E2E_DIR/app.pid"
-    status=0
-    wait $! || status=$?
-    echo "$status" >"$E2E_DIR/app.status"
-  ) &
+# Waits (up to 60 s) for any window of the program; fails when none showed.
+wait_any_window() {
   local i
-  for i in $(seq 1 100); do
-    [ -s "$E2E_DIR/app.pid" ] && break
-    sleep 0.05
+  for i in $(seq 1 600); do
+    xdotool search --onlyvisible --pid "$E2E_APP_PID" >/dev/null 2>&1 && return 0
+    [ -s "$E2E_DIR/app.status" ] && e2e_fail "the program ended before any window showed"
+    sleep 0.1
   done
-  E2E_APP_PID=$(cat "$E2E_DIR/app.pid")
+  return 1
 }
 
 # Waits up to $1 seconds for the program to end; prints its status.
@@ -41,14 +32,9 @@ wait_end() {
 
 # 1. The settings file is a FIFO nobody writes to.
 mkfifo "$APP/Tintora.ini"
-launch_bare
+e2e_start_program
 # A window shows (the error box, or the main window behind it): the start did not block.
-for i in $(seq 1 600); do
-  xdotool search --onlyvisible --pid "$E2E_APP_PID" >/dev/null 2>&1 && break
-  [ -s "$E2E_DIR/app.status" ] && e2e_fail "the program ended before any window showed"
-  sleep 0.1
-done
-xdotool search --onlyvisible --pid "$E2E_APP_PID" >/dev/null 2>&1 || e2e_fail "no window: the start blocked"
+wait_any_window || e2e_fail "no window: the start blocked"
 kill -TERM "$E2E_APP_PID"
 status=$(wait_end 5)
 [ "$status" != running ] || e2e_fail "SIGTERM did not end the program within 5 s"
@@ -58,12 +44,8 @@ status=$(wait_end 5)
 rm -f "$APP/Tintora.ini"
 ln -s /dev/zero "$APP/Tintora.ini"
 mkfifo "$APP/default.cls"
-launch_bare
-for i in $(seq 1 600); do
-  xdotool search --onlyvisible --pid "$E2E_APP_PID" >/dev/null 2>&1 && break
-  [ -s "$E2E_DIR/app.status" ] && e2e_fail "the program ended before any window showed"
-  sleep 0.1
-done
+e2e_start_program
+wait_any_window || true
 kill -TERM "$E2E_APP_PID"
 status=$(wait_end 5)
 [ "$status" != running ] || e2e_fail "SIGTERM did not end the program within 5 s"
