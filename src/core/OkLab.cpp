@@ -1,0 +1,237 @@
+#include "core/OkLab.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+using TMatrix = double[3][3];
+
+void Apply(const TMatrix& M, double X, double Y, double Z, double& A, double& B, double& C) {
+  A = M[0][0] * X + M[0][1] * Y + M[0][2] * Z;
+  B = M[1][0] * X + M[1][1] * Y + M[1][2] * Z;
+  C = M[2][0] * X + M[2][1] * Y + M[2][2] * Z;
+}
+
+constexpr TMatrix kLinearSrgbToXyz = {
+    {506752.0 / 1228815, 87881.0 / 245763, 12673.0 / 70218},
+    {87098.0 / 409605, 175762.0 / 245763, 12673.0 / 175545},
+    {7918.0 / 409605, 87881.0 / 737289, 1001167.0 / 1053270},
+};
+constexpr TMatrix kXyzToLinearSrgb = {
+    {12831.0 / 3959, -329.0 / 214, -1974.0 / 3959},
+    {-851781.0 / 878810, 1648619.0 / 878810, 36519.0 / 878810},
+    {705.0 / 12673, -2585.0 / 12673, 705.0 / 667},
+};
+constexpr TMatrix kLinearP3ToXyz = {
+    {608311.0 / 1250200, 189793.0 / 714400, 198249.0 / 1000160},
+    {35783.0 / 156275, 247089.0 / 357200, 198249.0 / 2500400},
+    {0.0, 32229.0 / 714400, 5220557.0 / 5000800},
+};
+constexpr TMatrix kXyzToLinearP3 = {
+    {446124.0 / 178915, -333277.0 / 357830, -72051.0 / 178915},
+    {-14852.0 / 17905, 63121.0 / 35810, 423.0 / 17905},
+    {11844.0 / 330415, -50337.0 / 660830, 316169.0 / 330415},
+};
+constexpr TMatrix kXyzToLms = {
+    {0.8190224379967030, 0.3619062600528904, -0.1288737815209879},
+    {0.0329836539323885, 0.9292868615863434, 0.0361446663506424},
+    {0.0481771893596242, 0.2642395317527308, 0.6335478284694309},
+};
+constexpr TMatrix kLmsToOkLab = {
+    {0.2104542683093140, 0.7936177747023054, -0.0040720430116193},
+    {1.9779985324311684, -2.4285922420485799, 0.4505937096174110},
+    {0.0259040424655478, 0.7827717124575296, -0.8086757549230774},
+};
+constexpr TMatrix kOkLabToLms = {
+    {1.0000000000000000, 0.3963377773761749, 0.2158037573099136},
+    {1.0000000000000000, -0.1055613458156586, -0.0638541728258133},
+    {1.0000000000000000, -0.0894841775298119, -1.2914855480194092},
+};
+constexpr TMatrix kLmsToXyz = {
+    {1.2268798758459243, -0.5578149944602171, 0.2813910456659647},
+    {-0.0405757452148008, 1.1122868032803170, -0.0717110580655164},
+    {-0.0763729366746601, -0.4214933324022432, 1.5869240198367816},
+};
+
+TRgbF Encode(const TRgbF& Linear) {
+  return {LinearToSrgb(Linear.R), LinearToSrgb(Linear.G), LinearToSrgb(Linear.B)};
+}
+
+TRgbF Decode(const TRgbF& Srgb) {
+  return {SrgbToLinear(Srgb.R), SrgbToLinear(Srgb.G), SrgbToLinear(Srgb.B)};
+}
+
+double Clamp01(double V) { return V > 0 ? (V < 1 ? V : 1) : 0; }  // NaN goes to 0
+
+TRgbF Clip(const TRgbF& Rgb) { return {Clamp01(Rgb.R), Clamp01(Rgb.G), Clamp01(Rgb.B)}; }
+
+// Bisection on chroma for the largest value whose color passes Inside.
+template <typename TInside>
+double MaxChroma(double L, double H, TInside Inside) {
+  if (!(L > 0) || !(L < 1)) return 0;
+  double lo = 0, hi = 0.5;
+  while (hi - lo > 1e-5) {
+    const double mid = (lo + hi) / 2;
+    if (Inside(OkLchToOkLab({L, mid, H}))) lo = mid;
+    else hi = mid;
+  }
+  return lo;
+}
+
+}  // namespace
+
+double SrgbToLinear(double V) {
+  const double a = std::fabs(V);
+  const double r = a <= 0.04045 ? a / 12.92 : std::pow((a + 0.055) / 1.055, 2.4);
+  return V < 0 ? -r : r;
+}
+
+double LinearToSrgb(double V) {
+  const double a = std::fabs(V);
+  const double r = a > 0.0031308 ? 1.055 * std::pow(a, 1 / 2.4) - 0.055 : 12.92 * a;
+  return V < 0 ? -r : r;
+}
+
+TRgbF ColorToSrgb(TColor Color) {
+  return {GetRValue(Color) / 255.0, GetGValue(Color) / 255.0, GetBValue(Color) / 255.0};
+}
+
+TColor SrgbToColor(const TRgbF& Rgb) {
+  const auto byte = [](double v) { return static_cast<int>(std::floor(Clamp01(v) * 255.0 + 0.5)); };
+  return RGB(byte(Rgb.R), byte(Rgb.G), byte(Rgb.B));
+}
+
+TXyz LinearSrgbToXyz(const TRgbF& L) {
+  TXyz x;
+  Apply(kLinearSrgbToXyz, L.R, L.G, L.B, x.X, x.Y, x.Z);
+  return x;
+}
+
+TRgbF XyzToLinearSrgb(const TXyz& X) {
+  TRgbF r;
+  Apply(kXyzToLinearSrgb, X.X, X.Y, X.Z, r.R, r.G, r.B);
+  return r;
+}
+
+TXyz LinearP3ToXyz(const TRgbF& L) {
+  TXyz x;
+  Apply(kLinearP3ToXyz, L.R, L.G, L.B, x.X, x.Y, x.Z);
+  return x;
+}
+
+TRgbF XyzToLinearP3(const TXyz& X) {
+  TRgbF r;
+  Apply(kXyzToLinearP3, X.X, X.Y, X.Z, r.R, r.G, r.B);
+  return r;
+}
+
+TOkLab XyzToOkLab(const TXyz& X) {
+  double l, m, s;
+  Apply(kXyzToLms, X.X, X.Y, X.Z, l, m, s);
+  TOkLab lab;
+  Apply(kLmsToOkLab, std::cbrt(l), std::cbrt(m), std::cbrt(s), lab.L, lab.A, lab.B);
+  return lab;
+}
+
+TXyz OkLabToXyz(const TOkLab& Lab) {
+  double l, m, s;
+  Apply(kOkLabToLms, Lab.L, Lab.A, Lab.B, l, m, s);
+  TXyz x;
+  Apply(kLmsToXyz, l * l * l, m * m * m, s * s * s, x.X, x.Y, x.Z);
+  return x;
+}
+
+TOkLch OkLabToOkLch(const TOkLab& Lab) {
+  TOkLch lch{Lab.L, std::hypot(Lab.A, Lab.B), 0};
+  if (lch.C > 0) {
+    lch.H = std::atan2(Lab.B, Lab.A) * 180.0 / kPi;
+    if (lch.H < 0) lch.H += 360.0;
+    if (lch.H >= 360.0) lch.H -= 360.0;
+  }
+  return lch;
+}
+
+TOkLab OkLchToOkLab(const TOkLch& Lch) {
+  const double h = Lch.H * kPi / 180.0;
+  const double c = std::max(0.0, Lch.C);
+  return {Lch.L, c * std::cos(h), c * std::sin(h)};
+}
+
+TOkLab SrgbToOkLab(const TRgbF& Srgb) { return XyzToOkLab(LinearSrgbToXyz(Decode(Srgb))); }
+
+TRgbF OkLabToSrgb(const TOkLab& Lab) { return Encode(XyzToLinearSrgb(OkLabToXyz(Lab))); }
+
+TRgbF OkLabToP3(const TOkLab& Lab) { return Encode(XyzToLinearP3(OkLabToXyz(Lab))); }
+
+TOkLch ColorToOkLch(TColor Color) { return OkLabToOkLch(SrgbToOkLab(ColorToSrgb(Color))); }
+
+bool InUnitCube(const TRgbF& Rgb, double Tolerance) {
+  const auto in = [Tolerance](double v) { return v >= -Tolerance && v <= 1 + Tolerance; };
+  return in(Rgb.R) && in(Rgb.G) && in(Rgb.B);
+}
+
+bool InSrgbGamut(const TOkLab& Lab) { return InUnitCube(OkLabToSrgb(Lab)); }
+
+bool InP3Gamut(const TOkLab& Lab) { return InUnitCube(OkLabToP3(Lab)); }
+
+double DeltaEOK(const TOkLab& A, const TOkLab& B) {
+  const double dl = A.L - B.L, da = A.A - B.A, db = A.B - B.B;
+  return std::sqrt(dl * dl + da * da + db * db);
+}
+
+TRgbF GamutMapToSrgb(const TOkLch& Lch, bool* Moved) {
+  if (Moved) *Moved = false;
+  if (Lch.L >= 1) {
+    if (Moved) *Moved = Lch.L > 1 || Lch.C > 0;
+    return {1, 1, 1};
+  }
+  if (Lch.L <= 0) {
+    if (Moved) *Moved = Lch.L < 0 || Lch.C > 0;
+    return {0, 0, 0};
+  }
+  TOkLch current = Lch;
+  const TRgbF origin = OkLabToSrgb(OkLchToOkLab(current));
+  if (InUnitCube(origin)) return Clip(origin);
+  if (Moved) *Moved = true;
+
+  constexpr double kJnd = 0.02, kEpsilon = 0.0001;
+  const auto clipped_distance = [](const TOkLch& c, TRgbF& clipped) {
+    const TOkLab lab = OkLchToOkLab(c);
+    clipped = Clip(OkLabToSrgb(lab));
+    return DeltaEOK(SrgbToOkLab(clipped), lab);
+  };
+  TRgbF clipped;
+  double e = clipped_distance(current, clipped);
+  if (e < kJnd) return clipped;
+  double lo = 0, hi = current.C;
+  bool lo_in_gamut = true;
+  while (hi - lo > kEpsilon) {
+    current.C = (lo + hi) / 2;
+    if (lo_in_gamut && InUnitCube(OkLabToSrgb(OkLchToOkLab(current)))) {
+      lo = current.C;
+      continue;
+    }
+    e = clipped_distance(current, clipped);
+    if (e < kJnd) {
+      if (kJnd - e < kEpsilon) return clipped;
+      lo_in_gamut = false;
+      lo = current.C;
+    } else {
+      hi = current.C;
+    }
+  }
+  return clipped;
+}
+
+TColor GamutMapToColor(const TOkLch& Lch, bool* Moved) { return SrgbToColor(GamutMapToSrgb(Lch, Moved)); }
+
+double MaxSrgbChroma(double L, double H) {
+  return MaxChroma(L, H, [](const TOkLab& lab) { return InSrgbGamut(lab); });
+}
+
+double MaxP3Chroma(double L, double H) {
+  return MaxChroma(L, H, [](const TOkLab& lab) { return InP3Gamut(lab); });
+}
