@@ -10,15 +10,18 @@
 
 namespace {
 
-void BM_MainWindowToFirstPaint(benchmark::State& state) {
+// All pages made at once (as the tests make them), or each when first shown (as the
+// program does).
+void BM_MainWindowToFirstPaint(benchmark::State& state, TfrmMain::TPageMaking making) {
   QTemporaryDir dir;
   for (auto _ : state) {
-    TfrmMain form(dir.path());
+    TfrmMain form(dir.path(), nullptr, making);
     QImage shot = form.grab().toImage();
     benchmark::DoNotOptimize(shot.constBits());
   }
 }
-BENCHMARK(BM_MainWindowToFirstPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MainWindowToFirstPaint, all_pages, TfrmMain::pmAll)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MainWindowToFirstPaint, pages_when_shown, TfrmMain::pmWhenShown)->Unit(benchmark::kMillisecond);
 
 void BM_PreviewPaint(benchmark::State& state, TColor color, int opacity, bool swatchStyle) {
   TmbColorPreview preview;

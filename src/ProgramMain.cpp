@@ -14,6 +14,7 @@
 #include "app/PickCommand.h"
 #include "app/ProgramIdentity.h"
 #include "platform/Application.h"
+#include "platform/PlatformTheme.h"
 #include "platform/SessionEnd.h"
 #include "platform/SingleInstance.h"
 
@@ -24,13 +25,15 @@ extern "C" __attribute__((visibility("default"))) int TintoraMain(int argc, char
   const TCommandLineRequest request = ParseCommandLine(CommandLineArguments(argc, argv));
   if (request.Action == TCommandLineRequest::caExit) return FinishCommandLine(request);
   if (request.Action == TCommandLineRequest::caPick) return RunPick(request, argc, argv);
+  TPlatformThemeChoice theme(argc, argv);
   TApplication app(argc, argv);
+  theme.Restore();
   ApplyProgramIdentity();
   // One window for one set of files: a second start shows the first window and ends.
   const QString appDir = QCoreApplication::applicationDirPath();
   TSingleInstance instance(QGuiApplication::desktopFileName(), InstanceScope(ProgramPaths(appDir)));
   if (instance.Claim() == TSingleInstance::icActivated) return 0;
-  TfrmMain frmMain(appDir);
+  TfrmMain frmMain(appDir, nullptr, TfrmMain::pmWhenShown);
   instance.OnActivate = [&frmMain](QObject*) { frmMain.BringToFront(); };
   frmMain.show();
   // Asked to stop from outside (the session ends, SIGTERM): as "Exit" in the tray menu,

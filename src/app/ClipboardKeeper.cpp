@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "platform/ClipboardOwner.h"
+#include "platform/PlatformTheme.h"
 #include "xgrab/KeeperStart.h"
 
 namespace {
@@ -69,7 +70,9 @@ int RunClipboardKeeper(int argc, char** argv) {
     // Only keeps a mounted folder busy; the keeper works all the same.
   }
   int qtArgc = 1;
+  TPlatformThemeChoice theme(qtArgc, argv);
   QGuiApplication app(qtArgc, argv);
+  theme.Restore();
   (void)argc;
   QClipboard* clipboard = QGuiApplication::clipboard();
   clipboard->setText(QString::fromUtf8(text.data(), static_cast<int>(text.size())), QClipboard::Clipboard);

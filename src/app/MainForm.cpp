@@ -97,7 +97,8 @@ QString RGBReadout(TColor Color) {
 
 QString OpacityReadout(int Position) { return QStringLiteral("Opacity: %1%").arg(Position); }
 
-TfrmMain::TfrmMain(const QString& AppDir, QWidget* Parent) : QWidget(Parent), appDir_(AppDir) {
+TfrmMain::TfrmMain(const QString& AppDir, QWidget* Parent, TPageMaking Making)
+    : QWidget(Parent), appDir_(AppDir), making_(Making) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QStringLiteral("Tintora 1.0"));
   // Fixed size, minimize but no maximize.
@@ -146,30 +147,71 @@ void TfrmMain::CreatePages() {
   PageControl = new TPageControl(pnlLeft);
   PageControl->setObjectName(QStringLiteral("PageControl"));
   PageControl->setGeometry(14, 17, 420, 327);
-  auto AddSheet = [this](auto* sheet, const char* name, const QString& caption) {
-    sheet->setObjectName(QString::fromLatin1(name));
-    PageControl->AddPage(sheet, caption);
-    return sheet;
-  };
-  shSLHBox = AddSheet(new TSLHBoxPage(*ColorPreview), "shSLHBox", QStringLiteral("SLH Box"));
-  shRGBBox = AddSheet(new TRGBBoxPage(*ColorPreview), "shRGBBox", QStringLiteral("RGB Box"));
-  shHexaPicker = AddSheet(new THexaPickerPage(*ColorPreview), "shHexaPicker", QStringLiteral("Hexa Picker"));
-  shHSLRing = AddSheet(new THSLRingPage(*ColorPreview), "shHSLRing", QStringLiteral("HSL Ring"));
-  shHSVCircle = AddSheet(new THSVCirclePage(*ColorPreview), "shHSVCircle", QStringLiteral("HSV Circle"));
-  shImagePicker = new TImagePickerPage(*ColorPreview);
-  shImagePicker->setObjectName(QStringLiteral("shImagePicker"));
-  PageControl->AddPage(shImagePicker, QStringLiteral("Image Picker"));
-  shWebCols = AddSheet(new TWebColorsPage(*ColorPreview), "shWebCols", QStringLiteral("Web Colors"));
-  shCMYK = new TCMYKMixerPage(*ColorPreview);
-  shCMYK->setObjectName(QStringLiteral("shCMYK"));
-  PageControl->AddPage(shCMYK, QStringLiteral("CMYK Mixer"));
-  PreviewPopup->AttachTo(*shCMYK->CMYKPreview);
+  // Each page with what it needs once made, besides its settings.
+  AddSheet("shSLHBox", QStringLiteral("SLH Box"), [this] { return shSLHBox = new TSLHBoxPage(*ColorPreview); });
+  AddSheet("shRGBBox", QStringLiteral("RGB Box"), [this] { return shRGBBox = new TRGBBoxPage(*ColorPreview); });
+  AddSheet("shHexaPicker", QStringLiteral("Hexa Picker"),
+           [this] { return shHexaPicker = new THexaPickerPage(*ColorPreview); });
+  AddSheet("shHSLRing", QStringLiteral("HSL Ring"), [this] { return shHSLRing = new THSLRingPage(*ColorPreview); });
+  AddSheet("shHSVCircle", QStringLiteral("HSV Circle"),
+           [this] { return shHSVCircle = new THSVCirclePage(*ColorPreview); });
+  AddSheet("shImagePicker", QStringLiteral("Image Picker"),
+           [this] { return shImagePicker = new TImagePickerPage(*ColorPreview); });
+  AddSheet("shWebCols", QStringLiteral("Web Colors"), [this] {
+    shWebCols = new TWebColorsPage(*ColorPreview);
+    shWebCols->AddWebColors();
+    return shWebCols;
+  });
+  AddSheet("shCMYK", QStringLiteral("CMYK Mixer"), [this] {
+    shCMYK = new TCMYKMixerPage(*ColorPreview);
+    PreviewPopup->AttachTo(*shCMYK->CMYKPreview);
+    return shCMYK;
+  });
+  // Made at once: Keep Color and the file watch need the list whichever page shows.
   shRepository = new TRepositoryPage(*ColorPreview, RepoFileName, appDir_);
   shRepository->setObjectName(QStringLiteral("shRepository"));
-  PageControl->AddPage(shRepository, QStringLiteral("Repository"));
-  shContrast = AddSheet(new TContrastPage(*ColorPreview), "shContrast", QStringLiteral("Contrast"));
+  tabs_[shRepository->objectName()] = PageControl->AddPage(shRepository, QStringLiteral("Repository"));
+  AddSheet("shContrast", QStringLiteral("Contrast"), [this] {
+    shContrast = new TContrastPage(*ColorPreview);
+    shContrast->btnGrabBackground->SetShowLoupe(btnGrab->ShowLoupe());
+    shContrast->CurrentColorChange();
+    return shContrast;
+  });
   // A page coming into view shows the current color (its picker never writes it).
   connect(PageControl, &QTabWidget::currentChanged, this, [this] { FollowCurrentColor(); });
+}
+
+void TfrmMain::AddSheet(const char* Name, const QString& Caption, std::function<QWidget*()> Make) {
+  const QString name = QString::fromLatin1(Name);
+  auto made = [this, name, Make] {
+    QWidget* page = Make();
+    page->setObjectName(name);
+    // Settings read before the page was made; a picker page takes them as its own
+    // state without reporting a color, so showing it changes nothing.
+    const auto pending = pending_.find(name);
+    if (pending != pending_.end()) {
+      const std::vector<std::function<void()>> apply = std::move(pending->second);
+      pending_.erase(pending);
+      for (const std::function<void()>& a : apply) {
+        if (auto* picker = qobject_cast<TPickerPage*>(page)) picker->Restore(a);
+        else a();
+      }
+    }
+    return page;
+  };
+  if (making_ == pmWhenShown) tabs_[name] = PageControl->AddDeferredPage(made, Caption);
+  else tabs_[name] = PageControl->AddPage(made(), Caption);
+}
+
+QWidget* TfrmMain::PageTab(const QString& Name) const {
+  const auto t = tabs_.find(Name);
+  return t == tabs_.end() ? nullptr : t->second;
+}
+
+void TfrmMain::WhenPageMade(const QString& Name, std::function<void()> Apply) {
+  auto* slot = qobject_cast<TPageSlot*>(PageTab(Name));
+  if (slot && !slot->Made()) pending_[Name].push_back(std::move(Apply));
+  else Apply();
 }
 
 void TfrmMain::CreateRightPanel() {
@@ -261,7 +303,6 @@ void TfrmMain::CreateBottomPanel() {
 
 void TfrmMain::FormCreate() {
   new TMinimizeWatcher(this, [this] { AppMinimize(this); });
-  shWebCols->AddWebColors();
   const TAppPaths paths = ProgramPaths(appDir_);
   IniFileName = paths.ConfigDir + QStringLiteral("Tintora.ini");
   {
@@ -277,14 +318,14 @@ void TfrmMain::FormCreate() {
     return;
   }
   // Only the stored box type's box and slider stay visible.
-  shRGBBox->cmbRGBBoxTypeChange(shRGBBox->cmbRGBBoxType);
+  WhenPageMade(QStringLiteral("shRGBBox"), [this] { shRGBBox->cmbRGBBoxTypeChange(shRGBBox->cmbRGBBoxType); });
 }
 
 void TfrmMain::ColorPreviewColorChange(QObject*) {
   const TColor c = ColorPreview->Color();
   lblHex->SetColor(c);
   lblRGB->setText(RGBReadout(c));
-  shContrast->CurrentColorChange();
+  if (shContrast) shContrast->CurrentColorChange();
   UpdateSwatchHint();
   FollowCurrentColor();
 }
@@ -366,7 +407,7 @@ bool TfrmMain::ShowLoupe() const { return btnGrab->ShowLoupe(); }
 
 void TfrmMain::SetShowLoupe(bool Value) {
   btnGrab->SetShowLoupe(Value);
-  shContrast->btnGrabBackground->SetShowLoupe(Value);
+  if (shContrast) shContrast->btnGrabBackground->SetShowLoupe(Value);
 }
 
 void TfrmMain::btnAboutClick(QObject*) {

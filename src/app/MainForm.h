@@ -9,6 +9,9 @@
 #include <QSlider>
 #include <QString>
 #include <QWidget>
+#include <functional>
+#include <map>
+#include <vector>
 
 #include "core/Color.h"
 #include "core/ColorText.h"
@@ -38,7 +41,10 @@ class TfrmMain : public QWidget {
   Q_OBJECT
  public:
   // AppDir is the folder holding the program's files (the executable's folder).
-  explicit TfrmMain(const QString& AppDir, QWidget* Parent = nullptr);
+  // How the pages are made: all at once, or each when its tab is first shown (the
+  // program itself: a page nobody opens costs nothing at start-up).
+  enum TPageMaking { pmAll, pmWhenShown };
+  explicit TfrmMain(const QString& AppDir, QWidget* Parent = nullptr, TPageMaking Making = pmAll);
   ~TfrmMain() override;
 
   QString IniFileName;
@@ -125,6 +131,12 @@ class TfrmMain : public QWidget {
   // A color text the user entered: its color becomes current, its alpha the opacity.
   void ApplyColorText(const TColorText& Entered);
 
+  // The tab of the page named Name ("shHexaPicker"): the page, or the slot that holds
+  // its place until it is made. What the settings give a page: Apply runs now when the
+  // page is made, else when it is (in the order given, before anything else sees it).
+  QWidget* PageTab(const QString& Name) const;
+  void WhenPageMade(const QString& Name, std::function<void()> Apply);
+
  protected:
   void closeEvent(QCloseEvent* Event) override;
   bool eventFilter(QObject* Watched, QEvent* Event) override;
@@ -132,6 +144,7 @@ class TfrmMain : public QWidget {
  private:
   void CreateFrame();
   void CreatePages();
+  void AddSheet(const char* Name, const QString& Caption, std::function<QWidget*()> Make);
   void CreateRightPanel();
   void CreateBottomPanel();
   void CreateTray();
@@ -141,6 +154,9 @@ class TfrmMain : public QWidget {
   void UpdateSwatchHint();
 
   QString appDir_;
+  TPageMaking making_ = pmAll;
+  std::map<QString, QWidget*> tabs_;
+  std::map<QString, std::vector<std::function<void()>>> pending_;
   TColor colorBeforeGrab_ = clNone;  // put back when a grab is cancelled
 };
 

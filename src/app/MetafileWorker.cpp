@@ -4,11 +4,13 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTimer>
 #include <QtEndian>
 #include <cstring>
 
+#include <dlfcn.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -126,7 +128,37 @@ bool IsMetafileWorkerCall(int argc, char** argv) {
   return argc == 3 && std::strcmp(argv[1], kMetafileWorkerSwitch) == 0;
 }
 
+namespace {
+
+// The renderers' module, in the folder of the file that holds this code
+// (the program's library).
+TMetafileRender LoadMetafileModule(QString& Error) {
+  Dl_info self{};
+  if (dladdr(reinterpret_cast<void*>(&LoadMetafileModule), &self) != 0 && self.dli_fname) {
+    const QString folder = QFileInfo(QString::fromLocal8Bit(self.dli_fname)).absolutePath();
+    const QByteArray path = QFile::encodeName(folder + QStringLiteral("/libtintora-metafile.so"));
+    if (void* module = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL))
+      if (void* render = dlsym(module, "TintoraRenderMetafile")) return reinterpret_cast<TMetafileRender>(render);
+  }
+  Error = QStringLiteral("the metafile renderers (libtintora-metafile.so) are missing");
+  return nullptr;
+}
+
+}  // namespace
+
 int RunMetafileWorker(int argc, char** argv) {
+  QString error;
+  TMetafileRender render = LoadMetafileModule(error);
+  if (!render) {
+    QFile out;
+    if (!out.open(stdout, QIODevice::WriteOnly)) return 1;
+    const QByteArray answer = QByteArray(kErrorTag, kTagSize) + error.toUtf8();
+    return out.write(answer) == answer.size() && out.flush() ? 0 : 1;
+  }
+  return RunMetafileWorker(argc, argv, render);
+}
+
+int RunMetafileWorker(int argc, char** argv, TMetafileRender Render) {
   const QByteArray format = argv[2];
   // No window is shown; the application object is there for the fonts of drawn text.
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -137,12 +169,7 @@ int RunMetafileWorker(int argc, char** argv) {
   const QByteArray data = in.readAll();
   QString error;
   QImage picture;
-  if (format == "wmf")
-    picture = RenderWmf(data, error);
-  else if (format == "emf")
-    picture = RenderEmf(data, error);
-  else
-    error = QStringLiteral("no metafile format \"%1\"").arg(QString::fromLatin1(format));
+  Render(&data, format.constData(), &picture, &error);
   const QByteArray answer = picture.isNull() ? QByteArray(kErrorTag, kTagSize) + error.toUtf8() : PictureAnswer(picture);
   if (out.write(answer) != answer.size() || !out.flush()) return 1;
   return 0;

@@ -35,3 +35,8 @@ QImage ReadWorkerAnswer(const QByteArray& Answer, QString& Error);
 // the worker itself (reads standard input, draws, answers; returns the exit status).
 bool IsMetafileWorkerCall(int argc, char** argv);
 int RunMetafileWorker(int argc, char** argv);
+// The worker's drawing: the renderers' module (libtintora-metafile.so beside the
+// program's library), loaded by the worker alone; or, for a program that holds the
+// renderers itself, Render.
+using TMetafileRender = void (*)(const QByteArray* Data, const char* Format, QImage* Picture, QString* Error);
+int RunMetafileWorker(int argc, char** argv, TMetafileRender Render);

@@ -16,8 +16,22 @@ void TPickerPage::FollowColor(TColor Color) {
   shown_ = Color;
 }
 
+void TPickerPage::Restore(const std::function<void()>& Apply) {
+  struct TRestoring {
+    bool& Flag;
+    ~TRestoring() { Flag = false; }
+  };
+  restoring_ = true;
+  const TRestoring reset{restoring_};
+  Apply();
+}
+
 void TPickerPage::ReportColor(TColor Color) {
   if (following_) return;
+  if (restoring_) {
+    shown_ = Color;
+    return;
+  }
   shown_ = Color;
   preview_.SetColor(Color);
 }

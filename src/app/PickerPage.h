@@ -7,6 +7,7 @@
 // model would round it to a neighbour.
 
 #include <QWidget>
+#include <functional>
 
 #include "core/Color.h"
 
@@ -21,6 +22,11 @@ class TPickerPage : public QWidget {
   // Shows Color on the page. Nothing happens when the page itself reported Color
   // last or already follows it, or for a value that is no RGB color (clNone, ...).
   void FollowColor(TColor Color);
+  // Runs Apply, which sets the page's controls from stored settings, as when the page
+  // is made after start-up: the colors the page would report are only remembered as
+  // its own (a later FollowColor of the same color changes nothing), the current
+  // color stays.
+  void Restore(const std::function<void()>& Apply);
 
  protected:
   // The page's own rendering of Color on its controls; handlers that run meanwhile
@@ -34,5 +40,6 @@ class TPickerPage : public QWidget {
 
  private:
   bool following_ = false;
+  bool restoring_ = false;
   TColor shown_ = clNone;  // the color last reported or followed
 };

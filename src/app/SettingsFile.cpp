@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "app/CMYKMixerPage.h"
@@ -69,13 +70,15 @@ class TSectionWriter {
 
 // Every page section ends with the page's tab visibility and its position; the
 // default position is the page's place in the window's initial order.
-void ApplyPage(TfrmMain& f, const TSectionReader& s, QWidget* page, int initialIndex) {
+void ApplyPage(TfrmMain& f, const TSectionReader& s, const char* name, int initialIndex) {
+  QWidget* page = f.PageTab(QString::fromLatin1(name));
   f.PageControl->SetTabVisible(page, s.Bool("Visible", true));
   // A list move: the pages in between shift by one place; out-of-range positions clamp.
   f.PageControl->SetPageIndex(page, s.Int("Pos", initialIndex));
 }
 
-void StorePage(const TfrmMain& f, TSectionWriter& s, QWidget* page) {
+void StorePage(const TfrmMain& f, TSectionWriter& s, const char* name) {
+  QWidget* page = f.PageTab(QString::fromLatin1(name));
   s.Bool("Visible", f.PageControl->TabVisible(page));
   s.Int("Pos", f.PageControl->PageIndex(page));
 }
@@ -101,81 +104,108 @@ void ApplySettings(TfrmMain& Form, const TIniFile& Ini, const QString& DefaultRe
   Form.SetShowLoupe(settings.Bool("ShowLoupe", true));
   Form.move(VisiblePosition(QPoint(settings.Int("Left", 10), settings.Int("Top", 10)), Form.frameGeometry().size()));
 
+  // A page made later takes these values then: each block reads its section now and
+  // hands the page what to set.
   {
     const TSectionReader s(Ini, "SLH Box");
-    TSLHColorPicker& p = *Form.shSLHBox->SLHBox;
-    p.SetSaturation(s.Int("S", 0));
-    p.SetLuminance(s.Int("L", 0));
-    p.SetHue(s.Int("H", 0));
-    ApplyPage(Form, s, Form.shSLHBox, 0);
+    const int sat = s.Int("S", 0), lum = s.Int("L", 0), hue = s.Int("H", 0);
+    Form.WhenPageMade(QStringLiteral("shSLHBox"), [&Form, sat, lum, hue] {
+      TSLHColorPicker& p = *Form.shSLHBox->SLHBox;
+      p.SetSaturation(sat);
+      p.SetLuminance(lum);
+      p.SetHue(hue);
+    });
+    ApplyPage(Form, s, "shSLHBox", 0);
   }
   {
     // Each box's fixed channel goes through its slider, which passes it on to the box.
     const TSectionReader s(Ini, "RGB Box");
-    TRGBBoxPage& p = *Form.shRGBBox;
-    p.RPicker->SetRed(s.Int("RBox R", 0));
-    p.RBox->SetGValue(s.Int("RBox G", 0));
-    p.RBox->SetBValue(s.Int("RBox B", 0));
-    p.GBox->SetRValue(s.Int("GBox R", 0));
-    p.GPicker->SetGreen(s.Int("GBox G", 0));
-    p.GBox->SetBValue(s.Int("GBox B", 0));
-    p.BBox->SetRValue(s.Int("BBox R", 0));
-    p.BBox->SetGValue(s.Int("BBox G", 0));
-    p.BPicker->SetBlue(s.Int("BBox B", 0));
-    // An index outside the three items leaves the combo box without selection.
-    p.cmbRGBBoxType->setCurrentIndex(s.Int("Type", 0));
-    ApplyPage(Form, s, Form.shRGBBox, 1);
+    const std::array<int, 9> v = {s.Int("RBox R", 0), s.Int("RBox G", 0), s.Int("RBox B", 0),
+                      s.Int("GBox R", 0), s.Int("GBox G", 0), s.Int("GBox B", 0),
+                      s.Int("BBox R", 0), s.Int("BBox G", 0), s.Int("BBox B", 0)};
+    const int type = s.Int("Type", 0);
+    Form.WhenPageMade(QStringLiteral("shRGBBox"), [&Form, v, type] {
+      TRGBBoxPage& p = *Form.shRGBBox;
+      p.RPicker->SetRed(v[0]);
+      p.RBox->SetGValue(v[1]);
+      p.RBox->SetBValue(v[2]);
+      p.GBox->SetRValue(v[3]);
+      p.GPicker->SetGreen(v[4]);
+      p.GBox->SetBValue(v[5]);
+      p.BBox->SetRValue(v[6]);
+      p.BBox->SetGValue(v[7]);
+      p.BPicker->SetBlue(v[8]);
+      // An index outside the three items leaves the combo box without selection.
+      p.cmbRGBBoxType->setCurrentIndex(type);
+    });
+    ApplyPage(Form, s, "shRGBBox", 1);
   }
   {
     const TSectionReader s(Ini, "Hexa Picker");
-    THexaPickerPage& p = *Form.shHexaPicker;
-    p.HexaPicker->SetIntensity(s.Int("Intensity", 0));
-    p.HexaPicker->SetSelectedColor(s.Int("Color", 0));
-    ApplyPage(Form, s, Form.shHexaPicker, 2);
+    const int intensity = s.Int("Intensity", 0), color = s.Int("Color", 0);
+    Form.WhenPageMade(QStringLiteral("shHexaPicker"), [&Form, intensity, color] {
+      Form.shHexaPicker->HexaPicker->SetIntensity(intensity);
+      Form.shHexaPicker->HexaPicker->SetSelectedColor(color);
+    });
+    ApplyPage(Form, s, "shHexaPicker", 2);
   }
   {
     const TSectionReader s(Ini, "HSL Ring");
-    THSLRingPicker& p = *Form.shHSLRing->HSLRing;
-    p.SetHue(s.Int("H", 0));
-    p.SetSaturation(s.Int("S", 0));
-    p.SetLuminance(s.Int("L", 0));
-    ApplyPage(Form, s, Form.shHSLRing, 3);
+    const int hue = s.Int("H", 0), sat = s.Int("S", 0), lum = s.Int("L", 0);
+    Form.WhenPageMade(QStringLiteral("shHSLRing"), [&Form, hue, sat, lum] {
+      THSLRingPicker& p = *Form.shHSLRing->HSLRing;
+      p.SetHue(hue);
+      p.SetSaturation(sat);
+      p.SetLuminance(lum);
+    });
+    ApplyPage(Form, s, "shHSLRing", 3);
   }
   {
     const TSectionReader s(Ini, "HSV Circle");
-    THSVCirclePage& p = *Form.shHSVCircle;
-    p.HSVCircle->SetHue(s.Int("H", 0));
-    p.HSVCircle->SetSaturation(s.Int("S", 0));
-    p.VPicker->SetValue(s.Int("V", 0));  // reaches the wheel through the slider's handler
-    ApplyPage(Form, s, Form.shHSVCircle, 4);
+    const int hue = s.Int("H", 0), sat = s.Int("S", 0), value = s.Int("V", 0);
+    Form.WhenPageMade(QStringLiteral("shHSVCircle"), [&Form, hue, sat, value] {
+      THSVCirclePage& p = *Form.shHSVCircle;
+      p.HSVCircle->SetHue(hue);
+      p.HSVCircle->SetSaturation(sat);
+      p.VPicker->SetValue(value);  // reaches the wheel through the slider's handler
+    });
+    ApplyPage(Form, s, "shHSVCircle", 4);
   }
-  ApplyPage(Form, TSectionReader(Ini, "Image Picker"), Form.shImagePicker, 5);
+  ApplyPage(Form, TSectionReader(Ini, "Image Picker"), "shImagePicker", 5);
   {
     const TSectionReader s(Ini, "Web Colors");
-    // The palette first (none: the web-safe colors), so the cell index is one of its cells.
-    Form.shWebCols->RestorePalette(s.Text("Palette"));
-    Form.shWebCols->WebCols->SetSelectedCell(s.Int("Color", 0));  // a cell index
-    ApplyPage(Form, s, Form.shWebCols, 6);
+    const QString palette = s.Text("Palette");
+    const int cell = s.Int("Color", 0);  // a cell index
+    Form.WhenPageMade(QStringLiteral("shWebCols"), [&Form, palette, cell] {
+      // The palette first (none: the web-safe colors), so the cell index is one of its cells.
+      Form.shWebCols->RestorePalette(palette);
+      Form.shWebCols->WebCols->SetSelectedCell(cell);
+    });
+    ApplyPage(Form, s, "shWebCols", 6);
   }
   {
     const TSectionReader s(Ini, "CMYK Mixer");
-    TCMYKMixerPage& p = *Form.shCMYK;
-    p.scrC->setValue(s.Int("C", 0));
-    p.scrM->setValue(s.Int("M", 0));
-    p.scrY->setValue(s.Int("Y", 0));
-    p.scrK->setValue(s.Int("K", 0));
-    ApplyPage(Form, s, Form.shCMYK, 7);
+    const int c = s.Int("C", 0), m = s.Int("M", 0), y = s.Int("Y", 0), k = s.Int("K", 0);
+    Form.WhenPageMade(QStringLiteral("shCMYK"), [&Form, c, m, y, k] {
+      TCMYKMixerPage& p = *Form.shCMYK;
+      p.scrC->setValue(c);
+      p.scrM->setValue(m);
+      p.scrY->setValue(y);
+      p.scrK->setValue(k);
+    });
+    ApplyPage(Form, s, "shCMYK", 7);
   }
   {
     // The folder the file dialogs last chose a file in (an installed copy only).
     const TSectionReader s(Ini, "Repository");
     Form.shRepository->FileDialogFolders.SetLast(s.Text("FileFolder"));
-    ApplyPage(Form, s, Form.shRepository, 8);
+    ApplyPage(Form, s, "shRepository", 8);
   }
   {
     const TSectionReader s(Ini, "Contrast");
-    Form.shContrast->SetBackground(s.Int("Background", clWhite));
-    ApplyPage(Form, s, Form.shContrast, 9);
+    const int background = s.Int("Background", clWhite);
+    Form.WhenPageMade(QStringLiteral("shContrast"), [&Form, background] { Form.shContrast->SetBackground(background); });
+    ApplyPage(Form, s, "shContrast", 9);
   }
 
   Form.ColorPreview->SetColor(settings.Int("Color", 0));
@@ -199,82 +229,97 @@ void StoreSettings(const TfrmMain& Form, TIniFile& Ini) {
   settings.Int("Opacity", Form.tbOpacity->value());
   settings.Bool("FollowColor", Form.FollowColor);
   settings.Bool("ShowLoupe", Form.ShowLoupe());
+  // A page never made keeps in the file the values it was given from there.
   {
     TSectionWriter s(Ini, "SLH Box");
-    const TSLHColorPicker& p = *Form.shSLHBox->SLHBox;
-    s.Int("S", p.Saturation());
-    s.Int("L", p.Luminance());
-    s.Int("H", p.Hue());
-    StorePage(Form, s, Form.shSLHBox);
+    if (Form.shSLHBox) {
+      const TSLHColorPicker& p = *Form.shSLHBox->SLHBox;
+      s.Int("S", p.Saturation());
+      s.Int("L", p.Luminance());
+      s.Int("H", p.Hue());
+    }
+    StorePage(Form, s, "shSLHBox");
   }
   {
     TSectionWriter s(Ini, "RGB Box");
-    const TRGBBoxPage& p = *Form.shRGBBox;
-    s.Int("RBox R", p.RPicker->Red());
-    s.Int("RBox G", p.RBox->GValue());
-    s.Int("RBox B", p.RBox->BValue());
-    s.Int("GBox R", p.GBox->RValue());
-    s.Int("GBox G", p.GPicker->Green());
-    s.Int("GBox B", p.GBox->BValue());
-    s.Int("BBox R", p.BBox->RValue());
-    s.Int("BBox G", p.BBox->GValue());
-    s.Int("BBox B", p.BPicker->Blue());
-    s.Int("Type", p.cmbRGBBoxType->currentIndex());
-    StorePage(Form, s, Form.shRGBBox);
+    if (Form.shRGBBox) {
+      const TRGBBoxPage& p = *Form.shRGBBox;
+      s.Int("RBox R", p.RPicker->Red());
+      s.Int("RBox G", p.RBox->GValue());
+      s.Int("RBox B", p.RBox->BValue());
+      s.Int("GBox R", p.GBox->RValue());
+      s.Int("GBox G", p.GPicker->Green());
+      s.Int("GBox B", p.GBox->BValue());
+      s.Int("BBox R", p.BBox->RValue());
+      s.Int("BBox G", p.BBox->GValue());
+      s.Int("BBox B", p.BPicker->Blue());
+      s.Int("Type", p.cmbRGBBoxType->currentIndex());
+    }
+    StorePage(Form, s, "shRGBBox");
   }
   {
     TSectionWriter s(Ini, "Hexa Picker");
-    s.Int("Intensity", Form.shHexaPicker->HexaPicker->Intensity());
-    s.Int("Color", Form.shHexaPicker->HexaPicker->SelectedColor());
-    StorePage(Form, s, Form.shHexaPicker);
+    if (Form.shHexaPicker) {
+      s.Int("Intensity", Form.shHexaPicker->HexaPicker->Intensity());
+      s.Int("Color", Form.shHexaPicker->HexaPicker->SelectedColor());
+    }
+    StorePage(Form, s, "shHexaPicker");
   }
   {
     TSectionWriter s(Ini, "HSL Ring");
-    const THSLRingPicker& p = *Form.shHSLRing->HSLRing;
-    s.Int("H", p.Hue());
-    s.Int("S", p.Saturation());
-    s.Int("L", p.Luminance());
-    StorePage(Form, s, Form.shHSLRing);
+    if (Form.shHSLRing) {
+      const THSLRingPicker& p = *Form.shHSLRing->HSLRing;
+      s.Int("H", p.Hue());
+      s.Int("S", p.Saturation());
+      s.Int("L", p.Luminance());
+    }
+    StorePage(Form, s, "shHSLRing");
   }
   {
     TSectionWriter s(Ini, "HSV Circle");
-    const THSVCirclePage& p = *Form.shHSVCircle;
-    s.Int("H", p.HSVCircle->Hue());
-    s.Int("S", p.HSVCircle->Saturation());
-    s.Int("V", p.VPicker->Value());
-    StorePage(Form, s, Form.shHSVCircle);
+    if (Form.shHSVCircle) {
+      const THSVCirclePage& p = *Form.shHSVCircle;
+      s.Int("H", p.HSVCircle->Hue());
+      s.Int("S", p.HSVCircle->Saturation());
+      s.Int("V", p.VPicker->Value());
+    }
+    StorePage(Form, s, "shHSVCircle");
   }
   {
     TSectionWriter s(Ini, "Image Picker");
-    StorePage(Form, s, Form.shImagePicker);
+    StorePage(Form, s, "shImagePicker");
   }
   {
     TSectionWriter s(Ini, "Web Colors");
-    s.Int("Color", Form.shWebCols->WebCols->SelectedCell());
-    // Only a file that names a palette, or named one, holds the key.
-    const QString& palette = Form.shWebCols->PaletteFile();
-    if (!palette.isEmpty() || !s.Stored("Palette").isEmpty()) s.Text("Palette", palette);
-    StorePage(Form, s, Form.shWebCols);
+    if (Form.shWebCols) {
+      s.Int("Color", Form.shWebCols->WebCols->SelectedCell());
+      // Only a file that names a palette, or named one, holds the key.
+      const QString& palette = Form.shWebCols->PaletteFile();
+      if (!palette.isEmpty() || !s.Stored("Palette").isEmpty()) s.Text("Palette", palette);
+    }
+    StorePage(Form, s, "shWebCols");
   }
   {
     TSectionWriter s(Ini, "CMYK Mixer");
-    const TCMYKMixerPage& p = *Form.shCMYK;
-    s.Int("C", p.scrC->value());
-    s.Int("M", p.scrM->value());
-    s.Int("Y", p.scrY->value());
-    s.Int("K", p.scrK->value());
-    StorePage(Form, s, Form.shCMYK);
+    if (Form.shCMYK) {
+      const TCMYKMixerPage& p = *Form.shCMYK;
+      s.Int("C", p.scrC->value());
+      s.Int("M", p.scrM->value());
+      s.Int("Y", p.scrY->value());
+      s.Int("K", p.scrK->value());
+    }
+    StorePage(Form, s, "shCMYK");
   }
   {
     TSectionWriter s(Ini, "Repository");
     const QString folder = Form.shRepository->FileDialogFolders.Last();
     if (!folder.isEmpty()) s.Text("FileFolder", folder);
-    StorePage(Form, s, Form.shRepository);
+    StorePage(Form, s, "shRepository");
   }
   {
     TSectionWriter s(Ini, "Contrast");
-    s.Int("Background", Form.shContrast->Background());
-    StorePage(Form, s, Form.shContrast);
+    if (Form.shContrast) s.Int("Background", Form.shContrast->Background());
+    StorePage(Form, s, "shContrast");
   }
   settings.Int("Active", Form.PageControl->ActivePageIndex());
   Ini.WriteString(kSettings, QStringLiteral("Repo"), Form.RepoFileName);

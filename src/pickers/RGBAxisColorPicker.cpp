@@ -20,7 +20,6 @@ TRGBAxisColorPicker::TRGBAxisColorPicker(const TAxisTable& Table, QWidget* Paren
   SetHintFormat(QString::fromUtf8(table_.HintFormat));
   value_[table_.Fixed] = 255;
   selected_ = ColorOfChannels(value_);
-  buffer_.SetSize(kSide, kSide);
   SetMarkerPos(0, 0);
   SetMarkerStyle(msCircle);
 }
@@ -43,18 +42,22 @@ void TRGBAxisColorPicker::SetSelectedColor(TColor Value) {
   Invalidate();
 }
 
-void TRGBAxisColorPicker::CreateBuffer() {
+// The picture's pixel at column X, row Y of its kSide x kSide values.
+TColor TRGBAxisColorPicker::PictureColor(int X, int Y) const {
   int v[3] = {0, 0, 0};
   v[table_.Fixed] = value_[table_.Fixed];
-  const bool snap = WebSafe();
+  v[table_.Vertical] = 255 - Y;
+  v[table_.Horizontal] = X;
+  const TColor c = ColorOfChannels(v);
+  return WebSafe() ? SnapToWebSafe(c) : c;
+}
+
+void TRGBAxisColorPicker::CreateBuffer() {
+  // Made when first built, so a picker that is never shown holds no picture.
+  buffer_.SetSize(kSide, kSide);
   for (int y = 0; y < kSide; ++y) {
     std::uint32_t* row = buffer_.ScanLine(y);
-    v[table_.Vertical] = 255 - y;
-    for (int x = 0; x < kSide; ++x) {
-      v[table_.Horizontal] = x;
-      const TColor c = ColorOfChannels(v);
-      row[x] = ColorToPixel(snap ? SnapToWebSafe(c) : c);
-    }
+    for (int x = 0; x < kSide; ++x) row[x] = ColorToPixel(PictureColor(x, y));
   }
 }
 
@@ -80,7 +83,7 @@ TColor TRGBAxisColorPicker::GetColorAtPoint(int X, int Y) const {
   if (painted_ && shown && shown->deviceIndependentSize() == QSizeF(Width(), Height())) return canvas.Pixel(X, Y);
   // Not painted at this size yet: the picture as it will be stretched.
   if (Width() <= 0 || Height() <= 0) return selected_;
-  return PixelToColor(buffer_.ScanLine(Y * kSide / Height())[X * kSide / Width()]);
+  return PictureColor(X * kSide / Width(), Y * kSide / Height());
 }
 
 void TRGBAxisColorPicker::Resize() {

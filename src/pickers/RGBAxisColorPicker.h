@@ -63,6 +63,7 @@ class TRGBAxisColorPicker : public TmbColorPickerControl {
  private:
   void SetChannel(int Channel, int Value);
   void SelectShownColor(int X, int Y);
+  TColor PictureColor(int X, int Y) const;
 
   const TAxisTable& table_;
   TColor selected_;

@@ -18,7 +18,6 @@ TSLColorPicker::TSLColorPicker(QWidget* Parent) : TmbColorPickerControl(Parent) 
   HueRange = 360;
   SatRange = 255;
   LumRange = 255;
-  buffer_.SetSize(kPictureSize, kPictureSize);
   SetMarkerStyle(msCircle);
   setAccessibleName(QStringLiteral("Saturation and luminance square"));
 }

@@ -5,8 +5,29 @@
 #include <QToolButton>
 #include <algorithm>
 
+TPageSlot::TPageSlot(std::function<QWidget*()> Make, QWidget* Parent) : QWidget(Parent), make_(std::move(Make)) {}
+
+QWidget* TPageSlot::Page() {
+  if (!page_) {
+    page_ = make_();
+    make_ = nullptr;
+    page_->setParent(this);
+    page_->setGeometry(rect());
+    page_->show();
+  }
+  return page_;
+}
+
+void TPageSlot::resizeEvent(QResizeEvent*) {
+  if (page_) page_->setGeometry(rect());
+}
+
 TPageControl::TPageControl(QWidget* Parent) : QTabWidget(Parent) {
   setUsesScrollButtons(true);
+  // Connected first, so a deferred page is made before anyone hears of its showing.
+  connect(this, &QTabWidget::currentChanged, this, [this](int Index) {
+    if (auto* slot = qobject_cast<TPageSlot*>(widget(Index))) slot->Page();
+  });
   // The arrow keys move between the tabs: the scroll arrows are no stops of Tab.
   for (QToolButton* b : tabBar()->findChildren<QToolButton*>()) b->setFocusPolicy(Qt::NoFocus);
 }
@@ -16,22 +37,40 @@ QWidget* TPageControl::AddPage(QWidget* Page, const QString& Caption) {
   return Page;
 }
 
-QString TPageControl::Caption(QWidget* Page) const { return tabText(indexOf(Page)); }
+TPageSlot* TPageControl::AddDeferredPage(std::function<QWidget*()> Make, const QString& Caption) {
+  auto* slot = new TPageSlot(std::move(Make));
+  addTab(slot, Caption);
+  return slot;
+}
+
+int TPageControl::TabIndex(QWidget* Page) const {
+  const int i = indexOf(Page);
+  if (i >= 0 || !Page) return i;
+  return qobject_cast<TPageSlot*>(Page->parentWidget()) ? indexOf(Page->parentWidget()) : -1;
+}
+
+QWidget* TPageControl::ActivePage() const {
+  QWidget* page = currentWidget();
+  if (auto* slot = qobject_cast<TPageSlot*>(page)) return slot->Page();
+  return page;
+}
+
+QString TPageControl::Caption(QWidget* Page) const { return tabText(TabIndex(Page)); }
 
 void TPageControl::SetPageIndex(QWidget* Page, int Index) {
-  const int from = indexOf(Page);
+  const int from = TabIndex(Page);
   if (from < 0) return;
   const int to = std::clamp(Index, 0, count() - 1);
   if (from != to) tabBar()->moveTab(from, to);
 }
 
 bool TPageControl::TabVisible(QWidget* Page) const {
-  const int i = indexOf(Page);
+  const int i = TabIndex(Page);
   return i >= 0 && isTabVisible(i);
 }
 
 void TPageControl::SetTabVisible(QWidget* Page, bool Visible) {
-  const int i = indexOf(Page);
+  const int i = TabIndex(Page);
   if (i >= 0) setTabVisible(i, Visible);
 }
 
@@ -40,7 +79,7 @@ void TPageControl::SetActivePageIndex(int Index) {
 }
 
 void TPageControl::SetActivePage(QWidget* Page) {
-  const int i = indexOf(Page);
+  const int i = TabIndex(Page);
   if (i >= 0) setCurrentIndex(i);
 }
 

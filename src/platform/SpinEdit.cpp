@@ -1,7 +1,6 @@
 #include "platform/SpinEdit.h"
 
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -66,8 +65,11 @@ void TSpinEdit::stepBy(int Steps) {
 QValidator::State TSpinEdit::validate(QString& Input, int&) const {
   // Digits with an optional leading minus; anything else cannot be typed. Range is
   // not checked here: an out-of-range number stays as typed until focus leaves.
-  static const QRegularExpression kWhole(QStringLiteral("^-?[0-9]*$"));
-  return kWhole.match(Input).hasMatch() ? QValidator::Acceptable : QValidator::Invalid;
+  for (qsizetype i = 0; i < Input.size(); ++i) {
+    const QChar c = Input[i];
+    if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && !(i == 0 && c == QLatin1Char('-'))) return QValidator::Invalid;
+  }
+  return QValidator::Acceptable;
 }
 
 void TSpinEdit::fixup(QString&) const {}

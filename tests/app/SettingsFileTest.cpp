@@ -17,6 +17,7 @@
 #include "app/CMYKMixerPage.h"
 #include "app/ContrastPage.h"
 #include "app/HSLRingPage.h"
+#include "app/WebColorsPage.h"
 #include "app/ImagePickerPage.h"
 #include "app/MainForm.h"
 #include "app/RGBBoxPage.h"
@@ -29,6 +30,8 @@
 #include "platform/IniFile.h"
 #include "platform/PageControl.h"
 #include "pickers/SLHColorPicker.h"
+#include "pickers/HSLRingPicker.h"
+#include "swatches/mbColorPalette.h"
 #include "pickers/BAxisColorPicker.h"
 #include "pickers/GAxisColorPicker.h"
 #include "pickers/RAxisColorPicker.h"
@@ -191,6 +194,40 @@ TEST_F(SettingsFileTest, EveryValueComesBackAfterARestart) {
     const TSLHColorPicker& slh = *again.shSLHBox->SLHBox;
     EXPECT_EQ((std::array{slh.Saturation(), slh.Luminance(), slh.Hue()}), (std::array{120, 60, 200}));
   }
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// The program makes a page only when its tab is first shown: the page then takes its
+// settings as it would have at start-up, showing it changes no current color, and a
+// page never made leaves its keys in the file as they were.
+TEST_F(SettingsFileTest, PagesMadeWhenShownTakeTheirSettingsAndLeaveTheFileAsItWas) {
+  TIniDocument written;
+  for (const TKey& k : kSaveOrder) written.SetValue(k.section, k.key, Value(k.value));
+  WriteIni(QByteArray::fromStdString(written.Text()));
+  QDir(dir.path()).mkdir(QStringLiteral("colors"));
+  {
+    TfrmMain form(dir.path(), nullptr, TfrmMain::pmWhenShown);
+    EXPECT_EQ(form.PageControl->ActivePage(), form.shWebCols);  // the stored active page
+    EXPECT_EQ(form.shHSLRing, nullptr);
+    EXPECT_EQ(form.shContrast, nullptr);
+    EXPECT_EQ(form.shHexaPicker, nullptr);
+    EXPECT_NE(form.shRepository, nullptr);  // Keep Color needs it on any page
+    EXPECT_EQ(form.shWebCols->WebCols->SelectedCell(), 17);
+    EXPECT_FALSE(form.PageControl->TabVisible(form.PageTab(QStringLiteral("shContrast"))));
+    EXPECT_EQ(form.PageControl->PageIndex(form.PageTab(QStringLiteral("shHSLRing"))), 5);
+
+    form.PageControl->SetActivePage(form.PageTab(QStringLiteral("shHSLRing")));
+    ASSERT_NE(form.shHSLRing, nullptr);
+    const THSLRingPicker& ring = *form.shHSLRing->HSLRing;
+    EXPECT_EQ((std::array{ring.Hue(), ring.Saturation(), ring.Luminance()}), (std::array{300, 150, 100}));
+    EXPECT_EQ(form.shHSLRing->geometry(), form.PageTab(QStringLiteral("shHSLRing"))->rect());
+    EXPECT_EQ(form.PageControl->ActivePage(), form.shHSLRing);
+    EXPECT_EQ(form.PageControl->PageIndex(form.shHSLRing), 5);
+    EXPECT_EQ(form.ColorPreview->Color(), 33023);
+    form.PageControl->SetActivePage(form.shWebCols);  // the stored active page again
+    form.close();
+  }
+  EXPECT_EQ(ReadIni().toStdString(), written.Text());
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 

@@ -12,6 +12,9 @@
 #include "app/MetafileWorker.h"
 #include "app/PictureFile.h"
 
+// The renderers, compiled into this program.
+extern "C" void TintoraRenderMetafile(const QByteArray* Data, const char* Format, QImage* Picture, QString* Error);
+
 namespace {
 
 bool isWorker = false;
@@ -25,7 +28,7 @@ extern "C" int __lsan_is_turned_off() { return isWorker ? 1 : 0; }
 extern "C" int LLVMFuzzerInitialize(int* Argc, char*** Argv) {
   if (IsMetafileWorkerCall(*Argc, *Argv)) {
     isWorker = true;
-    std::exit(RunMetafileWorker(*Argc, *Argv));
+    std::exit(RunMetafileWorker(*Argc, *Argv, TintoraRenderMetafile));
   }
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   static int qtArgc = 1;

@@ -10,6 +10,7 @@ DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$stage/../install.log"
 expected=(
   usr/bin/tintora
   usr/lib/tintora/libtintora.so
+  usr/lib/tintora/libtintora-metafile.so
   "usr/share/applications/$id.desktop"
   "usr/share/metainfo/$id.metainfo.xml"
   "usr/share/icons/hicolor/scalable/apps/$id.svg"
@@ -34,6 +35,10 @@ unexpected=$(cd "$stage" && find . -type f | sed 's|^\./||' | sort | comm -23 - 
 # library where it was installed.
 if readelf -d "$stage/usr/bin/tintora" | grep NEEDED | grep -q libQt; then
   echo "/usr/bin/tintora links Qt" >&2; status=1
+fi
+# The metafile renderers are loaded by the metafile worker alone.
+if readelf -d "$stage/usr/lib/tintora/libtintora.so" | grep NEEDED | grep -Eq 'libwmf|libemf2svg|libQt6Svg'; then
+  echo "the program's library links the metafile renderers" >&2; status=1
 fi
 version=$("$stage/usr/bin/tintora" --version 2>&1) || true
 [[ $version == "Tintora "* ]] || { echo "the installed program says: $version" >&2; status=1; }
