@@ -23,7 +23,7 @@ std::string CssOKLCH(TColor Color);
 // degrees without a unit, "0" for values that show as zero, and the hue 0 when the
 // chroma shows as 0. Lab and LCh are CIE's on the D50 white (Bradford adapted), as
 // lab() and lch() mean them. An opacity under 100 adds " / a" (at most two decimals).
-//   lab(54.2917 80.8125 69.8851)        lch(54.2917 106.839 40.8526)
+//   lab(54.2905 80.8049 69.891)         lch(54.2905 106.837 40.8577)
 //   oklab(0.627955 0.224863 0.125846)   hwb(0 0% 0%)
 //   color(display-p3 0.917488 0.200287 0.138561)
 std::string CssLab(TColor Color, int Opacity = 100);

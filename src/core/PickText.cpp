@@ -28,14 +28,7 @@ bool IsNamedPickFormat(const std::string& Format) {
   return false;
 }
 
-// Every placeholder starts with '%' and expands to digits, hex digits or a sign, so a
-// template holds one exactly when its expansion has fewer '%' than it has.
-bool IsPickTemplate(const std::string& Format) {
-  const auto percents = [](const std::string& S) { return std::count(S.begin(), S.end(), '%'); };
-  if (percents(Format) == 0) return false;
-  const THSLScaleGuard scales(360, 255, 255);
-  return percents(FormatHint(Format, 0)) < percents(Format);
-}
+bool IsPickTemplate(const std::string& Format) { return HintHasPlaceholder(Format); }
 
 std::string PickFormatError(const std::string& Format) {
   if (IsNamedPickFormat(Format) || IsPickTemplate(Format)) return {};

@@ -290,16 +290,14 @@ TEST(CssColorFormats, NewNotationsAgainstReference) {
     const std::string lab = CssLab(color), lch = CssLch(color), oklab = CssOklab(color), hwb = CssHwb(color),
                       p3 = CssDisplayP3(color);
     for (int k = 0; k < 3; ++k) {
-      // colorjs.io adapts D65 to D50 with its own Bradford matrix: Lab differs by a few
-      // thousandths.
-      EXPECT_NEAR(NumberIn(lab, k), c.lab[k], 0.01) << lab;
+      EXPECT_NEAR(NumberIn(lab, k), c.lab[k], 1e-3) << lab;  // six significant digits
       EXPECT_NEAR(NumberIn(oklab, k), c.oklab[k], 2e-6) << oklab;
       EXPECT_NEAR(NumberIn(p3, k), c.p3[k], 2e-6) << p3;
     }
-    EXPECT_NEAR(NumberIn(lch, 0), c.lch[0], 0.01) << lch;
-    EXPECT_NEAR(NumberIn(lch, 1), c.lch[1], 0.01) << lch;
+    EXPECT_NEAR(NumberIn(lch, 0), c.lch[0], 1e-4) << lch;
+    EXPECT_NEAR(NumberIn(lch, 1), c.lch[1], 1e-3) << lch;
     if (c.lch[1] > 0.01) {
-      EXPECT_NEAR(NumberIn(lch, 2), c.lch[2], 0.01) << lch;
+      EXPECT_NEAR(NumberIn(lch, 2), c.lch[2], 1e-3) << lch;
     }
     if (c.hwb[1] + c.hwb[2] < 99.99) {
       EXPECT_NEAR(NumberIn(hwb, 0), c.hwb[0], 1e-3) << hwb;
