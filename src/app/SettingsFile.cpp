@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/CMYKMixerPage.h"
+#include "app/CopyFormatList.h"
 #include "app/ContrastPage.h"
 #include "app/HSLRingPage.h"
 #include "app/HSVCirclePage.h"
@@ -186,12 +187,14 @@ void ApplySettings(TfrmMain& Form, const TIniFile& Ini, const QString& DefaultRe
 
   // An empty path names no file; a relative one is taken from the folder the default
   // lives in rather than from wherever the program happened to be started.
+  LoadUserCopyFormats(Ini);
   const QString repo = Ini.ReadString(kSettings, QStringLiteral("Repo"), DefaultRepo);
   Form.RepoFileName =
       repo.isEmpty() ? DefaultRepo : QFileInfo(QFileInfo(DefaultRepo).dir(), repo).absoluteFilePath();
 }
 
 void StoreSettings(const TfrmMain& Form, TIniFile& Ini) {
+  StoreUserCopyFormats(Ini);
   TSectionWriter settings(Ini, "Settings");
   settings.Int("Left", Form.x());
   settings.Int("Top", Form.y());

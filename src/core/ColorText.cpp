@@ -251,29 +251,21 @@ TColorText WithAlpha(TColorText r, const TArgs& A) {
   return r;
 }
 
-// A byte as CSS rounds a channel, half up. A channel that lands on a half exactly
-// (hwb(120 30% 50%): 127.5) must not fall below it through the round-off of the
-// conversions.
-int ToByte(double V) { return static_cast<int>(std::floor(std::clamp(V, 0.0, 1.0) * 255.0 + 0.5 + 1e-7)); }
-
 TColorText FromSrgb(const TRgbF& Rgb, const TArgs& A) {
   TColorText r;
   r.Ok = true;
-  r.Color = RGB(ToByte(Rgb.R), ToByte(Rgb.G), ToByte(Rgb.B));
+  r.Color = SrgbToByteColor(Rgb);
   return WithAlpha(r, A);
 }
 
-// A color given in XYZ (D65): inside sRGB as it is, else mapped into it. A color
-// within half a byte step of the cube is only clipped (the mapping would clip it too),
-// and not reported as outside.
+// A color given in XYZ (D65), mapped into sRGB when outside it.
 TColorText FromXyz(const std::string& Input, const TXyz& Xyz, const TArgs& A) {
-  const TRgbF srgb = XyzToCssSpace(TCssRgbSpace::Srgb, Xyz);
-  if (InUnitCube(srgb, 0.5 / 255)) return FromSrgb(srgb, A);
-  const TOkLch lch = OkLabToOkLch(XyzToOkLab(Xyz));
-  if (!std::isfinite(lch.L) || !std::isfinite(lch.C) || !std::isfinite(lch.H)) return Fail(Input, "out of range");
-  TColorText r = FromSrgb(GamutMapToSrgb(lch), A);
-  r.OutOfGamut = true;
-  return r;
+  TColorText r;
+  bool outside = false;
+  if (!XyzToSrgbColor(Xyz, r.Color, outside)) return Fail(Input, "out of range");
+  r.Ok = true;
+  r.OutOfGamut = outside;
+  return WithAlpha(r, A);
 }
 
 TColorText FromRGB(const std::string& Input, const TArgs& A) {

@@ -211,6 +211,35 @@ TRgbF CieLabToSrgb(const TCieLab& Lab) {
   return XyzToCssSpace(TCssRgbSpace::Srgb, XyzD50ToD65(LabToXyzD50(Lab)));
 }
 
+TColor SrgbToByteColor(const TRgbF& Rgb) {
+  const auto byte = [](double v) {
+    return static_cast<int>(std::floor(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5 + 1e-7));
+  };
+  return RGB(byte(Rgb.R), byte(Rgb.G), byte(Rgb.B));
+}
+
+bool XyzToSrgbColor(const TXyz& Xyz, TColor& Color, bool& Outside) {
+  const TRgbF srgb = XyzToCssSpace(TCssRgbSpace::Srgb, Xyz);
+  Outside = false;
+  // Within half a byte step the mapping would only clip, and the color shows as it is.
+  if (InUnitCube(srgb, 0.5 / 255)) {
+    Color = SrgbToByteColor(srgb);
+    return true;
+  }
+  const TOkLch lch = OkLabToOkLch(XyzToOkLab(Xyz));
+  if (!std::isfinite(lch.L) || !std::isfinite(lch.C) || !std::isfinite(lch.H)) return false;
+  Color = SrgbToByteColor(GamutMapToSrgb(lch));
+  Outside = true;
+  return true;
+}
+
+TColor CieLabToColor(const TCieLab& Lab) {
+  TColor color = clBlack;
+  bool outside;
+  XyzToSrgbColor(XyzD50ToD65(LabToXyzD50(Lab)), color, outside);
+  return color;
+}
+
 TRgbF HwbToSrgb(double Hue, double White, double Black) {
   if (White + Black >= 1) {
     const double gray = White / (White + Black);

@@ -41,6 +41,17 @@ TCieLch ColorToCieLch(TColor Color);
 // Gamma-encoded sRGB of a Lab color, unclamped (may leave 0..1).
 TRgbF CieLabToSrgb(const TCieLab& Lab);
 
+// Gamma-encoded sRGB as bytes, each channel clamped to 0..1 and rounded half up as CSS
+// serializes it; a channel landing on a half exactly (hwb(120 30% 50%): 127.5) does not
+// fall below it through the round-off of the conversions.
+TColor SrgbToByteColor(const TRgbF& Rgb);
+// The 8-bit sRGB color of a color given in XYZ (D65): as it is when it lies within half
+// a byte step of sRGB, else the color CSS's gamut mapping gives (Outside then true).
+// False for values no conversion carries (not finite).
+bool XyzToSrgbColor(const TXyz& Xyz, TColor& Color, bool& Outside);
+// A CIE Lab (D50) color from another program, through the same route.
+TColor CieLabToColor(const TCieLab& Lab);
+
 // HWB: hue in degrees, whiteness and blackness 0..1; when they add up to 1 or more
 // the color is the gray white / (white + black). Channels gamma-encoded 0..1.
 TRgbF HwbToSrgb(double Hue, double White, double Black);

@@ -79,6 +79,25 @@ TEST(CommandLine, HelpListsTheProgramsOptionsButNotTheToolkits) {
   EXPECT_TRUE(ParseCommandLine({"tintora", "--x"}).Errors.endsWith(help));
 }
 
+TEST(CommandLine, PickTakesTheUsersOwnFormatsByName) {
+  int asked = 0;
+  const auto user = [&asked] {
+    ++asked;
+    return TCopyTemplates{{"tw", "oklch(%oklchL %oklchC %oklchH)"}};
+  };
+  const TCommandLineRequest own = ParseCommandLine({"tintora", "--pick", "--format", "tw"}, user);
+  EXPECT_EQ(own.Action, TCommandLineRequest::caPick);
+  EXPECT_EQ(own.PickFormat, "oklch(%oklchL %oklchC %oklchH)");
+  EXPECT_EQ(asked, 1);
+  // Built-in names and templates never read the settings file.
+  EXPECT_EQ(ParseCommandLine({"tintora", "--pick", "--format", "p3"}, user).PickFormat, "p3");
+  EXPECT_EQ(ParseCommandLine({"tintora", "--pick", "--format", "%lab"}, user).PickFormat, "%lab");
+  EXPECT_EQ(asked, 1);
+  const TCommandLineRequest typo = ParseCommandLine({"tintora", "--pick", "--format", "tww"}, user);
+  EXPECT_EQ(typo.ExitStatus, 2);
+  EXPECT_TRUE(typo.Errors.contains("hwb, p3, tw, or a template")) << typo.Errors.toStdString();
+}
+
 TEST(CommandLine, PickKeepsItsFormatAndCopyChoice) {
   const TCommandLineRequest plain = ParseCommandLine({"tintora", "--pick"});
   EXPECT_EQ(plain.PickFormat, QStringLiteral("hex"));
