@@ -61,7 +61,7 @@ TCommandLineRequest ParseCommandLine(const QStringList& Arguments, const std::fu
       QStringLiteral("With --pick: how the color is written. hex (#1e90ff, the default), HEX (#1E90FF), "
                      "rgb (rgb(30, 144, 255)), hsl (hsl(210, 100%, 56%)), oklch, lab, lch, oklab, hwb, "
                      "p3 (color(display-p3 r g b)), the name of one of your copy formats, or a template "
-                     "with the tooltips' placeholders, such as 'rgb(%r, %g, %b)' or '%oklchL %oklchC %oklchH'."),
+                     "with the tooltips' placeholders, such as 'rgb(%r, %g, %b)' or '%cieL %cieA %cieB'."),
       QStringLiteral("F"));
   const QCommandLineOption noCopy(QStringLiteral("no-copy"),
                                   QStringLiteral("With --pick: only print the color; leave the clipboard alone."));

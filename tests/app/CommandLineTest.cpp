@@ -38,8 +38,9 @@ const TCase kCases[] = {
     {"FormatWithoutValue", {"--pick", "--format"}, TCommandLineRequest::caExit, 2, "", "Missing value after '--format'"},
     // A word that is neither a named form nor a template is refused before the pick.
     {"FormatTypo", {"--pick", "--format", "rbg"}, TCommandLineRequest::caExit, 2, "",
-     "tintora: unknown format \"rbg\"; known: hex, HEX, rgb, hsl, or a template"},
-    {"FormatNotYetKnown", {"--pick", "--format=oklch"}, TCommandLineRequest::caExit, 2, "", "unknown format \"oklch\""},
+     "tintora: unknown format \"rbg\"; known: hex, HEX, rgb, hsl, oklch, lab, lch, oklab, hwb, p3, or a template"},
+    {"FormatNamesKeepTheirCase", {"--pick", "--format=OKLCH"}, TCommandLineRequest::caExit, 2, "", "unknown format \"OKLCH\""},
+    {"FormatCssColor4", {"--pick", "--format=p3"}, TCommandLineRequest::caPick, 0, "", ""},
     {"FormatNoPlaceholder", {"--pick", "--no-copy", "--format", "100%"}, TCommandLineRequest::caExit, 2, "", "unknown format"},
     {"FormatTemplate", {"--pick", "--format", "%HEX"}, TCommandLineRequest::caPick, 0, "", ""},
 };

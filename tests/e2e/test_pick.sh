@@ -194,7 +194,7 @@ grep -q "cannot read the screen: no display" "$E2E_DIR/nodisplay.err" ||
 # 4b. A format that is neither a named form nor a template is refused at once, before
 # the pointer is taken (the pick ends with no input at all), by the quick pick and by
 # the pick through Qt; nothing is printed or copied.
-for args in "--format rbg" "--format=oklch" "-platform xcb --format rbg"; do
+for args in "--format rbg" "--format=OKLCH" "-platform xcb --format rbg"; do
   # shellcheck disable=SC2086
   pick_start $args
   pick_wait
