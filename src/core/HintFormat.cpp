@@ -151,6 +151,7 @@ constexpr TStep Steps[] = {
     {"%hwb", TSource::Notation, nHwb},
     {"%p3r", TSource::Css, 15},    {"%p3g", TSource::Css, 16},    {"%p3b", TSource::Css, 17},
     {"%p3", TSource::Notation, nP3},
+    // The tooltips' own.
     {"%hex", TSource::Hex, 0},   {"%ciel", TSource::Cie, 0},  {"%ciea", TSource::Cie, 1},
     {"%cieb", TSource::Cie, 2},  {"%ciex", TSource::Cie, 3},  {"%ciey", TSource::Cie, 4},
     {"%ciez", TSource::Cie, 5},  {"%ciec", TSource::Cie, 6},  {"%cieh", TSource::Cie, 7},
@@ -161,6 +162,20 @@ constexpr TStep Steps[] = {
     {"%k", TSource::Cmyk, 3},    {"%h", TSource::Hsl, 0},     {"%s", TSource::Hsl, 1},
     {"%l", TSource::Hsl, 2},     {"%v", TSource::Hsv, 2},
 };
+
+// The CSS steps lead the list; a template without any of their beginnings (the
+// tooltips' own) skips them all with one look at its '%' signs.
+constexpr std::size_t kCssSteps = 24;
+constexpr const char* kCssPrefixes[] = {"%ok", "%la", "%lc", "%hw", "%p3"};
+static_assert(Steps[kCssSteps - 1].Source == TSource::Notation && Steps[kCssSteps].Source == TSource::Hex,
+              "the CSS steps are the first kCssSteps");
+
+bool MayHoldCssPlaceholder(const std::string& Text) {
+  for (std::size_t i = Text.find('%'); i != std::string::npos; i = Text.find('%', i + 1))
+    for (const char* prefix : kCssPrefixes)
+      if (i + 3 <= Text.size() && MatchesAt(Text.data() + i, prefix, 3)) return true;
+  return false;
+}
 
 std::string ValueText(TColorValues& Values, const TStep& Step) {
   switch (Step.Source) {
@@ -198,8 +213,11 @@ std::string FormatHint(const std::string& Format, TColor Color) {
   std::string scratch;
   scratch.reserve(Format.size() + 64);
   TColorValues values(Color);
-  for (const TStep& step : Steps) {
-    // Value texts hold no '%', so once none is left no later step can match.
+  const std::size_t first = MayHoldCssPlaceholder(Format) ? 0 : kCssSteps;
+  for (std::size_t k = first; k < sizeof Steps / sizeof *Steps; ++k) {
+    const TStep& step = Steps[k];
+    // Values hold no '%' followed by a letter, so once no '%' is left no later step
+    // can match.
     if (text.find('%') == std::string::npos) break;
     ReplacePlaceholder(text, step.Placeholder, [&] { return ValueText(values, step); }, scratch);
   }
