@@ -34,6 +34,7 @@ TCopyFormatsForm::TCopyFormatsForm(QWidget* Parent, TColor Color, int Opacity)
     : QDialog(Parent), color_(Color), opacity_(Opacity), formats_(UserCopyFormats()) {
   setObjectName(QStringLiteral("frmCopyFormats"));
   setWindowTitle(QStringLiteral("Copy Formats"));
+  setMinimumWidth(600);  // the placeholders' lines fit unbroken
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
   lstFormats = new QListWidget(this);
