@@ -6,8 +6,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QApplication>
+#include <QTimer>
+
 #include "app/CopyFormatList.h"
 #include "app/CopyFormatsForm.h"
+#include "app/MainForm.h"
+#include "app/PreviewMenu.h"
 #include "platform/IniFile.h"
 
 namespace {
@@ -102,6 +107,30 @@ TEST_F(CopyFormatsFormTest, KeptInTheSettingsFile) {
   ASSERT_EQ(UserCopyFormats().size(), 1u);
   EXPECT_EQ(UserCopyFormats()[0].Template, " %oklch ");
   EXPECT_EQ(CopyFormatList().back().Text(RGB(0, 0, 0), 100), " oklch(0.00% 0 0) ");
+}
+
+// From the swatch's menu: OK saves the formats to the settings file at once.
+TEST_F(CopyFormatsFormTest, OpenedFromTheCopyMenuAndSavedAtOnce) {
+  QTemporaryDir dir;
+  TfrmMain form(dir.path());
+  SetUserCopyFormats({});
+  bool seen = false;
+  QTimer::singleShot(0, [&seen] {
+    auto* dialog = qobject_cast<TCopyFormatsForm*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    seen = true;
+    dialog->btnAdd->click();
+    Retype(dialog->edtName, QStringLiteral("tw"));
+    Retype(dialog->edtTemplate, QStringLiteral("%oklch"));
+    dialog->btnOk->click();
+  });
+  form.PreviewPopup->CopyFormats1->trigger();
+  ASSERT_TRUE(seen);
+  ASSERT_EQ(UserCopyFormats().size(), 1u);
+  EXPECT_EQ(UserCopyFormats()[0].Name, "tw");
+  const TIniFile ini(form.IniFileName);
+  EXPECT_EQ(ini.ReadString(QStringLiteral("Copy Formats"), QStringLiteral("Name1"), QString()), "tw");
+  EXPECT_EQ(ini.ReadString(QStringLiteral("Copy Formats"), QStringLiteral("Template1"), QString()), "\"%oklch\"");
 }
 
 }  // namespace
