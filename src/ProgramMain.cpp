@@ -17,12 +17,15 @@
 #include "platform/PlatformTheme.h"
 #include "platform/SessionEnd.h"
 #include "platform/SingleInstance.h"
+#include "xgrab/PickSettings.h"
+#include "xgrab/ProgramFile.h"
 
 extern "C" __attribute__((visibility("default"))) int TintoraMain(int argc, char** argv) {
   if (IsMetafileWorkerCall(argc, argv)) return RunMetafileWorker(argc, argv);
   if (IsClipboardKeeperCall(argc, argv)) return RunClipboardKeeper(argc, argv);
   // Read before the application object, so --help and --version need no display.
-  const TCommandLineRequest request = ParseCommandLine(CommandLineArguments(argc, argv));
+  const TCommandLineRequest request = ParseCommandLine(CommandLineArguments(argc, argv),
+                                                       [] { return PickCopyTemplates(ExecutableDir()); });
   if (request.Action == TCommandLineRequest::caExit) return FinishCommandLine(request);
   if (request.Action == TCommandLineRequest::caPick) return RunPick(request, argc, argv);
   TPlatformThemeChoice theme(argc, argv);

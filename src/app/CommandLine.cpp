@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <cstdio>
+#include <optional>
 
 #include "app/ProgramInfo.h"
 #include "core/PickText.h"
@@ -38,7 +39,7 @@ QString HelpText(const QString& executable, const QCommandLineParser& parser) {
 
 }  // namespace
 
-TCommandLineRequest ParseCommandLine(const QStringList& Arguments) {
+TCommandLineRequest ParseCommandLine(const QStringList& Arguments, const std::function<TCopyTemplates()>& UserFormats) {
   QCommandLineParser parser;
   // Qt's options are single words after one dash ("-platform xcb").
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -58,8 +59,9 @@ TCommandLineRequest ParseCommandLine(const QStringList& Arguments) {
   const QCommandLineOption format(
       QStringLiteral("format"),
       QStringLiteral("With --pick: how the color is written. hex (#1e90ff, the default), HEX (#1E90FF), "
-                     "rgb (rgb(30, 144, 255)), hsl (hsl(210, 100%, 56%)), or a template with the "
-                     "tooltips' placeholders, such as 'rgb(%r, %g, %b)' or '%cieL %cieA %cieB'."),
+                     "rgb (rgb(30, 144, 255)), hsl (hsl(210, 100%, 56%)), oklch, lab, lch, oklab, hwb, "
+                     "p3 (color(display-p3 r g b)), the name of one of your copy formats, or a template "
+                     "with the tooltips' placeholders, such as 'rgb(%r, %g, %b)' or '%cieL %cieA %cieB'."),
       QStringLiteral("F"));
   const QCommandLineOption noCopy(QStringLiteral("no-copy"),
                                   QStringLiteral("With --pick: only print the color; leave the clipboard alone."));
@@ -75,6 +77,16 @@ TCommandLineRequest ParseCommandLine(const QStringList& Arguments) {
     parser.addOption(option);
   }
 
+  // The settings file is read only for a format that is no built-in name, and once.
+  std::optional<TCopyTemplates> userFormats;
+  const auto user = [&]() -> const TCopyTemplates& {
+    if (!userFormats) userFormats = UserFormats ? UserFormats() : TCopyTemplates();
+    return *userFormats;
+  };
+  const auto formatError = [&](const QString& Format) {
+    const std::string f = Format.toStdString();
+    return IsNamedPickFormat(f) || IsPickTemplate(f) ? std::string() : PickFormatError(f, user());
+  };
   const QString executable =
       Arguments.isEmpty() ? QStringLiteral("tintora") : QFileInfo(Arguments.first()).fileName();
   TCommandLineRequest request;
@@ -102,11 +114,11 @@ TCommandLineRequest ParseCommandLine(const QStringList& Arguments) {
     request.Errors = executable + QStringLiteral(": --format needs a format or a template.\n") +
                      HelpText(executable, parser);
   } else if (parser.isSet(pick) && parser.isSet(format) &&
-             !PickFormatError(parser.value(format).toStdString()).empty()) {
+             !formatError(parser.value(format)).empty()) {
     request.Action = TCommandLineRequest::caExit;
     request.ExitStatus = kUsageExitStatus;
     request.Errors = executable + QStringLiteral(": ") +
-                     QString::fromStdString(PickFormatError(parser.value(format).toStdString())) +
+                     QString::fromStdString(formatError(parser.value(format))) +
                      QLatin1Char('\n');
   } else if (!parser.positionalArguments().isEmpty()) {
     request.Action = TCommandLineRequest::caExit;
@@ -116,7 +128,13 @@ TCommandLineRequest ParseCommandLine(const QStringList& Arguments) {
                      HelpText(executable, parser);
   } else if (parser.isSet(pick)) {
     request.Action = TCommandLineRequest::caPick;
-    if (parser.isSet(format)) request.PickFormat = parser.value(format);
+    if (parser.isSet(format)) {
+      request.PickFormat = parser.value(format);
+      const std::string name = request.PickFormat.toStdString();
+      if (!IsNamedPickFormat(name) && !IsPickTemplate(name))
+        if (const TCopyTemplate* own = FindCopyTemplate(user(), name))
+          request.PickFormat = QString::fromStdString(own->Template);
+    }
     request.PickCopy = !parser.isSet(noCopy);
   }
   return request;

@@ -7,6 +7,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+#include "core/CopyTemplates.h"
 
 struct TCommandLineRequest {
   enum TAction {
@@ -15,7 +18,7 @@ struct TCommandLineRequest {
     caExit          // print Output and Errors, end with ExitStatus
   };
   TAction Action = caStartWindow;
-  QString PickFormat = QStringLiteral("hex");
+  QString PickFormat = QStringLiteral("hex");  // a named form or a template (a user's format: its template)
   bool PickCopy = true;
   int ExitStatus = 0;
   QString Output;  // for standard output
@@ -25,8 +28,10 @@ struct TCommandLineRequest {
 // Exit status of a command line the program does not understand.
 inline constexpr int kUsageExitStatus = 2;
 
-// Reads Arguments (the program's name first, as in argv).
-TCommandLineRequest ParseCommandLine(const QStringList& Arguments);
+// Reads Arguments (the program's name first, as in argv). UserFormats gives the
+// user's own copy formats; it is asked only when --format names no built-in form.
+TCommandLineRequest ParseCommandLine(const QStringList& Arguments,
+                                     const std::function<TCopyTemplates()>& UserFormats = {});
 
 // argv as text, in the local 8-bit encoding of file names.
 QStringList CommandLineArguments(int argc, char** argv);

@@ -15,7 +15,8 @@
 
 namespace {
 
-constexpr char kSwatchHint[] = "Hex: #%hex\rRGB(%r, %g, %b)\rL*C*h: %cieL, %cieC, %cieH";
+// LCh as CSS's lch() has it (CIE's on D50, adapted), the way other programs show it.
+constexpr char kSwatchHint[] = "Hex: #%hex\rRGB(%r, %g, %b)\r%lch";
 
 // A swatch whose hover hint gives its color in several models.
 class TContrastSwatch : public TmbColorPreview {

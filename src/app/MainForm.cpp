@@ -23,6 +23,7 @@
 #include "app/ImagePickerPage.h"
 #include "app/PickerPage.h"
 #include "app/PreviewMenu.h"
+#include "app/CopyFormatList.h"
 #include "app/RGBBoxPage.h"
 #include "app/RepositoryPage.h"
 #include "app/SLHBoxPage.h"
@@ -241,6 +242,16 @@ void TfrmMain::CreateRightPanel() {
   ColorPreview->OnExit = [focusRing](QObject*) { focusRing->hide(); };
   PreviewPopup = new TPreviewMenu(*ColorPreview, this);
   PreviewPopup->AttachTo(*ColorPreview);
+  // The user's copy formats reach the settings file as soon as the dialog closes.
+  PreviewPopup->OnCopyFormatsChange = [this](QObject*) {
+    try {
+      TIniFile ini(IniFileName);
+      StoreUserCopyFormats(ini);
+      ini.UpdateFile();
+    } catch (const std::exception& e) {
+      ShowException(e);
+    }
+  };
 
   lblOpacity = MakeLabel(pnlRight, OpacityReadout(100), 21, 120);
   lblOpacity->setObjectName(QStringLiteral("lblOpacity"));

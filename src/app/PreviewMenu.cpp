@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <algorithm>
 
+#include "app/CopyFormatList.h"
+#include "app/CopyFormatsForm.h"
 #include "core/CssColorFormats.h"
 #include "platform/Dialogs.h"
 #include "platform/SysColors.h"
@@ -37,6 +39,11 @@ QString ColorCopyText(TCopyFormat Format, TColor Color, int Opacity) {
     case cfCssHSL: return QString::fromStdString(CssHSL(Color));
     case cfCssHSLA: return QString::fromStdString(CssHSLA(Color, Opacity));
     case cfCssOKLCH: return QString::fromStdString(CssOKLCH(Color));
+    case cfCssLab: return QString::fromStdString(CssLab(Color & 0xFFFFFF, Opacity));
+    case cfCssLch: return QString::fromStdString(CssLch(Color & 0xFFFFFF, Opacity));
+    case cfCssOklab: return QString::fromStdString(CssOklab(Color & 0xFFFFFF, Opacity));
+    case cfCssHwb: return QString::fromStdString(CssHwb(Color & 0xFFFFFF, Opacity));
+    case cfCssP3: return QString::fromStdString(CssDisplayP3(Color & 0xFFFFFF, Opacity));
   }
   return {};
 }
@@ -74,6 +81,15 @@ TPreviewMenu::TPreviewMenu(TmbColorPreview& Current, QWidget* Parent) : QMenu(Pa
   CopyCssHSL1 = copyItem("CopyCssHSL1", QStringLiteral("Copy &hsl(h, s%, l%)"), cfCssHSL);
   CopyCssHSLA1 = copyItem("CopyCssHSLA1", QStringLiteral("Copy h&sla(h, s%, l%, a)"), cfCssHSLA);
   CopyCssOKLCH1 = copyItem("CopyCssOKLCH1", QStringLiteral("Copy o&klch(L% C h)"), cfCssOKLCH);
+  CopyAs1 = addMenu(QStringLiteral("Copy &with format"));
+  CopyAs1->setObjectName(QStringLiteral("CopyAs1"));
+  connect(CopyAs1, &QMenu::aboutToShow, this, [this] {
+    FillCopyAsMenu(*CopyAs1, [this](TColor& Color, int& Opacity) {
+      Color = current_.Color();
+      Opacity = current_.Opacity();
+    });
+  });
+  CopyFormats1 = item("CopyFormats1", QStringLiteral("Copy forma&ts..."), &TPreviewMenu::CopyFormats1Click);
   N1 = addSeparator();
   SetColor1 = item("SetColor1", QStringLiteral("S&et Color..."), &TPreviewMenu::SetColor1Click);
 }
@@ -118,6 +134,13 @@ void TPreviewMenu::Copyrgba1Click(QObject*) { Copy(cfRGBAList); }
 void TPreviewMenu::SetColor1Click(QObject*) {
   TColor c = current_.Color();
   if (Dialogs().ExecuteColor(parentWidget(), c)) current_.SetColor(c);
+}
+
+void TPreviewMenu::CopyFormats1Click(QObject*) {
+  TCopyFormatsForm form(parentWidget(), current_.Color(), current_.Opacity());
+  if (form.exec() != QDialog::Accepted) return;
+  SetUserCopyFormats(form.Formats());
+  if (OnCopyFormatsChange) OnCopyFormatsChange(this);
 }
 
 void TPreviewMenu::Copy(TCopyFormat Format) {

@@ -1,7 +1,8 @@
 #pragma once
 // The popup menu of the preview swatch: lighten or darken the current color, copy it
-// to the clipboard as text (six classic forms, then CSS's notations with the opacity),
-// or set it through the color dialog. It opens on a right click, and from the keyboard
+// to the clipboard as text (six classic forms, then CSS's notations with the opacity,
+// then every form of CopyFormatList, the user's own included, in a submenu), edit the
+// user's copy formats, or set it through the color dialog. It opens on a right click, and from the keyboard
 // (Menu key, Shift+F10) when the swatch has the focus. The
 // same menu can be opened from other swatches (AttachTo); whichever swatch opened
 // it, every item acts on the current color, the one held by the swatch given at
@@ -11,6 +12,7 @@
 #include <QString>
 
 #include "core/Color.h"
+#include "platform/CustomControl.h"
 
 class QAction;
 class TmbColorPreview;
@@ -20,7 +22,8 @@ class TmbColorPreview;
 // the CSS forms turn into an alpha.
 enum TCopyFormat {
   cfHexUpper, cfHexLower, cfRGBUpper, cfRGBLower, cfRGBList, cfRGBAList,
-  cfCssHexAlpha, cfCssRGBA, cfCssHSL, cfCssHSLA, cfCssOKLCH
+  cfCssHexAlpha, cfCssRGBA, cfCssHSL, cfCssHSLA, cfCssOKLCH,
+  cfCssLab, cfCssLch, cfCssOklab, cfCssHwb, cfCssP3  // CSS Color 4, " / a" under full opacity
 };
 QString ColorCopyText(TCopyFormat Format, TColor Color, int Opacity);
 
@@ -56,6 +59,8 @@ class TPreviewMenu : public QMenu {
   QAction* CopyCssHSL1 = nullptr;
   QAction* CopyCssHSLA1 = nullptr;
   QAction* CopyCssOKLCH1 = nullptr;
+  QMenu* CopyAs1 = nullptr;            // every form of CopyFormatList, rebuilt as it opens
+  QAction* CopyFormats1 = nullptr;     // the "Copy formats" dialog
   QAction* N1 = nullptr;
   QAction* SetColor1 = nullptr;
 
@@ -68,6 +73,10 @@ class TPreviewMenu : public QMenu {
   void Copyrgb1Click(QObject* Sender);
   void Copyrgba1Click(QObject* Sender);
   void SetColor1Click(QObject* Sender);
+  void CopyFormats1Click(QObject* Sender);
+
+  // The user's copy formats were changed in the dialog (UserCopyFormats holds them).
+  TNotifyEvent OnCopyFormatsChange;
 
  protected:
   bool eventFilter(QObject* Watched, QEvent* Event) override;

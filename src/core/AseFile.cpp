@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/BigEndian.h"
+#include "core/CssColorSpaces.h"
 #include "core/Exceptions.h"
 #include "core/MathUtils.h"
 #include "core/RGBCIEUtils.h"
@@ -94,7 +95,9 @@ TColorListEntry ReadColor(TBlockReader& In) {
     entry.Value = CMYKInksToColor(c, m, y, k);
   } else if (model == "LAB ") {
     const double l = In.Component() * 100.0, a = In.Component(), b = In.Component();
-    entry.Value = LabToColor(l, a, b);
+    // Adobe's Lab is CIE's on D50: read as CSS's lab() reads it, so the swatch keeps
+    // its color (a color outside sRGB becomes the nearest sRGB color).
+    entry.Value = CieLabToColor({l, a, b});
   } else if (model == "Gray") {
     const int g = Byte(In.Component());
     entry.Value = g | (g << 8) | (g << 16);

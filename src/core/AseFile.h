@@ -10,8 +10,9 @@
 //   carries a name the same way.
 //
 // Components: RGB, CMYK and Gray on 0..1 (Gray 0 is black); LAB holds L* on 0..1 (so
-// L* = 100 L) with a* and b* in their own units. CMYK goes through CMYKToColor and LAB
-// through LabToColor, as everywhere in the program.
+// L* = 100 L) with a* and b* in their own units. CMYK goes through CMYKToColor; LAB is
+// CIE Lab on D50, read as CSS's lab() is read (CieLabToColor: adapted to D65, nearest
+// sRGB color when outside), so a swatch from another program keeps its color.
 //
 // The reader trusts each block's length for where the next block starts, so a block
 // longer than what it needs (padding, fields of a later version) reads fine; a block

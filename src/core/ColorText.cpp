@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "core/ColorNames.h"
+#include "core/CssColorSpaces.h"
 #include "core/CssNamedColors.h"
+#include "core/OkLab.h"
 
 namespace {
 
@@ -70,153 +72,299 @@ TColorText FromHex(const std::string& Input, const std::string& h) {
   return Success(v[0], v[1], v[2], alpha);
 }
 
-// One argument of a color function: a number, optionally with a unit or a percent sign.
-struct TArg {
-  double Value = 0;
-  std::string Unit;  // "", "%", "deg", "rad", "grad", "turn"
+// One token of a color function's body.
+struct TToken {
+  enum TKind { Number, Ident, Comma, Slash } Kind = Number;
+  double Value = 0;  // Number
+  std::string Text;  // Number: its unit ("", "%", "deg", ...); Ident: the word
 };
 
+// Numbers past this magnitude are clamped to it: CSS keeps them as numbers, and every
+// conversion below stays finite on them.
+constexpr double kLargest = 1e9;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80 || c == '_'; }
+bool IsNameChar(char c) { return IsLetter(c) || IsDigit(c) || c == '-'; }
+bool StartsName(const std::string& s, std::size_t i) {
+  if (i >= s.size()) return false;
+  if (IsLetter(s[i])) return true;
+  return s[i] == '-' && i + 1 < s.size() && (IsLetter(s[i + 1]) || s[i + 1] == '-');
+}
+
 // Reads a CSS number at s[i]: sign, digits, decimal point, exponent. No NaN or
-// infinity: those are not numbers in CSS.
+// infinity words: those are not numbers in CSS.
 bool ReadNumber(const std::string& s, std::size_t& i, double& Value) {
   const std::size_t start = i;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
   bool digits = false;
-  while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, digits = true;
-  if (i < s.size() && s[i] == '.') {
+  while (i < s.size() && IsDigit(s[i])) ++i, digits = true;
+  if (i + 1 < s.size() && s[i] == '.' && IsDigit(s[i + 1])) {
     ++i;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, digits = true;
+    while (i < s.size() && IsDigit(s[i])) ++i, digits = true;
   }
-  if (!digits) return false;
+  if (!digits) {
+    i = start;
+    return false;
+  }
   if (i < s.size() && s[i] == 'e') {
     std::size_t j = i + 1;
     if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
-    if (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) {
-      while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) ++j;
+    if (j < s.size() && IsDigit(s[j])) {
+      while (j < s.size() && IsDigit(s[j])) ++j;
       i = j;
     }
   }
   Value = std::strtod(s.substr(start, i - start).c_str(), nullptr);
-  return std::isfinite(Value);
+  if (!std::isfinite(Value)) Value = Value < 0 ? -kLargest : kLargest;
+  Value = std::clamp(Value, -kLargest, kLargest);
+  return true;
 }
 
-// The arguments inside the parentheses, in the comma form "a, b, c[, d]" or the
-// space form "a b c[ / d]". Returns false on any text that is neither.
-bool SplitArgs(const std::string& Body, std::vector<TArg>& Args, bool& Commas, bool& Slash) {
+// The body of a function, between its parentheses, as tokens; comments are blanks.
+bool Tokenize(const std::string& Body, std::vector<TToken>& Tokens, std::string& Why) {
   std::size_t i = 0;
-  Commas = Slash = false;
-  auto skip = [&] {
-    while (i < Body.size() && IsBlank(Body[i])) ++i;
-  };
-  skip();
   while (i < Body.size()) {
-    TArg a;
-    if (!ReadNumber(Body, i, a.Value)) return false;
-    while (i < Body.size() && (std::isalpha(static_cast<unsigned char>(Body[i])) || Body[i] == '%')) a.Unit += Body[i++];
-    if (a.Unit != "" && a.Unit != "%" && a.Unit != "deg" && a.Unit != "rad" && a.Unit != "grad" && a.Unit != "turn")
-      return false;
-    Args.push_back(a);
-    skip();
-    if (i >= Body.size()) break;
-    if (Body[i] == ',') {
-      if (Args.size() == 1) Commas = true;
-      if (!Commas) return false;
+    const char c = Body[i];
+    if (IsBlank(c)) {
       ++i;
-      skip();
-      if (i >= Body.size()) return false;  // trailing comma
-    } else if (Body[i] == '/') {
-      if (Commas || Slash || Args.size() != 3) return false;
-      Slash = true;
+    } else if (Body.compare(i, 2, "/*") == 0) {
+      const std::size_t close = Body.find("*/", i + 2);
+      if (close == std::string::npos) return Why = "unclosed comment", false;
+      i = close + 2;
+    } else if (c == ',' || c == '/') {
+      TToken t;
+      t.Kind = c == ',' ? TToken::Comma : TToken::Slash;
+      Tokens.push_back(t);
       ++i;
-      skip();
-      if (i >= Body.size()) return false;
-    } else if (Commas) {
-      return false;  // blanks between arguments of the comma form
+    } else if (StartsName(Body, i)) {
+      TToken t;
+      t.Kind = TToken::Ident;
+      while (i < Body.size() && IsNameChar(Body[i])) t.Text += Body[i++];
+      Tokens.push_back(t);
+    } else {
+      TToken t;
+      if (!ReadNumber(Body, i, t.Value)) return Why = "cannot read the numbers", false;
+      if (i < Body.size() && Body[i] == '%') {
+        t.Text = "%";
+        ++i;
+      } else if (StartsName(Body, i)) {
+        while (i < Body.size() && IsNameChar(Body[i])) t.Text += Body[i++];
+        if (t.Text != "deg" && t.Text != "rad" && t.Text != "grad" && t.Text != "turn")
+          return Why = "unknown unit \"" + t.Text.substr(0, 10) + "\"", false;
+      }
+      Tokens.push_back(t);
     }
   }
-  if (Commas && Args.size() > 1) {
-    // every separator must have been a comma: count them back from the text
-    const auto commas = static_cast<std::size_t>(std::count(Body.begin(), Body.end(), ','));
-    if (commas != Args.size() - 1) return false;
+  return true;
+}
+
+// One channel as written: a number, a percent, an angle or none.
+struct TComp {
+  enum TKind { Number, Percent, Angle, None } Kind = Number;
+  double Value = 0;  // the number; the percent's number; an angle in degrees
+};
+
+bool ToComp(const TToken& t, TComp& c) {
+  if (t.Kind == TToken::Ident) {
+    if (t.Text != "none") return false;
+    c.Kind = TComp::None;
+    return true;
   }
+  if (t.Kind != TToken::Number) return false;
+  c.Value = t.Value;
+  if (t.Text.empty()) c.Kind = TComp::Number;
+  else if (t.Text == "%") c.Kind = TComp::Percent;
+  else {
+    c.Kind = TComp::Angle;
+    if (t.Text == "rad") c.Value = t.Value * 180.0 / 3.14159265358979323846;
+    else if (t.Text == "grad") c.Value = t.Value * 360.0 / 400.0;
+    else if (t.Text == "turn") c.Value = t.Value * 360.0;
+  }
+  return true;
+}
+
+// The channels of a function: three, then an optional alpha (after "/" in the space
+// form, after a third comma in the comma form).
+struct TArgs {
+  TComp C[3];
+  bool HasAlpha = false;
+  TComp Alpha;
+  bool Commas = false;
+};
+
+bool ReadChannels(const std::vector<TToken>& T, std::size_t From, TArgs& A, bool CommasAllowed, std::string& Why) {
+  const auto commas = std::count_if(T.begin(), T.end(), [](const TToken& t) { return t.Kind == TToken::Comma; });
+  A.Commas = commas > 0;
+  if (A.Commas) {
+    if (!CommasAllowed) return Why = "commas separate channels of rgb() and hsl() only", false;
+    // value , value , value [, value]
+    const std::size_t n = T.size() - From;
+    if (n != 5 && n != 7) return Why = "rgb() and hsl() with commas take three channels and an alpha", false;
+    for (std::size_t k = 0; k < n; ++k) {
+      const TToken& t = T[From + k];
+      if (k % 2 == 1) {
+        if (t.Kind != TToken::Comma) return Why = "a comma between every two channels", false;
+        continue;
+      }
+      TComp c;
+      if (!ToComp(t, c)) return Why = "cannot read the numbers", false;
+      if (c.Kind == TComp::None) return Why = "none goes with the space-separated form only", false;
+      if (k / 2 < 3) A.C[k / 2] = c;
+      else A.Alpha = c, A.HasAlpha = true;
+    }
+    return true;
+  }
+  std::size_t i = From;
+  for (int k = 0; k < 3; ++k, ++i) {
+    if (i >= T.size()) return Why = "three channels wanted", false;
+    if (!ToComp(T[i], A.C[k])) return Why = T[i].Kind == TToken::Slash ? "three channels wanted" : "cannot read the numbers", false;
+  }
+  if (i == T.size()) return true;
+  if (T[i].Kind != TToken::Slash) return Why = "the alpha follows a \"/\"", false;
+  if (i + 2 != T.size() || !ToComp(T[i + 1], A.Alpha)) return Why = "one alpha after the \"/\"", false;
+  A.HasAlpha = true;
+  return true;
+}
+
+bool ReadArgs(const std::vector<TToken>& T, std::size_t From, TArgs& A, bool CommasAllowed, std::string& Why) {
+  if (!ReadChannels(T, From, A, CommasAllowed, Why)) return false;
+  if (A.HasAlpha && A.Alpha.Kind == TComp::Angle) return Why = "alpha is a number or a percent", false;
   return true;
 }
 
 double Clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 
-// The alpha argument: a number 0..1 or a percent, clamped.
-bool AlphaOf(const TArg& a, double& Alpha) {
-  if (a.Unit == "%") Alpha = Clamp01(a.Value / 100.0);
-  else if (a.Unit.empty()) Alpha = Clamp01(a.Value);
-  else return false;
-  return true;
+// A channel's value: a percent scaled so 100% is Full; none is zero.
+double Scaled(const TComp& c, double Full) {
+  if (c.Kind == TComp::None) return 0;
+  return c.Kind == TComp::Percent ? c.Value * Full / 100.0 : c.Value;
 }
+
+bool NumberOrPercent(const TComp& c) { return c.Kind != TComp::Angle; }
+bool Hue(const TComp& c) { return c.Kind != TComp::Percent; }
 
 int Channel(double v0to255) { return static_cast<int>(std::lround(std::clamp(v0to255, 0.0, 255.0))); }
 
-TColorText FromRGB(const std::string& Input, const std::vector<TArg>& Args, bool Commas) {
-  if (Args.size() != 3 && Args.size() != 4) return Fail(Input, "rgb() takes three channels and an alpha");
+TColorText WithAlpha(TColorText r, const TArgs& A) {
+  if (A.HasAlpha) r.Alpha = Clamp01(Scaled(A.Alpha, 1.0));
+  return r;
+}
+
+TColorText FromSrgb(const TRgbF& Rgb, const TArgs& A) {
+  TColorText r;
+  r.Ok = true;
+  r.Color = SrgbToByteColor(Rgb);
+  return WithAlpha(r, A);
+}
+
+// A color given in XYZ (D65), mapped into sRGB when outside it.
+TColorText FromXyz(const std::string& Input, const TXyz& Xyz, const TArgs& A) {
+  TColorText r;
+  bool outside = false;
+  if (!XyzToSrgbColor(Xyz, r.Color, outside)) return Fail(Input, "out of range");
+  r.Ok = true;
+  r.OutOfGamut = outside;
+  return WithAlpha(r, A);
+}
+
+TColorText FromRGB(const std::string& Input, const TArgs& A) {
   int ch[3];
   for (int k = 0; k < 3; ++k) {
-    const TArg& a = Args[k];
-    if (a.Unit == "%") ch[k] = Channel(a.Value * 255.0 / 100.0);
-    else if (a.Unit.empty()) ch[k] = Channel(a.Value);
-    else return Fail(Input, "rgb() channels are numbers or percents");
+    if (!NumberOrPercent(A.C[k])) return Fail(Input, "rgb() channels are numbers or percents");
+    ch[k] = Channel(Scaled(A.C[k], 255.0));
   }
-  if (Commas && (Args[0].Unit != Args[1].Unit || Args[1].Unit != Args[2].Unit))
+  if (A.Commas && (A.C[0].Kind != A.C[1].Kind || A.C[1].Kind != A.C[2].Kind))
     return Fail(Input, "rgb() with commas wants all numbers or all percents");
-  std::optional<double> alpha;
-  if (Args.size() == 4) {
-    double al;
-    if (!AlphaOf(Args[3], al)) return Fail(Input, "alpha is a number or a percent");
-    alpha = al;
-  }
-  return Success(ch[0], ch[1], ch[2], alpha);
+  TColorText r = Success(ch[0], ch[1], ch[2]);
+  return WithAlpha(r, A);
 }
 
-double HueDegrees(const TArg& a, bool& Ok) {
-  Ok = true;
-  if (a.Unit.empty() || a.Unit == "deg") return a.Value;
-  if (a.Unit == "rad") return a.Value * 180.0 / 3.14159265358979323846;
-  if (a.Unit == "grad") return a.Value * 360.0 / 400.0;
-  if (a.Unit == "turn") return a.Value * 360.0;
-  Ok = false;
-  return 0;
-}
-
-// CSS's hslToRgb: h in degrees, s and l in 0..1; channels 0..1.
-void HslToRgb(double h, double s, double l, double out[3]) {
-  h = std::fmod(h, 360.0);
-  if (h < 0) h += 360.0;
-  const double a = s * std::min(l, 1.0 - l);
-  const int n[3] = {0, 8, 4};
-  for (int i = 0; i < 3; ++i) {
-    const double k = std::fmod(n[i] + h / 30.0, 12.0);
-    out[i] = l - a * std::max(-1.0, std::min({k - 3.0, 9.0 - k, 1.0}));
-  }
-}
-
-TColorText FromHSL(const std::string& Input, const std::vector<TArg>& Args, bool Commas) {
-  if (Args.size() != 3 && Args.size() != 4) return Fail(Input, "hsl() takes hue, saturation, lightness and an alpha");
-  bool ok;
-  const double h = HueDegrees(Args[0], ok);
-  if (!ok) return Fail(Input, "the hue is an angle");
+TColorText FromHSL(const std::string& Input, const TArgs& A) {
+  if (!Hue(A.C[0])) return Fail(Input, "the hue is an angle");
   double sl[2];
   for (int k = 0; k < 2; ++k) {
-    const TArg& a = Args[k + 1];
+    const TComp& c = A.C[k + 1];
     // The comma form wants percents; the space form takes plain numbers too.
-    if (a.Unit == "%" || (a.Unit.empty() && !Commas)) sl[k] = Clamp01(a.Value / 100.0);
-    else return Fail(Input, "saturation and lightness are percents");
+    if (c.Kind == TComp::Angle || (A.Commas && c.Kind != TComp::Percent))
+      return Fail(Input, "saturation and lightness are percents");
+    sl[k] = Clamp01(Scaled(c, 100.0) / 100.0);
   }
-  std::optional<double> alpha;
-  if (Args.size() == 4) {
-    double al;
-    if (!AlphaOf(Args[3], al)) return Fail(Input, "alpha is a number or a percent");
-    alpha = al;
+  // CSS's hslToRgb.
+  const double h = Scaled(A.C[0], 0);
+  const double a = sl[0] * std::min(sl[1], 1.0 - sl[1]);
+  const TRgbF pure = HwbToSrgb(h, 0, 0);  // the hue at full saturation, half lightness
+  const auto channel = [&](double p) { return sl[1] + a * (2 * p - 1); };
+  return FromSrgb({channel(pure.R), channel(pure.G), channel(pure.B)}, A);
+}
+
+TColorText FromHWB(const std::string& Input, const TArgs& A) {
+  if (!Hue(A.C[0])) return Fail(Input, "the hue is an angle");
+  if (!NumberOrPercent(A.C[1]) || !NumberOrPercent(A.C[2])) return Fail(Input, "whiteness and blackness are percents");
+  const double w = Clamp01(Scaled(A.C[1], 100.0) / 100.0), b = Clamp01(Scaled(A.C[2], 100.0) / 100.0);
+  return FromSrgb(HwbToSrgb(Scaled(A.C[0], 0), w, b), A);
+}
+
+// lab(), lch(), oklab(), oklch(): lightness then a/b or chroma/hue. Full is the value
+// 100% stands for: lightness, then a and b, or chroma.
+TColorText FromLabLike(const std::string& Input, const std::string& Fn, const TArgs& A) {
+  const bool ok = Fn[0] == 'o', polar = Fn.back() == 'h';
+  const double fullL = ok ? 1.0 : 100.0;
+  const double full = ok ? 0.4 : polar ? 150.0 : 125.0;
+  if (!NumberOrPercent(A.C[0]) || !NumberOrPercent(A.C[1])) return Fail(Input, "cannot read the numbers");
+  if (polar ? !Hue(A.C[2]) : !NumberOrPercent(A.C[2]))
+    return Fail(Input, polar ? "the hue is an angle" : "cannot read the numbers");
+  const double L = std::clamp(Scaled(A.C[0], fullL), 0.0, fullL);
+  double a = Scaled(A.C[1], full), b = Scaled(A.C[2], full);
+  if (polar) {
+    a = std::max(0.0, a);
+    b = Scaled(A.C[2], 0);
+    b = std::fmod(b, 360.0);
   }
-  double rgb[3];
-  HslToRgb(h, sl[0], sl[1], rgb);
-  return Success(Channel(rgb[0] * 255.0), Channel(rgb[1] * 255.0), Channel(rgb[2] * 255.0), alpha);
+  if (ok) {
+    const TOkLab lab = polar ? OkLchToOkLab({L, a, b}) : TOkLab{L, a, b};
+    return FromXyz(Input, OkLabToXyz(lab), A);
+  }
+  const TCieLab lab = polar ? LchToLab({L, a, b}) : TCieLab{L, a, b};
+  return FromXyz(Input, XyzD50ToD65(LabToXyzD50(lab)), A);
+}
+
+TColorText FromColorFunction(const std::string& Input, const std::vector<TToken>& T) {
+  if (T.empty() || T[0].Kind != TToken::Ident) return Fail(Input, "color() starts with a color space");
+  TCssRgbSpace space;
+  if (!CssRgbSpaceByName(T[0].Text.c_str(), space)) return Fail(Input, "unknown color space");
+  TArgs a;
+  std::string why;
+  if (!ReadArgs(T, 1, a, false, why)) return Fail(Input, why);
+  double v[3];
+  for (int k = 0; k < 3; ++k) {
+    if (!NumberOrPercent(a.C[k])) return Fail(Input, "cannot read the numbers");
+    v[k] = Scaled(a.C[k], 1.0);
+  }
+  // sRGB as written when it is inside: no detour through XYZ.
+  if (space == TCssRgbSpace::Srgb && InUnitCube({v[0], v[1], v[2]}, 0.5 / 255)) return FromSrgb({v[0], v[1], v[2]}, a);
+  return FromXyz(Input, CssSpaceToXyz(space, {v[0], v[1], v[2]}), a);
+}
+
+TColorText FromFunction(const std::string& Input, const std::string& s, std::size_t Open) {
+  const std::string fn = s.substr(0, Open);
+  if (std::any_of(fn.begin(), fn.end(), IsBlank)) return Fail(Input, "no blank goes before \"(\"");
+  if (s.back() != ')') return Fail(Input, "missing \")\"");
+  const std::string body = s.substr(Open + 1, s.size() - Open - 2);
+  if (body.find_first_of("()") != std::string::npos) return Fail(Input, "functions inside a color are not read");
+  const bool isRgb = fn == "rgb" || fn == "rgba", isHsl = fn == "hsl" || fn == "hsla";
+  const bool isLab = fn == "lab" || fn == "lch" || fn == "oklab" || fn == "oklch";
+  if (!isRgb && !isHsl && !isLab && fn != "hwb" && fn != "color") return Fail(Input, "unknown function");
+  std::vector<TToken> tokens;
+  std::string why;
+  if (!Tokenize(body, tokens, why)) return Fail(Input, why);
+  if (fn == "color") return FromColorFunction(Input, tokens);
+  TArgs args;
+  if (!ReadArgs(tokens, 0, args, isRgb || isHsl, why)) return Fail(Input, why);
+  if (isRgb) return FromRGB(Input, args);
+  if (isHsl) return FromHSL(Input, args);
+  if (fn == "hwb") return FromHWB(Input, args);
+  return FromLabLike(Input, fn, args);
 }
 
 }  // namespace
@@ -235,18 +383,7 @@ TColorText ParseColorText(const std::string& Text) {
   if (s.size() == 6 && AllHex(s)) return FromHex(input, s);
 
   const std::size_t open = s.find('(');
-  if (open != std::string::npos) {
-    if (s.back() != ')') return Fail(input, "missing \")\"");
-    const std::string fn = Trimmed(s.substr(0, open));
-    const std::string body = s.substr(open + 1, s.size() - open - 2);
-    std::vector<TArg> args;
-    bool commas = false, slash = false;
-    const bool isRgb = fn == "rgb" || fn == "rgba", isHsl = fn == "hsl" || fn == "hsla";
-    if (!isRgb && !isHsl) return Fail(input, "unknown function");
-    if (!SplitArgs(body, args, commas, slash)) return Fail(input, "cannot read the numbers");
-    if (!commas && args.size() == 4 && !slash) return Fail(input, "the alpha follows a \"/\"");
-    return isRgb ? FromRGB(input, args, commas) : FromHSL(input, args, commas);
-  }
+  if (open != std::string::npos) return FromFunction(input, s, open);
 
   TColor c;
   if (s == "transparent") return Success(0, 0, 0, 0.0);

@@ -5,9 +5,10 @@
 #include <cstdarg>
 #include <cstdio>
 
-namespace {
+#include "core/CssColorSpaces.h"
+#include "core/OkLab.h"
 
-constexpr double kPi = 3.14159265358979323846;
+namespace {
 
 std::string Printf(const char* Format, ...) __attribute__((format(printf, 1, 2)));
 std::string Printf(const char* Format, ...) {
@@ -27,12 +28,6 @@ std::string AlphaText(int Opacity) {
   std::string s = Printf("0.%02d", o);
   if (s.back() == '0') s.pop_back();
   return s;
-}
-
-// sRGB transfer function, decoded.
-double Linear(int Byte) {
-  const double v = Byte / 255.0;
-  return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
 }
 
 // Whole numbers for the hsl() text: hue wraps to 0 when it rounds up to 360.
@@ -63,20 +58,30 @@ void CssRgbToHsl(TColor Color, double& H, double& S, double& L) {
 }
 
 void CssRgbToOklch(TColor Color, double& L, double& C, double& H) {
-  const double r = Linear(GetRValue(Color)), g = Linear(GetGValue(Color)), b = Linear(GetBValue(Color));
-  // Linear sRGB to XYZ (D65), then XYZ to LMS, as CSS Color 4's sample code.
-  const double x = 506752.0 / 1228815 * r + 87881.0 / 245763 * g + 12673.0 / 70218 * b;
-  const double y = 87098.0 / 409605 * r + 175762.0 / 245763 * g + 12673.0 / 175545 * b;
-  const double z = 7918.0 / 409605 * r + 87881.0 / 737289 * g + 1001167.0 / 1053270 * b;
-  const double l = std::cbrt(0.8190224379967030 * x + 0.3619062600528904 * y - 0.1288737815209879 * z);
-  const double m = std::cbrt(0.0329836539323885 * x + 0.9292868615863434 * y + 0.0361446663506424 * z);
-  const double s = std::cbrt(0.0481771893596242 * x + 0.2642395317527308 * y + 0.6335478284694309 * z);
-  L = 0.2104542683093140 * l + 0.7936177747023054 * m - 0.0040720430116193 * s;
-  const double a = 1.9779985324311684 * l - 2.4285922420485799 * m + 0.4505937096174110 * s;
-  const double bb = 0.0259040424655478 * l + 0.7827717124575296 * m - 0.8086757549230774 * s;
-  C = std::hypot(a, bb);
-  H = std::atan2(bb, a) * 180.0 / kPi;
-  if (H < 0) H += 360.0;
+  const TOkLch lch = OkLabToOkLch(SrgbToOkLab(ColorToSrgb(Color)));
+  L = lch.L;
+  C = lch.C;
+  H = lch.H;
+}
+
+std::string CssNumberText(double Value) {
+  // Six decimals at most, then six significant digits.
+  double v = std::round(Value * 1e6) / 1e6;
+  if (v == 0 || !std::isfinite(v)) return "0";
+  std::string s = Printf("%.6g", v);
+  if (s.find('e') != std::string::npos) {
+    s = Printf("%.6f", v);
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+  }
+  return s == "-0" ? "0" : s;
+}
+
+std::string CssHueText(double Degrees) {
+  double h = std::fmod(Degrees, 360.0);
+  if (h < 0) h += 360.0;
+  std::string s = CssNumberText(h);
+  return s == "360" ? "0" : s;
 }
 
 std::string CssHexAlpha(TColor Color, int Opacity) {
@@ -109,4 +114,51 @@ std::string CssOKLCH(TColor Color) {
   std::string hs = Printf("%.2f", h);
   if (hs == "360.00") hs = "0.00";
   return Printf("oklch(%.2f%% ", l * 100.0) + cs + " " + hs + ")";
+}
+
+namespace {
+
+std::string WithAlpha(std::string Text, int Opacity) {
+  if (Opacity < 100) Text.insert(Text.size() - 1, " / " + AlphaText(Opacity));
+  return Text;
+}
+
+// Polar channels: the hue is 0 when the chroma shows as 0.
+std::string PolarText(const char* Name, double L, double C, double H, int Opacity) {
+  const std::string c = CssNumberText(C);
+  return WithAlpha(std::string(Name) + "(" + CssNumberText(L) + " " + c + " " + (c == "0" ? "0" : CssHueText(H)) + ")",
+                   Opacity);
+}
+
+std::string Triple(const std::string& Head, double A, double B, double C, int Opacity) {
+  return WithAlpha(Head + CssNumberText(A) + " " + CssNumberText(B) + " " + CssNumberText(C) + ")", Opacity);
+}
+
+}  // namespace
+
+std::string CssLab(TColor Color, int Opacity) {
+  const TCieLab lab = ColorToCieLab(Color);
+  return Triple("lab(", lab.L, lab.A, lab.B, Opacity);
+}
+
+std::string CssLch(TColor Color, int Opacity) {
+  const TCieLch lch = ColorToCieLch(Color);
+  return PolarText("lch", lch.L, lch.C, lch.H, Opacity);
+}
+
+std::string CssOklab(TColor Color, int Opacity) {
+  const TOkLab lab = SrgbToOkLab(ColorToSrgb(Color));
+  return Triple("oklab(", lab.L, lab.A, lab.B, Opacity);
+}
+
+std::string CssHwb(TColor Color, int Opacity) {
+  double h, w, b;
+  SrgbToHwb(ColorToSrgb(Color), h, w, b);
+  const std::string ws = CssNumberText(w * 100), bs = CssNumberText(b * 100);
+  return WithAlpha("hwb(" + CssHueText(h) + " " + ws + "% " + bs + "%)", Opacity);
+}
+
+std::string CssDisplayP3(TColor Color, int Opacity) {
+  const TRgbF p3 = XyzToCssSpace(TCssRgbSpace::DisplayP3, CssSpaceToXyz(TCssRgbSpace::Srgb, ColorToSrgb(Color)));
+  return Triple("color(display-p3 ", p3.R, p3.G, p3.B, Opacity);
 }

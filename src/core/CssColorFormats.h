@@ -18,6 +18,26 @@ std::string CssHSLA(TColor Color, int Opacity);
 // decimals, C with four, h in degrees with two (0 when C shows as 0).
 std::string CssOKLCH(TColor Color);
 
+// The notations of CSS Color 4 with the precision browsers serialize them: every
+// number with up to six significant digits (and no more than six decimals), hues in
+// degrees without a unit, "0" for values that show as zero, and the hue 0 when the
+// chroma shows as 0. Lab and LCh are CIE's on the D50 white (Bradford adapted), as
+// lab() and lch() mean them. An opacity under 100 adds " / a" (at most two decimals).
+//   lab(54.2905 80.8049 69.891)         lch(54.2905 106.837 40.8577)
+//   oklab(0.627955 0.224863 0.125846)   hwb(0 0% 0%)
+//   color(display-p3 0.917488 0.200287 0.138561)
+std::string CssLab(TColor Color, int Opacity = 100);
+std::string CssLch(TColor Color, int Opacity = 100);
+std::string CssOklab(TColor Color, int Opacity = 100);
+std::string CssHwb(TColor Color, int Opacity = 100);
+std::string CssDisplayP3(TColor Color, int Opacity = 100);
+
+// A number as those notations write it: up to six significant digits, at most six
+// decimals, no exponent, no trailing zeros, no "-0".
+std::string CssNumberText(double Value);
+// A hue in degrees as they write it: [0, 360), 360 after rounding becoming 0.
+std::string CssHueText(double Degrees);
+
 // The unrounded values behind the texts, for tests: hue in degrees [0, 360),
 // saturation and lightness 0..1; OKLCh lightness 0..1, chroma, hue in degrees.
 void CssRgbToHsl(TColor Color, double& H, double& S, double& L);

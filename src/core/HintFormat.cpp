@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/CssColorFormats.h"
+#include "core/CssColorSpaces.h"
 #include "core/HTMLColors.h"
 #include "core/MathUtils.h"
 #include "core/RGBCIEUtils.h"
@@ -96,16 +98,37 @@ class TColorValues {
     }
     return FCmyk;
   }
+  // CSS's values: Lab, LCh (D50, adapted), OKLab, OKLCh, HWB (whiteness and
+  // blackness in percent), Display P3, three each in that order.
+  const double* Css() {
+    if (!FHaveCss) {
+      const TCieLab lab = ColorToCieLab(FColor);
+      const TCieLch lch = LabToLch(lab);
+      const TOkLab ok = SrgbToOkLab(ColorToSrgb(FColor));
+      const TOkLch okLch = OkLabToOkLch(ok);
+      double h, w, b;
+      SrgbToHwb(ColorToSrgb(FColor), h, w, b);
+      const TRgbF p3 = XyzToCssSpace(TCssRgbSpace::DisplayP3, CssSpaceToXyz(TCssRgbSpace::Srgb, ColorToSrgb(FColor)));
+      const double values[18] = {lab.L, lab.A, lab.B, lch.L,   lch.C,   lch.H,   ok.L, ok.A, ok.B,
+                                 okLch.L, okLch.C, okLch.H, h, w * 100, b * 100, p3.R, p3.G, p3.B};
+      std::memcpy(FCss, values, sizeof FCss);
+      FHaveCss = true;
+    }
+    return FCss;
+  }
   TColor Color() const { return FColor; }
 
  private:
   TColor FColor;
-  bool FHaveCie = false, FHaveHsl = false, FHaveHsv = false, FHaveCmyk = false;
+  bool FHaveCie = false, FHaveHsl = false, FHaveHsv = false, FHaveCmyk = false, FHaveCss = false;
+  double FCss[18] = {};
   double FCie[8] = {};
   int FHsl[3] = {}, FHsv[3] = {}, FCmyk[4] = {};
 };
 
-enum class TSource { Hex, Cie, Hsl, Hsv, Rgb, Cmyk };
+enum class TSource { Hex, Cie, Hsl, Hsv, Rgb, Cmyk, Css, CssHue, Notation };
+
+enum TNotation { nLab, nLch, nOklab, nOklch, nHwb, nP3 };
 
 struct TStep {
   const char* Placeholder;  // lower case
@@ -115,6 +138,20 @@ struct TStep {
 
 // The order matters: long forms before the short ones that share their first letters.
 constexpr TStep Steps[] = {
+    // CSS's values and notations first: their names begin with the short forms' letters.
+    {"%oklabl", TSource::Css, 6},  {"%oklaba", TSource::Css, 7},  {"%oklabb", TSource::Css, 8},
+    {"%oklab", TSource::Notation, nOklab},
+    {"%oklchl", TSource::Css, 9},  {"%oklchc", TSource::Css, 10}, {"%oklchh", TSource::CssHue, 11},
+    {"%oklch", TSource::Notation, nOklch},
+    {"%labl", TSource::Css, 0},    {"%laba", TSource::Css, 1},    {"%labb", TSource::Css, 2},
+    {"%lab", TSource::Notation, nLab},
+    {"%lchl", TSource::Css, 3},    {"%lchc", TSource::Css, 4},    {"%lchh", TSource::CssHue, 5},
+    {"%lch", TSource::Notation, nLch},
+    {"%hwbh", TSource::CssHue, 12}, {"%hwbw", TSource::Css, 13},  {"%hwbb", TSource::Css, 14},
+    {"%hwb", TSource::Notation, nHwb},
+    {"%p3r", TSource::Css, 15},    {"%p3g", TSource::Css, 16},    {"%p3b", TSource::Css, 17},
+    {"%p3", TSource::Notation, nP3},
+    // The tooltips' own.
     {"%hex", TSource::Hex, 0},   {"%ciel", TSource::Cie, 0},  {"%ciea", TSource::Cie, 1},
     {"%cieb", TSource::Cie, 2},  {"%ciex", TSource::Cie, 3},  {"%ciey", TSource::Cie, 4},
     {"%ciez", TSource::Cie, 5},  {"%ciec", TSource::Cie, 6},  {"%cieh", TSource::Cie, 7},
@@ -126,6 +163,20 @@ constexpr TStep Steps[] = {
     {"%l", TSource::Hsl, 2},     {"%v", TSource::Hsv, 2},
 };
 
+// The CSS steps lead the list; a template without any of their beginnings (the
+// tooltips' own) skips them all with one look at its '%' signs.
+constexpr std::size_t kCssSteps = 24;
+constexpr const char* kCssPrefixes[] = {"%ok", "%la", "%lc", "%hw", "%p3"};
+static_assert(Steps[kCssSteps - 1].Source == TSource::Notation && Steps[kCssSteps].Source == TSource::Hex,
+              "the CSS steps are the first kCssSteps");
+
+bool MayHoldCssPlaceholder(const std::string& Text) {
+  for (std::size_t i = Text.find('%'); i != std::string::npos; i = Text.find('%', i + 1))
+    for (const char* prefix : kCssPrefixes)
+      if (i + 3 <= Text.size() && MatchesAt(Text.data() + i, prefix, 3)) return true;
+  return false;
+}
+
 std::string ValueText(TColorValues& Values, const TStep& Step) {
   switch (Step.Source) {
     case TSource::Hex: return ColorToHex(Values.Color());
@@ -133,6 +184,19 @@ std::string ValueText(TColorValues& Values, const TStep& Step) {
     case TSource::Hsl: return std::to_string(Values.Hsl()[Step.Index]);
     case TSource::Hsv: return std::to_string(Values.Hsv()[Step.Index]);
     case TSource::Cmyk: return std::to_string(Values.Cmyk()[Step.Index]);
+    case TSource::Css: return CssNumberText(Values.Css()[Step.Index]);
+    case TSource::CssHue: return CssHueText(Values.Css()[Step.Index]);
+    case TSource::Notation: {
+      const TColor c = Values.Color() & 0xFFFFFF;
+      switch (Step.Index) {
+        case nLab: return CssLab(c);
+        case nLch: return CssLch(c);
+        case nOklab: return CssOklab(c);
+        case nOklch: return CssOKLCH(c);
+        case nHwb: return CssHwb(c);
+        default: return CssDisplayP3(c);
+      }
+    }
     case TSource::Rgb: {
       const TColor c = Values.Color();
       const int channel[3] = {GetRValue(c), GetGValue(c), GetBValue(c)};
@@ -149,12 +213,30 @@ std::string FormatHint(const std::string& Format, TColor Color) {
   std::string scratch;
   scratch.reserve(Format.size() + 64);
   TColorValues values(Color);
-  for (const TStep& step : Steps) {
-    // Value texts hold no '%', so once none is left no later step can match.
+  const std::size_t first = MayHoldCssPlaceholder(Format) ? 0 : kCssSteps;
+  for (std::size_t k = first; k < sizeof Steps / sizeof *Steps; ++k) {
+    const TStep& step = Steps[k];
+    // Values hold no '%' followed by a letter, so once no '%' is left no later step
+    // can match.
     if (text.find('%') == std::string::npos) break;
     ReplacePlaceholder(text, step.Placeholder, [&] { return ValueText(values, step); }, scratch);
   }
   return text;
+}
+
+std::size_t HintPlaceholderAt(const std::string& Text, std::size_t Pos) {
+  if (Pos >= Text.size() || Text[Pos] != '%') return 0;
+  for (const TStep& step : Steps) {
+    const std::size_t length = std::strlen(step.Placeholder);
+    if (Pos + length <= Text.size() && MatchesAt(Text.data() + Pos, step.Placeholder, length)) return length;
+  }
+  return 0;
+}
+
+bool HintHasPlaceholder(const std::string& Text) {
+  for (std::size_t i = Text.find('%'); i != std::string::npos; i = Text.find('%', i + 1))
+    if (HintPlaceholderAt(Text, i) > 0) return true;
+  return false;
 }
 
 std::string HintLines(const std::string& Text) {

@@ -18,7 +18,7 @@ std::string Lower(std::string S) {
 }  // namespace
 
 const std::vector<std::string>& PickFormatNames() {
-  static const std::vector<std::string> names = {"hex", "HEX", "rgb", "hsl"};
+  static const std::vector<std::string> names = {"hex", "HEX", "rgb", "hsl", "oklch", "lab", "lch", "oklab", "hwb", "p3"};
   return names;
 }
 
@@ -28,31 +28,31 @@ bool IsNamedPickFormat(const std::string& Format) {
   return false;
 }
 
-// Every placeholder starts with '%' and expands to digits, hex digits or a sign, so a
-// template holds one exactly when its expansion has fewer '%' than it has.
-bool IsPickTemplate(const std::string& Format) {
-  const auto percents = [](const std::string& S) { return std::count(S.begin(), S.end(), '%'); };
-  if (percents(Format) == 0) return false;
-  const THSLScaleGuard scales(360, 255, 255);
-  return percents(FormatHint(Format, 0)) < percents(Format);
-}
+bool IsPickTemplate(const std::string& Format) { return HintHasPlaceholder(Format); }
 
-std::string PickFormatError(const std::string& Format) {
-  if (IsNamedPickFormat(Format) || IsPickTemplate(Format)) return {};
+std::string PickFormatError(const std::string& Format, const TCopyTemplates& User) {
+  if (IsNamedPickFormat(Format) || FindCopyTemplate(User, Format) || IsPickTemplate(Format)) return {};
   std::string known;
   for (const std::string& name : PickFormatNames()) known += name + ", ";
+  for (const TCopyTemplate& t : User) known += t.Name + ", ";
   return "unknown format \"" + Format + "\"; known: " + known +
          "or a template with placeholders (%r %g %b, %hex, %hslH, ...)";
 }
 
-std::string PickText(const std::string& Format, TColor Color) {
+std::string PickText(const std::string& Format, TColor Color, const TCopyTemplates& User) {
   if (Format == "HEX") return "#" + ColorToHex(Color);
   if (Format == "hex") return "#" + Lower(ColorToHex(Color));
   if (Format == "rgb")
     return "rgb(" + std::to_string(GetRValue(Color)) + ", " + std::to_string(GetGValue(Color)) + ", " +
            std::to_string(GetBValue(Color)) + ")";
   if (Format == "hsl") return CssHSL(Color);
+  if (Format == "oklch") return CssOKLCH(Color);
+  if (Format == "lab") return CssLab(Color);
+  if (Format == "lch") return CssLch(Color);
+  if (Format == "oklab") return CssOklab(Color);
+  if (Format == "hwb") return CssHwb(Color);
+  if (Format == "p3") return CssDisplayP3(Color);
+  if (const TCopyTemplate* own = FindCopyTemplate(User, Format)) return ExpandCopyTemplate(own->Template, Color);
   // The window's scales, whatever this process set before.
-  const THSLScaleGuard scales(360, 255, 255);
-  return FormatHint(Format, Color);
+  return ExpandCopyTemplate(Format, Color);
 }

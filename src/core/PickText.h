@@ -5,13 +5,17 @@
 #include <vector>
 
 #include "core/Color.h"
+#include "core/CopyTemplates.h"
 
 // Format is one of the named forms
 //   hex  "#1e90ff"   HEX  "#1E90FF"   rgb  "rgb(30, 144, 255)"   hsl  "hsl(210, 100%, 56%)"
-// (hsl: CSS's conversion and ranges, whole numbers), or else a template whose
-// placeholders (%r, %hex, %cieL, ...) are expanded as the pickers' tooltips expand
-// theirs, on the tooltips' HSL scales (hue 0..360, saturation and lightness 0..255).
-std::string PickText(const std::string& Format, TColor Color);
+//   oklch "oklch(65.20% 0.1901 253.21)"  lab, lch, oklab, hwb  as CSS writes them
+//   p3   "color(display-p3 ...)"
+// (hsl: CSS's conversion and ranges, whole numbers; the others as the copy menu
+// writes them), the name of one of the user's copy formats (User), or else a template
+// whose placeholders (%r, %hex, %cieL, ...) are expanded as the pickers' tooltips
+// expand theirs, on the tooltips' HSL scales (hue 0..360, saturation and lightness 0..255).
+std::string PickText(const std::string& Format, TColor Color, const TCopyTemplates& User = {});
 
 // Whether Format is one of the named forms.
 bool IsNamedPickFormat(const std::string& Format);
@@ -25,5 +29,6 @@ bool IsPickTemplate(const std::string& Format);
 
 // Empty when a pick can write Format (a named form or a template); otherwise what to
 // say on standard error, without the program's name:
-//   unknown format "rbg"; known: hex, HEX, rgb, hsl, or a template with placeholders (%r %g %b, %hex, ...)
-std::string PickFormatError(const std::string& Format);
+//   unknown format "rbg"; known: hex, HEX, rgb, hsl, ..., p3, the user's names, or a
+//   template with placeholders (%r %g %b, %hex, ...)
+std::string PickFormatError(const std::string& Format, const TCopyTemplates& User = {});

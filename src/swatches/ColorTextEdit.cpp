@@ -12,8 +12,11 @@ TColorTextEdit::TColorTextEdit(QWidget* Parent) : QLineEdit(Parent) {
       "TColorTextEdit:hover, TColorTextEdit:focus { border: 1px solid palette(mid); background: palette(base); }"));
   setAttribute(Qt::WA_Hover);
   setText(ReadoutText(color_));
-  setToolTip(QStringLiteral("Type a color: #rrggbb, rgb(), hsl() or a name; Enter applies, Escape reverts"));
+  setToolTip(QStringLiteral("Type a color: #rrggbb, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), "
+                            "color() or a name; Enter applies, Escape reverts"));
 }
+
+QString TColorTextEdit::OutOfGamutText() { return QStringLiteral("outside sRGB: nearest shown"); }
 
 QString TColorTextEdit::ReadoutText(TColor Color) {
   return QString::asprintf("Hex: #%.2x%.2x%.2x", GetRValue(Color), GetGValue(Color), GetBValue(Color));
@@ -48,7 +51,8 @@ bool TColorTextEdit::ApplyText(const QString& Text) {
     SetError(QString::fromStdString(read.Error));
     return false;
   }
-  SetError(QString());
+  // A color beyond sRGB is taken as the nearest sRGB color; the line under the field says so.
+  SetError(read.OutOfGamut ? OutOfGamutText() : QString());
   if (OnColorText) OnColorText(this, read);
   return true;
 }

@@ -3,7 +3,8 @@
 // the focus it looks and reads like a label, "Hex: #rrggbb". Focused, it holds
 // "#rrggbb" to edit; Enter or leaving the field reads the text as a color (any
 // notation ParseColorText takes), Escape puts back the color's own text. A text that
-// is no color changes nothing and leaves the reason in ErrorText.
+// is no color changes nothing and leaves the reason in ErrorText; a color outside sRGB
+// is entered as the nearest sRGB color and ErrorText says so (OutOfGamutText).
 
 #include <QLineEdit>
 #include <QString>
@@ -21,12 +22,15 @@ class TColorTextEdit : public QLineEdit {
   // The color shown; setting it never raises OnColorText.
   TColor Color() const { return color_; }
   void SetColor(TColor Value);
-  // "not a color: ..." after a refused text, empty otherwise.
+  // "not a color: ..." after a refused text, OutOfGamutText after a color outside
+  // sRGB, empty otherwise.
   QString ErrorText() const { return error_; }
   // Reads Text as the user's entry: raises OnColorText when it is a color, else sets
   // ErrorText. Returns whether it was a color.
   bool ApplyText(const QString& Text);
 
+  // "outside sRGB: nearest shown".
+  static QString OutOfGamutText();
   // "Hex: #rrggbb", the readout of a color's three low bytes.
   static QString ReadoutText(TColor Color);
 

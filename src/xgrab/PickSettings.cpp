@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <optional>
 
 #include "app/ProgramInfo.h"
 #include "core/IniDocument.h"
@@ -43,15 +44,32 @@ std::vector<std::string> SettingsFileCandidates(const std::string& ExeDir, const
   return files;
 }
 
-bool PickLoupeSetting(const std::string& ExeDir) {
+namespace {
+
+// The first settings file that exists, read; nothing when none does or the window
+// would not read it.
+std::optional<TIniDocument> SettingsDocument(const std::string& ExeDir) {
   for (const std::string& file : SettingsFileCandidates(ExeDir, std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"))) {
     // The window's rules: regular files only, never a wait in the open (a FIFO here
     // would hold the pick forever), and no more than the ceiling.
     const TUserFileRead read = ReadUserFile(file, kMaxUserFileSize);
     if (read.Status == TUserFileStatus::Missing) continue;
-    // One the window would not read leaves the default, as it does for the window.
-    if (read.Status != TUserFileStatus::Read) return true;
-    return IniValueToInt(TIniDocument(read.Bytes).Value("Settings", "ShowLoupe"), 1) != 0;
+    if (read.Status != TUserFileStatus::Read) return std::nullopt;
+    return TIniDocument(read.Bytes);
   }
-  return true;
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool PickLoupeSetting(const std::string& ExeDir) {
+  // A file the window would not read leaves the default, as it does for the window.
+  const std::optional<TIniDocument> ini = SettingsDocument(ExeDir);
+  return !ini || IniValueToInt(ini->Value("Settings", "ShowLoupe"), 1) != 0;
+}
+
+TCopyTemplates PickCopyTemplates(const std::string& ExeDir) {
+  const std::optional<TIniDocument> ini = SettingsDocument(ExeDir);
+  if (!ini) return {};
+  return ReadCopyTemplates([&ini](const std::string& Key) { return ini->Value(kCopyFormatsSection, Key); });
 }

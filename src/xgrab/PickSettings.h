@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/CopyTemplates.h"
+
 // The settings files the window of a program run from ExeDir would use, in the order a
 // pick looks for them: next to a copy that was never installed, then the user's
 // configuration folder ($XDG_CONFIG_HOME, else ~/.config, then the program's name).
@@ -14,3 +16,6 @@ std::vector<std::string> SettingsFileCandidates(const std::string& ExeDir, const
 // "Show a loupe while grabbing a color" from the first of those files that exists; on
 // (the window's default) when none does or the value is unreadable.
 bool PickLoupeSetting(const std::string& ExeDir);
+
+// The user's own copy formats from the same file; none when it is missing or unreadable.
+TCopyTemplates PickCopyTemplates(const std::string& ExeDir);

@@ -20,8 +20,11 @@ void PrintError(const std::string& Text) { std::fprintf(stderr, "tintora: %s\n",
 bool RunQuickPick(int argc, char** argv, int& Status) {
   const auto args = PlainPickArguments(argc, argv);
   if (!args) return false;
-  // A format the pick cannot write is refused before the pointer is taken.
-  const std::string formatError = PickFormatError(args->Format);
+  // A format the pick cannot write is refused before the pointer is taken. The user's
+  // own formats are read only for a format that is no built-in name or template.
+  TCopyTemplates user;
+  if (!IsNamedPickFormat(args->Format) && !IsPickTemplate(args->Format)) user = PickCopyTemplates(ExecutableDir());
+  const std::string formatError = PickFormatError(args->Format, user);
   if (!formatError.empty()) {
     PrintError(formatError);
     Status = kPickUsage;
@@ -41,7 +44,7 @@ bool RunQuickPick(int argc, char** argv, int& Status) {
     PrintError("the pixel under the pointer could not be read.");
     Status = kPickUnavailable;
   } else {
-    const std::string text = PickText(args->Format, pick.Color);
+    const std::string text = PickText(args->Format, pick.Color, user);
     std::printf("%s\n", text.c_str());
     std::fflush(stdout);
     std::string error;

@@ -116,6 +116,24 @@ TEST_F(ColorEntry, CtrlVAppliesTheClipboardsColorText) {
   EXPECT_EQ(form->lblHexError->text(), "not a color: \"no color here\"");
 }
 
+TEST_F(ColorEntry, CssColor4TextsAndColorsOutsideSrgb) {
+  // Tailwind's blue-500 lies outside sRGB: the nearest is taken, and the line says so.
+  Type("oklch(0.623 0.214 259.815)");
+  EXPECT_EQ(form->ColorPreview->Color(), RGB(43, 127, 255));
+  EXPECT_TRUE(form->lblHexError->isVisibleTo(form.get()));
+  EXPECT_EQ(form->lblHexError->text(), "outside sRGB: nearest shown");
+  // One inside clears the line.
+  Type("color(display-p3 0.5 0.5 0.5 / 50%)");
+  EXPECT_EQ(form->ColorPreview->Color(), RGB(128, 128, 128));
+  EXPECT_EQ(form->ColorPreview->Opacity(), 50);
+  EXPECT_FALSE(form->lblHexError->isVisibleTo(form.get()));
+  Type("lab(54.2905 80.8049 69.891)");
+  EXPECT_EQ(form->ColorPreview->Color(), RGB(255, 0, 0));
+  Type("oklch (0.5 0.1 30)");
+  EXPECT_EQ(form->ColorPreview->Color(), RGB(255, 0, 0));
+  EXPECT_EQ(form->lblHexError->text(), "not a color: \"oklch (0.5 0.1 30)\" (no blank goes before \"(\")");
+}
+
 TEST_F(ColorEntry, TheMenuOpensFromTheKeyboard) {
   const struct {
     QWidget* target;

@@ -38,8 +38,9 @@ const TCase kCases[] = {
     {"FormatWithoutValue", {"--pick", "--format"}, TCommandLineRequest::caExit, 2, "", "Missing value after '--format'"},
     // A word that is neither a named form nor a template is refused before the pick.
     {"FormatTypo", {"--pick", "--format", "rbg"}, TCommandLineRequest::caExit, 2, "",
-     "tintora: unknown format \"rbg\"; known: hex, HEX, rgb, hsl, or a template"},
-    {"FormatNotYetKnown", {"--pick", "--format=oklch"}, TCommandLineRequest::caExit, 2, "", "unknown format \"oklch\""},
+     "tintora: unknown format \"rbg\"; known: hex, HEX, rgb, hsl, oklch, lab, lch, oklab, hwb, p3, or a template"},
+    {"FormatNamesKeepTheirCase", {"--pick", "--format=OKLCH"}, TCommandLineRequest::caExit, 2, "", "unknown format \"OKLCH\""},
+    {"FormatCssColor4", {"--pick", "--format=p3"}, TCommandLineRequest::caPick, 0, "", ""},
     {"FormatNoPlaceholder", {"--pick", "--no-copy", "--format", "100%"}, TCommandLineRequest::caExit, 2, "", "unknown format"},
     {"FormatTemplate", {"--pick", "--format", "%HEX"}, TCommandLineRequest::caPick, 0, "", ""},
 };
@@ -77,6 +78,25 @@ TEST(CommandLine, HelpListsTheProgramsOptionsButNotTheToolkits) {
     EXPECT_TRUE(help.contains(QLatin1String(option))) << option << "\n" << help.toStdString();
   // An unknown option shows the same usage, on standard error.
   EXPECT_TRUE(ParseCommandLine({"tintora", "--x"}).Errors.endsWith(help));
+}
+
+TEST(CommandLine, PickTakesTheUsersOwnFormatsByName) {
+  int asked = 0;
+  const auto user = [&asked] {
+    ++asked;
+    return TCopyTemplates{{"tw", "oklch(%oklchL %oklchC %oklchH)"}};
+  };
+  const TCommandLineRequest own = ParseCommandLine({"tintora", "--pick", "--format", "tw"}, user);
+  EXPECT_EQ(own.Action, TCommandLineRequest::caPick);
+  EXPECT_EQ(own.PickFormat, "oklch(%oklchL %oklchC %oklchH)");
+  EXPECT_EQ(asked, 1);
+  // Built-in names and templates never read the settings file.
+  EXPECT_EQ(ParseCommandLine({"tintora", "--pick", "--format", "p3"}, user).PickFormat, "p3");
+  EXPECT_EQ(ParseCommandLine({"tintora", "--pick", "--format", "%lab"}, user).PickFormat, "%lab");
+  EXPECT_EQ(asked, 1);
+  const TCommandLineRequest typo = ParseCommandLine({"tintora", "--pick", "--format", "tww"}, user);
+  EXPECT_EQ(typo.ExitStatus, 2);
+  EXPECT_TRUE(typo.Errors.contains("hwb, p3, tw, or a template")) << typo.Errors.toStdString();
 }
 
 TEST(CommandLine, PickKeepsItsFormatAndCopyChoice) {

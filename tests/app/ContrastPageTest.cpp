@@ -284,6 +284,7 @@ TEST_F(ContrastPageTest, SwatchHintsShowTheColorsValues) {
   QApplication::sendEvent(page.TextSwatch, &e);
   EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("Hex: #FF8000"))) << QToolTip::text().toStdString();
   EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("RGB(255, 128, 0)")));
+  EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("lch(67.8168 87.5803 58.7087)"))) << QToolTip::text().toStdString();
 }
 
 TEST(ContrastPageInWindow, FollowsTheCurrentColorAndCatchesUpWhenShown) {

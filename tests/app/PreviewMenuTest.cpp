@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/MainForm.h"
+#include "app/CopyFormatList.h"
 #include "app/PreviewMenu.h"
 #include "platform/Dialogs.h"
 #include "platform/SysColors.h"
@@ -60,6 +61,39 @@ TEST_F(PreviewMenuTest, CopyItemsPutTheSixTextsOnTheClipboard) {
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), c.text) << c.item->text().toStdString();
   }
   EXPECT_EQ(changes, 1);  // copying never touches the color
+}
+
+TEST_F(PreviewMenuTest, TheCopyAsSubmenuListsEveryFormatTheUsersOwnLast) {
+  SetUserCopyFormats({{"tw", "oklch(%oklchL %oklchC %oklchH)"}});
+  Preview.SetColor(RGB(255, 0, 0));
+  Preview.SetOpacity(50);
+  emit Menu.CopyAs1->aboutToShow();
+  const QList<QAction*> items = Menu.CopyAs1->actions();
+  const std::vector<TCopyFormatItem> list = CopyFormatList();
+  ASSERT_EQ(items.size(), static_cast<int>(list.size()));
+  EXPECT_EQ(items.first()->text(), "#RRGGBB");
+  EXPECT_EQ(items.last()->text(), "tw");
+  const struct {
+    const char* caption;
+    const char* text;
+  } cases[] = {
+      {"lab(L a b)", "lab(54.2905 80.8049 69.891 / 0.5)"},
+      {"lch(L C h)", "lch(54.2905 106.837 40.8577 / 0.5)"},
+      {"oklab(L a b)", "oklab(0.627955 0.224863 0.125846 / 0.5)"},
+      {"hwb(h w% b%)", "hwb(0 0% 0% / 0.5)"},
+      {"color(display-p3 r g b)", "color(display-p3 0.917488 0.200287 0.138561 / 0.5)"},
+      {"oklch(L% C h)", "oklch(62.80% 0.2577 29.23)"},
+      {"tw", "oklch(0.627955 0.257683 29.2339)"},
+  };
+  for (const auto& c : cases) {
+    QAction* item = nullptr;
+    for (QAction* a : items)
+      if (a->text() == QString::fromLatin1(c.caption)) item = a;
+    ASSERT_NE(item, nullptr) << c.caption;
+    item->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), c.text);
+  }
+  SetUserCopyFormats({});
 }
 
 TEST(ColorCopyText, EdgeValues) {

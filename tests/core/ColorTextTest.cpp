@@ -80,7 +80,7 @@ TEST(ParseColorText, RefusedTextsSayWhy) {
       "rgb(255, 128)", "rgb(255, 128, 0, 1, 2)", "rgb(255, 50%, 0)",          // commas: one kind of channel
       "rgb(255 128 0 0.5)", "rgb(255, 128 0)", "rgb(255,128,0,)", "rgb(255, 128, 0",
       "rgb(1deg, 2, 3)", "rgb(a, b, c)", "rgb(nan, 0, 0)", "rgb(inf, 0, 0)", "rgb()",
-      "hsl(0, 100, 50)", "hsl(0%, 100%, 50%)", "hsl(0 100% 50% / 1deg)", "lab(50 0 0)",
+      "hsl(0, 100, 50)", "hsl(0%, 100%, 50%)", "hsl(0 100% 50% / 1deg)",
       "reddish", "clBtnFace", "clNone", "red blue", "#ff8000 extra", "\x01\xff",
   };
   for (const char* text : cases) {

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "core/CssColorFormats.h"
+#include "core/CssColorSpaces.h"
 #include "core/HTMLColors.h"
 #include "core/HintFormat.h"
 #include "core/MathUtils.h"
@@ -19,6 +21,39 @@ namespace {
 // skips absent steps and replaces in blocks, and must give the same text.
 std::string ReferenceHint(std::string t, TColor c) {
   auto n = [](std::int64_t v) { return std::to_string(v); };
+  const TColor low = c & 0xFFFFFF;
+  const TCieLab lab = ColorToCieLab(low);
+  const TCieLch lch = ColorToCieLch(low);
+  const TOkLab ok = SrgbToOkLab(ColorToSrgb(low));
+  const TOkLch okLch = ColorToOkLch(low);
+  double hwbH, hwbW, hwbB;
+  SrgbToHwb(ColorToSrgb(low), hwbH, hwbW, hwbB);
+  const TRgbF p3 = XyzToCssSpace(TCssRgbSpace::DisplayP3, CssSpaceToXyz(TCssRgbSpace::Srgb, ColorToSrgb(low)));
+  const auto x = CssNumberText;
+  t = ReplaceAllNoCase(t, "%oklabL", x(ok.L));
+  t = ReplaceAllNoCase(t, "%oklabA", x(ok.A));
+  t = ReplaceAllNoCase(t, "%oklabB", x(ok.B));
+  t = ReplaceAllNoCase(t, "%oklab", CssOklab(low));
+  t = ReplaceAllNoCase(t, "%oklchL", x(okLch.L));
+  t = ReplaceAllNoCase(t, "%oklchC", x(okLch.C));
+  t = ReplaceAllNoCase(t, "%oklchH", CssHueText(okLch.H));
+  t = ReplaceAllNoCase(t, "%oklch", CssOKLCH(low));
+  t = ReplaceAllNoCase(t, "%labL", x(lab.L));
+  t = ReplaceAllNoCase(t, "%labA", x(lab.A));
+  t = ReplaceAllNoCase(t, "%labB", x(lab.B));
+  t = ReplaceAllNoCase(t, "%lab", CssLab(low));
+  t = ReplaceAllNoCase(t, "%lchL", x(lch.L));
+  t = ReplaceAllNoCase(t, "%lchC", x(lch.C));
+  t = ReplaceAllNoCase(t, "%lchH", CssHueText(lch.H));
+  t = ReplaceAllNoCase(t, "%lch", CssLch(low));
+  t = ReplaceAllNoCase(t, "%hwbH", CssHueText(hwbH));
+  t = ReplaceAllNoCase(t, "%hwbW", x(hwbW * 100));
+  t = ReplaceAllNoCase(t, "%hwbB", x(hwbB * 100));
+  t = ReplaceAllNoCase(t, "%hwb", CssHwb(low));
+  t = ReplaceAllNoCase(t, "%p3R", x(p3.R));
+  t = ReplaceAllNoCase(t, "%p3G", x(p3.G));
+  t = ReplaceAllNoCase(t, "%p3B", x(p3.B));
+  t = ReplaceAllNoCase(t, "%p3", CssDisplayP3(low));
   t = ReplaceAllNoCase(t, "%hex", ColorToHex(c));
   t = ReplaceAllNoCase(t, "%cieL", n(Round(GetCIEL(c))));
   t = ReplaceAllNoCase(t, "%cieA", n(Round(GetCIEA(c))));
@@ -76,6 +111,14 @@ TEST(FormatHint, WorkedFormatsOnRunningScales) {
       {"hex digits after a percent meet a later step", "%%hex", RGB(0xBC, 0, 0), "0C0000"},
       {"empty", "", RGB(1, 2, 3), ""},
       {"clNone reads as white", "%hex %r", clNone, "FFFFFF 255"},
+      {"CSS values", "%labL %labA %labB|%lchC %lchH|%oklchL %oklchC %oklchH", RGB(255, 0, 0),
+       "54.2905 80.8049 69.891|106.837 40.8577|0.627955 0.257683 29.2339"},
+      {"CSS notations", "%lab; %oklch; %hwb; %p3", RGB(255, 0, 0),
+       "lab(54.2905 80.8049 69.891); oklch(62.80% 0.2577 29.23); hwb(0 0% 0%); "
+       "color(display-p3 0.917488 0.200287 0.138561)"},
+      {"HWB and P3 channels, upper case", "%HWBH %hwbW %hwbB %P3R %p3g %p3B", RGB(51, 102, 153),
+       "210 20 40 0.249851 0.39524 0.584034"},
+      {"a CSS name is taken before the short forms", "%lab%l", RGB(0, 0, 0), "lab(0 0 0)0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -107,7 +150,8 @@ TEST(FormatHint, MatchesTheStepByStepExpansionOnOddFormats) {
   // (B, C, E start later placeholders), "%ci" before "EA", half placeholders.
   const char* fragments[] = {"%", "%hex", "%HeX", "%cie", "%ci", "l", "A", "b", "X", "H", "%hsl", "%hsv", "s",
                              "v", "%r", "%G", "%b", "%c", "%M", "%y", "%k", "%h", "%S", "%l", "%V", "E",
-                             "C", "B", "%%", " ", "\r", "\n", "100"};
+                             "C", "B", "%%", " ", "\r", "\n", "100", "%lab", "%lch", "%oklab", "%oklch",
+                             "%hwb", "%p3", "w", "r", "g", "%ok", "%p"};
   const TColor colors[] = {RGB(0xBC, 0xEA, 0x10), RGB(0xCE, 0xB0, 0xE0), RGB(0xEA, 0xEB, 0xEC), RGB(255, 0, 1),
                            RGB(0, 0, 0), clNone};
   std::uint32_t seed = 12345;

@@ -158,7 +158,7 @@ TEST(AseFile, ReadsTheDocumentedLayout) {
   const std::vector<TColorListEntry> expected = {
       {"Red", Rgb(255, 0, 128)},
       {"Cyan", CMYKToColor(255, 0, 0, 0)},
-      {"Gr\xC3\xBCn", LabToColor(50, -40, 30)},
+      {"Gr\xC3\xBCn", Rgb(44, 136, 64)},  // lab(50 -40 30) as a browser draws it
       {"Half", Rgb(128, 128, 128)},
       {"Smile \xF0\x9F\x98\x80", Rgb(51, 102, 153)},
       {"", Rgb(0, 0, 0)},

@@ -21,6 +21,13 @@ TEST(PickText, NamedFormsAndTemplates) {
       {"hsl", dodger, "hsl(210, 100%, 56%)"},
       {"hsl", RGB(128, 128, 128), "hsl(0, 0%, 50%)"},
       {"hex", RGB(0, 0, 0), "#000000"},
+      {"oklch", RGB(255, 0, 0), "oklch(62.80% 0.2577 29.23)"},
+      {"lab", RGB(255, 0, 0), "lab(54.2905 80.8049 69.891)"},
+      {"lch", RGB(255, 0, 0), "lch(54.2905 106.837 40.8577)"},
+      {"oklab", RGB(255, 0, 0), "oklab(0.627955 0.224863 0.125846)"},
+      {"hwb", dodger, "hwb(209.6 11.7647% 0%)"},
+      {"p3", RGB(255, 0, 0), "color(display-p3 0.917488 0.200287 0.138561)"},
+      {"%oklchL/%oklchC/%oklchH", RGB(255, 0, 0), "0.627955/0.257683/29.2339"},
       // Anything else is a template, expanded as the tooltips expand theirs.
       {"rgb(%r, %g, %b)", dodger, "rgb(30, 144, 255)"},
       {"%hex", dodger, "1E90FF"},
@@ -41,7 +48,7 @@ TEST(PickText, AWordThatIsNeitherANameNorATemplateIsRefused) {
       {"hex", true},   {"HEX", true},        {"rgb", true},           {"hsl", true},
       {"%r", true},    {"rgb(%r, %g, %b)", true}, {"%HEX", true},      {"100%%hslS", true},
       {"%hsvX", true},  // a short placeholder still cuts a longer word
-      {"rbg", false},  {"oklch", false},     {"Hex", false},          {"hex ", false},
+      {"rbg", false},  {"oklch", true},  {"p3", true}, {"P3", false},     {"Hex", false},          {"hex ", false},
       {"", false},     {"100%", false},      {"%", false},            {"% r", false},
       {"%z%q", false}, {"--no-copy", false},
   };
@@ -50,8 +57,18 @@ TEST(PickText, AWordThatIsNeitherANameNorATemplateIsRefused) {
     EXPECT_EQ(PickFormatError(f.Format).empty(), f.Accepted) << PickFormatError(f.Format);
   }
   EXPECT_EQ(PickFormatError("rbg"),
-            "unknown format \"rbg\"; known: hex, HEX, rgb, hsl, or a template with placeholders (%r %g %b, "
-            "%hex, %hslH, ...)");
+            "unknown format \"rbg\"; known: hex, HEX, rgb, hsl, oklch, lab, lch, oklab, hwb, p3, or a template "
+            "with placeholders (%r %g %b, %hex, %hslH, ...)");
+}
+
+TEST(PickText, TheUsersOwnFormatsByName) {
+  const TCopyTemplates user = {{"tw", "oklch(%oklchL %oklchC %oklchH)"}, {"plain", "%r %g %b"}};
+  EXPECT_EQ(PickText("tw", RGB(255, 0, 0), user), "oklch(0.627955 0.257683 29.2339)");
+  EXPECT_EQ(PickText("plain", RGB(1, 2, 3), user), "1 2 3");
+  EXPECT_EQ(PickText("hex", RGB(1, 2, 3), user), "#010203");
+  EXPECT_TRUE(PickFormatError("tw", user).empty());
+  EXPECT_FALSE(PickFormatError("tw").empty());
+  EXPECT_NE(PickFormatError("twx", user).find("p3, tw, plain, or a template"), std::string::npos);
 }
 
 TEST(PickText, TemplatesUseTheWindowsHslScalesWhateverTheProcessSet) {

@@ -130,8 +130,9 @@ done
 
 # 2. Every format, by a click on the line; --no-copy leaves the clipboard alone.
 xdotool mousemove 401 500
-formats=(hex HEX rgb hsl 'rgb(%r, %g, %b)' '%hex|%r')
-texts=("#ff00ff" "#FF00FF" "rgb(255, 0, 255)" "hsl(300, 100%, 50%)" "rgb(255, 0, 255)" "FF00FF|255")
+formats=(hex HEX rgb hsl p3 hwb 'rgb(%r, %g, %b)' '%hex|%r')
+texts=("#ff00ff" "#FF00FF" "rgb(255, 0, 255)" "hsl(300, 100%, 50%)" "color(display-p3 0.917488 0.200287 0.967476)"
+       "hwb(300 0% 0%)" "rgb(255, 0, 255)" "FF00FF|255")
 for i in "${!formats[@]}"; do
   pick_start --no-copy --format "${formats[$i]}"
   pick_until_done xdotool click 1
@@ -143,6 +144,15 @@ pick_until_done xdotool click 1
 expect_pick 0 "#FF00FF" "a pick through Qt"
 [ "$(e2e_clipboard)" = other ] || e2e_fail "--no-copy changed the clipboard to '$(e2e_clipboard)'"
 [ -z "$(keepers)" ] || e2e_fail "--no-copy started a clipboard keeper"
+# A copy format of the user's own, by its name, in the quick pick and through Qt.
+printf '[Copy Formats]\nCount=1\nName1=mine\nTemplate1="mine: %%lchH %%hwb"\n' >"$E2E_DIR/app/Tintora.ini"
+for qt in "" "-platform xcb"; do
+  # shellcheck disable=SC2086
+  pick_start --no-copy $qt --format mine
+  pick_until_done xdotool click 1
+  expect_pick 0 "mine: 327.105 hwb(300 0% 0%)" "the user's format ($qt)"
+done
+rm "$E2E_DIR/app/Tintora.ini"
 pick_start --format rgb
 pick_until_done xdotool click 1
 expect_pick 0 "rgb(255, 0, 255)" "a copied rgb pick"
@@ -194,7 +204,7 @@ grep -q "cannot read the screen: no display" "$E2E_DIR/nodisplay.err" ||
 # 4b. A format that is neither a named form nor a template is refused at once, before
 # the pointer is taken (the pick ends with no input at all), by the quick pick and by
 # the pick through Qt; nothing is printed or copied.
-for args in "--format rbg" "--format=oklch" "-platform xcb --format rbg"; do
+for args in "--format rbg" "--format=OKLCH" "-platform xcb --format rbg"; do
   # shellcheck disable=SC2086
   pick_start $args
   pick_wait

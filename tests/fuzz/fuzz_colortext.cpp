@@ -1,5 +1,6 @@
 // Color-text reader: any bytes must read without fault, a refusal must say why, and a
-// color read must be a plain RGB color whose copied texts read back as the same color.
+// color read must be a plain RGB color whose copied texts (the CSS Color 4 notations
+// too) read back as the same color, inside sRGB.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -23,5 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     if (!back.Ok || back.Color != r.Color || !back.Alpha || AlphaToOpacity(*back.Alpha) != opacity) std::abort();
   }
   if (!ParseColorText(CssHSLA(r.Color, opacity)).Ok) std::abort();
+  for (const std::string& copied : {CssLab(r.Color, opacity), CssLch(r.Color, opacity), CssOklab(r.Color, opacity),
+                                    CssHwb(r.Color, opacity), CssDisplayP3(r.Color, opacity)}) {
+    const TColorText back = ParseColorText(copied);
+    if (!back.Ok || back.Color != r.Color || back.OutOfGamut) std::abort();
+    if (opacity < 100 && (!back.Alpha || AlphaToOpacity(*back.Alpha) != opacity)) std::abort();
+  }
   return 0;
 }

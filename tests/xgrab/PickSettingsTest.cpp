@@ -50,6 +50,15 @@ TEST_F(PickSettingsTest, ACopyNeverInstalledLooksBesideItselfFirst) {
   EXPECT_TRUE(PickLoupeSetting(bin_));
 }
 
+TEST_F(PickSettingsTest, TheUsersCopyFormatsComeFromTheSameFile) {
+  EXPECT_TRUE(PickCopyTemplates(bin_).empty());
+  Write(UserFile(), "[Copy Formats]\nCount=2\nName1=tw\nTemplate1=\" %oklch \"\nName2=bad name\nTemplate2=%r\n");
+  const TCopyTemplates formats = PickCopyTemplates(bin_);
+  ASSERT_EQ(formats.size(), 1u);  // the broken entry is left out
+  EXPECT_EQ(formats[0].Name, "tw");
+  EXPECT_EQ(formats[0].Template, " %oklch ");
+}
+
 TEST_F(PickSettingsTest, AnInstalledCopyReadsOnlyTheUsersFile) {
   for (const std::string& marker : {std::string("/share/applications/") + kApplicationId + ".desktop",
                                    std::string("/share/tintora/")}) {

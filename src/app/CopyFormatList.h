@@ -1,0 +1,38 @@
+#pragma once
+// Every text a color can be copied as: the copy menu's built-in forms, then the
+// user's own copy formats (kept in the settings file, edited in the "Copy formats"
+// dialog). Menus that offer "Copy as" build their items from CopyFormatList, so they
+// all show the same forms in the same order.
+
+#include <QMenu>
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "core/Color.h"
+#include "core/CopyTemplates.h"
+
+struct TCopyFormatItem {
+  QString Name;     // what `--pick --format` takes ("hex", "lab", the user's name), or empty
+  QString Caption;  // how a menu shows it: "#RRGGBB", "lab(L a b)", the user's name
+  bool BuiltIn = true;
+  // The text for a color (its three low bytes) at an opacity of 0..100.
+  std::function<QString(TColor Color, int Opacity)> Text;
+};
+
+// The built-in forms in the copy menu's order, then the user's own in theirs.
+std::vector<TCopyFormatItem> CopyFormatList();
+
+// The user's own copy formats, as last read from or saved to the settings file.
+const TCopyTemplates& UserCopyFormats();
+void SetUserCopyFormats(const TCopyTemplates& Formats);
+
+class TIniFile;
+// The user's formats from the settings file's [Copy Formats] section (entries that
+// would not be saved are left out), and back into it.
+void LoadUserCopyFormats(const TIniFile& Ini);
+void StoreUserCopyFormats(TIniFile& Ini);
+
+// Adds one item per format of CopyFormatList to Menu (cleared first); choosing one
+// puts its text for Current's color and opacity on the clipboard.
+void FillCopyAsMenu(QMenu& Menu, const std::function<void(TColor& Color, int& Opacity)>& Current);
