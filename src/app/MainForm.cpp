@@ -187,6 +187,8 @@ void TfrmMain::AddSheet(const char* Name, const QString& Caption, std::function<
   auto made = [this, name, Make] {
     QWidget* page = Make();
     page->setObjectName(name);
+    // A page made after the window's shortcuts were set up gets their key watch itself.
+    if (copyKeyWatched_) WatchCopyKey(*page);
     // Settings read before the page was made; a picker page takes them as its own
     // state without reporting a color, so showing it changes nothing.
     const auto pending = pending_.find(name);
@@ -355,11 +357,16 @@ void TfrmMain::CreateShortcuts() {
   auto* menu = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
   connect(menu, &QShortcut::activated, this, [this] { PreviewPopup->PopupAt(*ColorPreview); });
   PageControl->AddPageShortcuts();
+  WatchCopyKey(*this);
+  copyKeyWatched_ = true;
+}
+
+void TfrmMain::WatchCopyKey(QWidget& Root) {
   // A text field takes Ctrl+C for its own selection; without one, the key copies the
   // current color there too.
-  for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->installEventFilter(this);
+  for (QLineEdit* edit : Root.findChildren<QLineEdit*>()) edit->installEventFilter(this);
   // A number field hands its keys to its line edit directly, past that edit's filter.
-  for (QAbstractSpinBox* spin : findChildren<QAbstractSpinBox*>()) spin->installEventFilter(this);
+  for (QAbstractSpinBox* spin : Root.findChildren<QAbstractSpinBox*>()) spin->installEventFilter(this);
 }
 
 bool TfrmMain::eventFilter(QObject* Watched, QEvent* Event) {

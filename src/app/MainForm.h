@@ -150,11 +150,13 @@ class TfrmMain : public QWidget {
   void CreateTray();
   void ArrangeTabOrder();
   void CreateShortcuts();
+  void WatchCopyKey(QWidget& Root);
   void ShowHexError(const QString& Text);
   void UpdateSwatchHint();
 
   QString appDir_;
   TPageMaking making_ = pmAll;
+  bool copyKeyWatched_ = false;  // the fields made so far watch Ctrl+C
   std::map<QString, QWidget*> tabs_;
   std::map<QString, std::vector<std::function<void()>>> pending_;
   TColor colorBeforeGrab_ = clNone;  // put back when a grab is cancelled

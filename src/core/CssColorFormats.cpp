@@ -109,11 +109,8 @@ std::string CssHSLA(TColor Color, int Opacity) {
 std::string CssOKLCH(TColor Color) {
   double l, c, h;
   CssRgbToOklch(Color, l, c, h);
-  std::string cs = Printf("%.4f", c);
-  if (cs == "0.0000" || cs == "-0.0000") return Printf("oklch(%.2f%% 0 0)", l * 100.0);
-  std::string hs = Printf("%.2f", h);
-  if (hs == "360.00") hs = "0.00";
-  return Printf("oklch(%.2f%% ", l * 100.0) + cs + " " + hs + ")";
+  const std::string cs = CssNumberText(c);
+  return "oklch(" + CssNumberText(l * 100.0) + "% " + cs + " " + (cs == "0" ? "0" : CssHueText(h)) + ")";
 }
 
 namespace {

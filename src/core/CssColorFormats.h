@@ -14,8 +14,9 @@ std::string CssRGBA(TColor Color, int Opacity);
 // degrees 0..359 (0 for grays), saturation and lightness in whole percents.
 std::string CssHSL(TColor Color);
 std::string CssHSLA(TColor Color, int Opacity);
-// "oklch(L% C h)": OKLCh as CSS Color 4 computes it from sRGB; L in percent with two
-// decimals, C with four, h in degrees with two (0 when C shows as 0).
+// "oklch(L% C h)": OKLCh as CSS Color 4 computes it from sRGB; each value with six
+// significant digits (at most six decimals), so the text reads back to the same bytes;
+// h in degrees [0, 360), 0 when C shows as 0.
 std::string CssOKLCH(TColor Color);
 
 // The notations of CSS Color 4 with the precision browsers serialize them: every

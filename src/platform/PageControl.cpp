@@ -12,6 +12,8 @@ QWidget* TPageSlot::Page() {
     page_ = make_();
     make_ = nullptr;
     page_->setParent(this);
+    // Its controls follow the tab in the focus order, as those of a page made at once.
+    QWidget::setTabOrder(this, page_);
     page_->setGeometry(rect());
     page_->show();
   }

@@ -106,7 +106,7 @@ TEST_F(CopyFormatsFormTest, KeptInTheSettingsFile) {
   LoadUserCopyFormats(TIniFile(file));
   ASSERT_EQ(UserCopyFormats().size(), 1u);
   EXPECT_EQ(UserCopyFormats()[0].Template, " %oklch ");
-  EXPECT_EQ(CopyFormatList().back().Text(RGB(0, 0, 0), 100), " oklch(0.00% 0 0) ");
+  EXPECT_EQ(CopyFormatList().back().Text(RGB(0, 0, 0), 100), " oklch(0% 0 0) ");
 }
 
 // From the swatch's menu: OK saves the formats to the settings file at once.

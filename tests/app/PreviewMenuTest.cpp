@@ -82,7 +82,7 @@ TEST_F(PreviewMenuTest, TheCopyAsSubmenuListsEveryFormatTheUsersOwnLast) {
       {"oklab(L a b)", "oklab(0.627955 0.224863 0.125846 / 0.5)"},
       {"hwb(h w% b%)", "hwb(0 0% 0% / 0.5)"},
       {"color(display-p3 r g b)", "color(display-p3 0.917488 0.200287 0.138561 / 0.5)"},
-      {"oklch(L% C h)", "oklch(62.80% 0.2577 29.23)"},
+      {"oklch(L% C h)", "oklch(62.7955% 0.257683 29.2339)"},
       {"tw", "oklch(0.627955 0.257683 29.2339)"},
   };
   for (const auto& c : cases) {

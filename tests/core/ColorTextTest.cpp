@@ -163,11 +163,11 @@ TEST(CssColorFormats, OklchAgainstOKLabsOwnMatrices) {
       EXPECT_NEAR(h, c.h, 0.01) << c.r << "," << c.g << "," << c.b;
     }
   }
-  EXPECT_EQ(CssOKLCH(RGB(255, 0, 0)), "oklch(62.80% 0.2577 29.23)");
-  EXPECT_EQ(CssOKLCH(RGB(0, 0, 255)), "oklch(45.20% 0.3132 264.05)");
-  EXPECT_EQ(CssOKLCH(RGB(255, 255, 255)), "oklch(100.00% 0 0)");
-  EXPECT_EQ(CssOKLCH(RGB(128, 128, 128)), "oklch(59.99% 0 0)");
-  EXPECT_EQ(CssOKLCH(clBlack), "oklch(0.00% 0 0)");
+  EXPECT_EQ(CssOKLCH(RGB(255, 0, 0)), "oklch(62.7955% 0.257683 29.2339)");
+  EXPECT_EQ(CssOKLCH(RGB(0, 0, 255)), "oklch(45.2014% 0.313214 264.052)");
+  EXPECT_EQ(CssOKLCH(RGB(255, 255, 255)), "oklch(100% 0 0)");
+  EXPECT_EQ(CssOKLCH(RGB(128, 128, 128)), "oklch(59.9871% 0 0)");
+  EXPECT_EQ(CssOKLCH(clBlack), "oklch(0% 0 0)");
 }
 
 // What is copied reads back as the same color: hex and rgba exactly, hsl within the

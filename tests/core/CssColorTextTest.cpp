@@ -344,13 +344,8 @@ TEST(CssColorFormats, EveryWrittenNotationReadsBackToTheSameBytes) {
           ASSERT_EQ(back.Color, color) << text;
           ASSERT_FALSE(back.OutOfGamut) << text;
         }
-        // The copy menu's older oklch() (two decimals of a percent, four of chroma, two
-        // of hue) is kept as it always was: a few colors in a thousand come back one
-        // step off in a channel.
         const std::string oklch = CssOKLCH(color);
-        const TColor back = ParseColorText(oklch).Color;
-        ASSERT_LE(std::abs(GetRValue(back) - r) + std::abs(GetGValue(back) - g) + std::abs(GetBValue(back) - b), 1)
-            << oklch;
+        ASSERT_EQ(ParseColorText(oklch).Color, color) << oklch;
       }
   const TColorText half = ParseColorText(CssLab(RGB(10, 20, 30), 45));
   ASSERT_TRUE(half.Alpha.has_value());

@@ -114,7 +114,7 @@ TEST(FormatHint, WorkedFormatsOnRunningScales) {
       {"CSS values", "%labL %labA %labB|%lchC %lchH|%oklchL %oklchC %oklchH", RGB(255, 0, 0),
        "54.2905 80.8049 69.891|106.837 40.8577|0.627955 0.257683 29.2339"},
       {"CSS notations", "%lab; %oklch; %hwb; %p3", RGB(255, 0, 0),
-       "lab(54.2905 80.8049 69.891); oklch(62.80% 0.2577 29.23); hwb(0 0% 0%); "
+       "lab(54.2905 80.8049 69.891); oklch(62.7955% 0.257683 29.2339); hwb(0 0% 0%); "
        "color(display-p3 0.917488 0.200287 0.138561)"},
       {"HWB and P3 channels, upper case", "%HWBH %hwbW %hwbB %P3R %p3g %p3B", RGB(51, 102, 153),
        "210 20 40 0.249851 0.39524 0.584034"},
