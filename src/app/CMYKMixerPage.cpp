@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/Anchors.h"
 #include "platform/SysColors.h"
 #include "swatches/mbColorPreview.h"
 
@@ -121,6 +122,9 @@ TCMYKMixerPage::TCMYKMixerPage(TmbColorPreview& ColorPreview, QWidget* Parent)
   scrM->setAccessibleName(QStringLiteral("Magenta"));
   scrY->setAccessibleName(QStringLiteral("Yellow"));
   scrK->setAccessibleName(QStringLiteral("Black"));
+
+  // The bars grow with the page's width: finer steps under the pointer.
+  for (QScrollBar* bar : {scrC, scrM, scrY, scrK}) TAnchorLayout::Of(this).Anchor(bar, akLeft | akTop | akRight);
 
   for (QScrollBar* bar : {scrC, scrM, scrY, scrK}) bar->setFocusPolicy(Qt::TabFocus);  // the arrow keys move them
   for (QScrollBar* bar : {scrC, scrM, scrY, scrK})

@@ -1,6 +1,7 @@
 #include "app/HexaPickerPage.h"
 
 #include "pickers/HexaColorPicker.h"
+#include "platform/Anchors.h"
 #include "swatches/mbColorPreview.h"
 
 THexaPickerPage::THexaPickerPage(TmbColorPreview& Preview, QWidget* Parent) : TPickerPage(Preview, Parent) {
@@ -12,6 +13,12 @@ THexaPickerPage::THexaPickerPage(TmbColorPreview& Preview, QWidget* Parent) : TP
   HexaPicker->SetNewArrowStyle(true);
   HexaPicker->SetIntensityText(QStringLiteral("Intensity"));
   HexaPicker->OnChange = [this](QObject* s) { HexaPickerChange(s); };
+
+  // The honeycomb grows with the page in its own proportions.
+  TAnchorLayout& anchors = TAnchorLayout::Of(this);
+  anchors.OnGrow = [this, design = HexaPicker->geometry()](QSize Growth) {
+    HexaPicker->setGeometry(AspectRect(design.size(), AnchoredRect(design, akAll, Growth)));
+  };
 }
 
 void THexaPickerPage::HexaPickerChange(QObject*) { ReportColor(HexaPicker->SelectedColor()); }
