@@ -14,10 +14,12 @@ THexaPickerPage::THexaPickerPage(TmbColorPreview& Preview, QWidget* Parent) : TP
   HexaPicker->SetIntensityText(QStringLiteral("Intensity"));
   HexaPicker->OnChange = [this](QObject* s) { HexaPickerChange(s); };
 
-  // The honeycomb grows with the page in its own proportions.
-  TAnchorLayout& anchors = TAnchorLayout::Of(this);
-  anchors.OnGrow = [this, design = HexaPicker->geometry()](QSize Growth) {
-    HexaPicker->setGeometry(AspectRect(design.size(), AnchoredRect(design, akAll, Growth)));
+  // The honeycomb grows with the page in its own proportions, in the middle of the
+  // room it has across (the page holds nothing else).
+  TAnchorLayout::Of(this).OnGrow = [this, design = HexaPicker->geometry()](QSize Growth) {
+    const QRect room = AnchoredRect(design, akAll, Growth);
+    const QRect comb = AspectRect(design.size(), room);
+    HexaPicker->setGeometry(comb.translated((room.width() - comb.width()) / 2, 0));
   };
 }
 

@@ -43,6 +43,7 @@
 #include "swatches/ContrastSample.h"
 #include "swatches/mbColorList.h"
 #include "swatches/mbColorPalette.h"
+#include "swatches/mbColorPreview.h"
 
 namespace {
 
@@ -79,6 +80,8 @@ const TPicture kPictures[] = {
     {"image view", [](TfrmMain& f) { return f.shImagePicker; }, [](TfrmMain& f) { return f.shImagePicker->ScrollBox; },
      true, true},
     {"palette grid", [](TfrmMain& f) { return f.shWebCols; }, [](TfrmMain& f) { return f.shWebCols->WebCols; }, true,
+     true},
+    {"mixed swatch", [](TfrmMain& f) { return f.shCMYK; }, [](TfrmMain& f) { return f.shCMYK->CMYKPreview; }, true,
      true},
     {"cyan bar", [](TfrmMain& f) { return f.shCMYK; }, [](TfrmMain& f) { return f.shCMYK->scrC; }, true, false},
     {"black bar", [](TfrmMain& f) { return f.shCMYK; }, [](TfrmMain& f) { return f.shCMYK->scrK; }, true, false},
