@@ -2,7 +2,8 @@
 // large picture shown: the window grows or shrinks by a few pixels, the page places
 // its controls anew, the picture is rebuilt for its new size and the window repaints.
 // Pictures of about 1000 pixels (the HSV wheel, the honeycomb). Target: within 16 ms
-// per step at scale 1.
+// per step at scale 1. The image picker's page, with no picture loaded, gives what
+// the window's own placing and repainting cost at that size.
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@
 
 #include "app/HSVCirclePage.h"
 #include "app/HexaPickerPage.h"
+#include "app/ImagePickerPage.h"
 #include "app/MainForm.h"
 #include "pickers/HSVColorPicker.h"
 #include "pickers/HexaColorPicker.h"
@@ -39,7 +41,7 @@ void ResizeStep(benchmark::State& state, std::function<QWidget*(TfrmMain&)> Page
     Settle();
     grow = !grow;
   }
-  state.counters["picture_w"] = start.width();
+  state.counters["picture_w"] = start.width();  // at the start, before the first step
   state.counters["picture_h"] = start.height();
   form.resize(base + QSize(3, 4));
   Settle();
@@ -56,5 +58,10 @@ void BM_ResizeHoneycomb(benchmark::State& state) {
              [](TfrmMain& f) { return f.shHexaPicker->HexaPicker; });
 }
 BENCHMARK(BM_ResizeHoneycomb)->Unit(benchmark::kMillisecond);
+
+void BM_ResizeEmptyImagePage(benchmark::State& state) {
+  ResizeStep(state, [](TfrmMain& f) { return f.shImagePicker; }, [](TfrmMain& f) { return f.shImagePicker->ScrollBox; });
+}
+BENCHMARK(BM_ResizeEmptyImagePage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
