@@ -2,7 +2,10 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
+#include "platform/Anchors.h"
 #include "platform/SysColors.h"
 #include "swatches/mbColorPreview.h"
 
@@ -121,6 +124,28 @@ TCMYKMixerPage::TCMYKMixerPage(TmbColorPreview& ColorPreview, QWidget* Parent)
   scrM->setAccessibleName(QStringLiteral("Magenta"));
   scrY->setAccessibleName(QStringLiteral("Yellow"));
   scrK->setAccessibleName(QStringLiteral("Black"));
+
+  // On a larger page the mixed color's swatch grows by half the smaller growth, the
+  // labels and buttons beside it and the bars under it making way; the bars grow with
+  // the page's width (finer steps under the pointer).
+  std::vector<std::pair<QWidget*, QRect>> beside, under;
+  for (QWidget* w : {static_cast<QWidget*>(lblC), static_cast<QWidget*>(lblM), static_cast<QWidget*>(lblY),
+                     static_cast<QWidget*>(lblK), static_cast<QWidget*>(btnCorrect), static_cast<QWidget*>(Button4),
+                     static_cast<QWidget*>(Button5)})
+    beside.emplace_back(w, w->geometry());
+  for (QWidget* w : {static_cast<QWidget*>(Shape1), static_cast<QWidget*>(Shape2), static_cast<QWidget*>(Shape3),
+                     static_cast<QWidget*>(Shape4)})
+    under.emplace_back(w, w->geometry());
+  for (QScrollBar* bar : {scrC, scrM, scrY, scrK}) under.emplace_back(bar, bar->geometry());
+  TAnchorLayout::Of(this).OnGrow = [this, beside, under, swatch = CMYKPreview->geometry()](QSize Growth) {
+    const int extra = std::min(Growth.width(), Growth.height()) / 2;
+    CMYKPreview->setGeometry(QRect(swatch.topLeft(), swatch.size() + QSize(extra, extra)));
+    for (const auto& [w, place] : beside) w->setGeometry(place.translated(extra, 0));
+    for (const auto& [w, place] : under) {
+      const bool bar = qobject_cast<QScrollBar*>(w) != nullptr;
+      w->setGeometry(AnchoredRect(place, bar ? akLeft | akRight : 0, Growth).translated(0, extra));
+    }
+  };
 
   for (QScrollBar* bar : {scrC, scrM, scrY, scrK}) bar->setFocusPolicy(Qt::TabFocus);  // the arrow keys move them
   for (QScrollBar* bar : {scrC, scrM, scrY, scrK})

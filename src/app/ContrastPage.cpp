@@ -10,6 +10,7 @@
 #include "core/HintFormat.h"
 #include "grab/PickerCursor.h"
 #include "grab/mbDeskPickerButton.h"
+#include "platform/Anchors.h"
 #include "swatches/ContrastSample.h"
 #include "swatches/mbColorPreview.h"
 
@@ -172,6 +173,15 @@ TContrastPage::TContrastPage(TmbColorPreview& ColorPreview, QWidget* Parent)
   lblOpacity = MakeLabel(this, "lblOpacity", 10, 277, 168);
 
   lblOpacity->hide();
+
+  // The sample takes the room the page grows by. The two measures stay at the top
+  // right, the suggestions at the bottom right, the rest at the bottom left.
+  TAnchorLayout& anchors = TAnchorLayout::Of(this);
+  anchors.Anchor(Sample, akAll);
+  anchors.Anchor(lblSeen, akBottomLeft | akRight);
+  anchors.AnchorWithin(QRect(218, 0, 1000, 70), akTopRight);
+  anchors.AnchorWithin(QRect(176, 186, 1000, 1000), akBottomRight);
+  anchors.AnchorWithin(QRect(0, 158, 1000, 1000), akBottomLeft);
 
   connect(btnSetBackground, &QPushButton::clicked, this, [this] { btnSetBackgroundClick(btnSetBackground); });
   connect(btnSwap, &QPushButton::clicked, this, [this] { btnSwapClick(btnSwap); });

@@ -2,6 +2,7 @@
 
 #include "app/PageParts.h"
 #include "pickers/HSLRingPicker.h"
+#include "platform/Anchors.h"
 #include "platform/SpinEdit.h"
 #include "swatches/mbColorPreview.h"
 
@@ -15,6 +16,11 @@ THSLRingPage::THSLRingPage(TmbColorPreview& Preview, QWidget* Parent) : TPickerP
   sedtHSLRingH = AddPageNumberRow(this, 0, "sedtHSLRingH", QStringLiteral("H: "), 360);
   sedtHSLRingS = AddPageNumberRow(this, 1, "sedtHSLRingS", QStringLiteral("S: "), 255);
   sedtHSLRingL = AddPageNumberRow(this, 2, "sedtHSLRingL", QStringLiteral("L: "), 255);
+
+  // The ring stays round as it grows with the page.
+  TAnchorLayout::Of(this).OnGrow = [this, design = HSLRing->geometry()](QSize Growth) {
+    HSLRing->setGeometry(AspectRect(design.size(), AnchoredRect(design, akAll, Growth)));
+  };
 
   HSLRing->OnChange = [this](QObject* s) { HSLRingChange(s); };
   sedtHSLRingH->OnChange = [this](QObject* s) { sedtHSLRingHChange(s); };

@@ -3,6 +3,7 @@
 #include "app/PageParts.h"
 #include "pickers/HSVColorPicker.h"
 #include "pickers/VColorPicker.h"
+#include "platform/Anchors.h"
 #include "core/RGBHSVUtils.h"
 #include "platform/SpinEdit.h"
 #include "swatches/mbColorPreview.h"
@@ -26,6 +27,15 @@ THSVCirclePage::THSVCirclePage(TmbColorPreview& Preview, QWidget* Parent) : TPic
   sedtHSVCircleH = AddPageNumberRow(this, 0, "sedtHSVCircleH", QStringLiteral("H: "), 360);
   sedtHSVCircleS = AddPageNumberRow(this, 1, "sedtHSVCircleS", QStringLiteral("S: "), 255);
   sedtHSVCircleV = AddPageNumberRow(this, 2, "sedtHSVCircleV", QStringLiteral("V: "), 255);
+
+  // The wheel grows with the page in its own proportions; the value slider stays
+  // beside it, as tall as it is.
+  TAnchorLayout::Of(this).OnGrow = [this, wheel = HSVCircle->geometry(), slider = VPicker->geometry()](QSize Growth) {
+    const QRect w = AspectRect(wheel.size(), AnchoredRect(wheel, akAll, Growth));
+    HSVCircle->setGeometry(w);
+    VPicker->setGeometry(w.right() + 1 + (slider.left() - wheel.right() - 1), slider.top(), slider.width(),
+                         slider.height() + w.height() - wheel.height());
+  };
 
   HSVCircle->OnChange = [this](QObject* s) { HSVCircleChange(s); };
   VPicker->OnChange = [this](QObject* s) { VPickerChange(s); };

@@ -1,6 +1,7 @@
 #include "app/HexaPickerPage.h"
 
 #include "pickers/HexaColorPicker.h"
+#include "platform/Anchors.h"
 #include "swatches/mbColorPreview.h"
 
 THexaPickerPage::THexaPickerPage(TmbColorPreview& Preview, QWidget* Parent) : TPickerPage(Preview, Parent) {
@@ -12,6 +13,14 @@ THexaPickerPage::THexaPickerPage(TmbColorPreview& Preview, QWidget* Parent) : TP
   HexaPicker->SetNewArrowStyle(true);
   HexaPicker->SetIntensityText(QStringLiteral("Intensity"));
   HexaPicker->OnChange = [this](QObject* s) { HexaPickerChange(s); };
+
+  // The honeycomb grows with the page in its own proportions, in the middle of the
+  // room it has across (the page holds nothing else).
+  TAnchorLayout::Of(this).OnGrow = [this, design = HexaPicker->geometry()](QSize Growth) {
+    const QRect room = AnchoredRect(design, akAll, Growth);
+    const QRect comb = AspectRect(design.size(), room);
+    HexaPicker->setGeometry(comb.translated((room.width() - comb.width()) / 2, 0));
+  };
 }
 
 void THexaPickerPage::HexaPickerChange(QObject*) { ReportColor(HexaPicker->SelectedColor()); }

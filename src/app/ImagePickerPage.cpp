@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "app/PictureFile.h"
+#include "platform/Anchors.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/Image.h"
@@ -57,6 +58,11 @@ TImagePickerPage::TImagePickerPage(TmbColorPreview& ColorPreview, QWidget* Paren
   btnLoad->setObjectName(QStringLiteral("btnLoad"));
   btnPaste = MakeButton(this, QStringLiteral("&Paste"), 112, 264);
   btnPaste->setObjectName(QStringLiteral("btnPaste"));
+  // The picture's box takes the room the page grows by; the buttons stay under it.
+  TAnchorLayout& anchors = TAnchorLayout::Of(this);
+  anchors.Anchor(ScrollBox, akAll);
+  anchors.Anchor(btnLoad, akBottomLeft);
+  anchors.Anchor(btnPaste, akBottomLeft);
   connect(btnLoad, &QPushButton::clicked, this, [this] { RunHandler([&] { btnLoadClick(btnLoad); }); });
   connect(btnPaste, &QPushButton::clicked, this, [this] { RunHandler([&] { btnPasteClick(btnPaste); }); });
 }

@@ -34,6 +34,7 @@
 #include "core/Exceptions.h"
 #include "core/HintFormat.h"
 #include "grab/mbDeskPickerButton.h"
+#include "platform/Anchors.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
@@ -102,7 +103,7 @@ TfrmMain::TfrmMain(const QString& AppDir, QWidget* Parent, TPageMaking Making)
     : QWidget(Parent), appDir_(AppDir), making_(Making) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QStringLiteral("Tintora 1.0"));
-  // Fixed size, minimize but no maximize.
+  // Fixed size, minimize but no maximize, until the user lets the window be resized.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFixedSize(kClientWidth, kClientHeight);
@@ -133,6 +134,35 @@ void TfrmMain::CreateFrame() {
   CreateTray();
   CreateShortcuts();
   ArrangeTabOrder();
+  // A resizable window grows the page area; the right panel keeps to the right edge
+  // and the window buttons to the bottom right.
+  TAnchorLayout& frame = TAnchorLayout::Of(this);
+  frame.SetDesignSize(DefaultClientSize());
+  frame.Anchor(pnlLeft, akAll);
+  frame.Anchor(pnlRight, akTopRight | akBottom);
+  frame.Anchor(pnlBottom, akBottomLeft | akRight);
+  frame.Anchor(tbOpacity, akTopRight);
+  TAnchorLayout::Of(pnlLeft).Anchor(PageControl, akAll);
+  TAnchorLayout::Of(pnlRight).Anchor(lblHexError, akAll & ~akRight);
+  TAnchorLayout::Of(pnlBottom).AnchorWithin(pnlBottom->rect(), akRight);
+}
+
+QSize TfrmMain::DefaultClientSize() { return {kClientWidth, kClientHeight}; }
+
+void TfrmMain::SetResizable(bool Value) {
+  if (Value == resizable_) return;
+  resizable_ = Value;
+  if (Value) {
+    setMinimumSize(DefaultClientSize());
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  } else {
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) showNormal();
+    setFixedSize(DefaultClientSize());
+  }
+  // A new set of frame buttons takes the window off the screen for a moment.
+  const bool shown = isVisible();
+  setWindowFlag(Qt::WindowMaximizeButtonHint, Value);
+  if (shown) show();
 }
 
 void TfrmMain::ArrangeTabOrder() {
@@ -414,10 +444,12 @@ void TfrmMain::btnSettingsClick(QObject*) {
   frmSettings->LoadPages(*PageControl);
   frmSettings->cbFollowColor->setChecked(FollowColor);
   frmSettings->cbShowLoupe->setChecked(ShowLoupe());
+  frmSettings->cbResizable->setChecked(Resizable());
   if (frmSettings->exec() != QDialog::Accepted) return;
   frmSettings->ApplyPages(*PageControl);
   FollowColor = frmSettings->cbFollowColor->isChecked();
   SetShowLoupe(frmSettings->cbShowLoupe->isChecked());
+  SetResizable(frmSettings->cbResizable->isChecked());
   FollowCurrentColor();
 }
 

@@ -56,6 +56,14 @@ class TfrmMain : public QWidget {
   // button, the tray's Grab Color, the contrast page's) shows the magnifier.
   bool ShowLoupe() const;
   void SetShowLoupe(bool Value);
+  // "Let the window be resized": off, the window keeps its one size (579 x 406 client
+  // pixels); on, it has a resizable frame and a maximize button, that size is its
+  // smallest, and the pages use the room it grows by. Turning it off brings the window
+  // back to its one size.
+  bool Resizable() const { return resizable_; }
+  void SetResizable(bool Value);
+  // The client size the window has when not resizable, and its smallest otherwise.
+  static QSize DefaultClientSize();
 
   // Frame
   QWidget* pnlLeft = nullptr;
@@ -159,6 +167,7 @@ class TfrmMain : public QWidget {
   bool copyKeyWatched_ = false;  // the fields made so far watch Ctrl+C
   std::map<QString, QWidget*> tabs_;
   std::map<QString, std::vector<std::function<void()>>> pending_;
+  bool resizable_ = false;
   TColor colorBeforeGrab_ = clNone;  // put back when a grab is cancelled
 };
 

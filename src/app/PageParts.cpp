@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "platform/Anchors.h"
 #include "platform/SpinEdit.h"
 
 QLabel* AddPageLabel(QWidget* Page, const QString& Text, int X, int Y) {
@@ -30,5 +31,8 @@ TSpinEdit* AddPageNumberRow(QWidget* Page, int Row, const char* Name, const QStr
   QLabel* label = AddPageLabel(Page, Label, 328, y + 4);
   TSpinEdit* edit = AddPageSpinEdit(Page, Name, 344, y, MaxValue);
   label->setBuddy(edit);  // a screen reader names the field after its label
+  TAnchorLayout& anchors = TAnchorLayout::Of(Page);
+  anchors.Anchor(label, akBottomRight);
+  anchors.Anchor(edit, akBottomRight);
   return edit;
 }

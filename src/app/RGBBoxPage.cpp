@@ -10,6 +10,7 @@
 #include "pickers/GColorPicker.h"
 #include "pickers/RAxisColorPicker.h"
 #include "pickers/RColorPicker.h"
+#include "platform/Anchors.h"
 #include "platform/SpinEdit.h"
 #include "swatches/mbColorPreview.h"
 
@@ -61,6 +62,15 @@ TRGBBoxPage::TRGBBoxPage(TmbColorPreview& Preview, QWidget* Parent) : TPickerPag
   sedtRGBBoxR = AddPageNumberRow(this, 0, "sedtRGBBoxR", QStringLiteral("R: "), 255);
   sedtRGBBoxG = AddPageNumberRow(this, 1, "sedtRGBBoxG", QStringLiteral("G: "), 255);
   sedtRGBBoxB = AddPageNumberRow(this, 2, "sedtRGBBoxB", QStringLiteral("B: "), 255);
+
+  // The boxes take the room the page grows by; their sliders stay beside them, as tall
+  // as they are, and the box type and "Web" stay at the top right.
+  TAnchorLayout& anchors = TAnchorLayout::Of(this);
+  for (QWidget* box : {static_cast<QWidget*>(RBox), static_cast<QWidget*>(GBox), static_cast<QWidget*>(BBox)})
+    anchors.Anchor(box, akAll);
+  for (QWidget* s : {static_cast<QWidget*>(RPicker), static_cast<QWidget*>(GPicker), static_cast<QWidget*>(BPicker)})
+    anchors.Anchor(s, akTopRight | akBottom);
+  anchors.AnchorWithin(QRect(326, 0, 100, 180), akTopRight);
 
   TRGBAxisColorPicker* boxes[] = {RBox, GBox, BBox};
   for (int i = 0; i < 3; ++i) {

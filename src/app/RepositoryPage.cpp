@@ -17,6 +17,7 @@
 #include "app/RepositoryCommands.h"
 #include "core/ColorListFile.h"
 #include "core/Exceptions.h"
+#include "platform/Anchors.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "swatches/mbColorList.h"
@@ -144,6 +145,12 @@ TRepositoryPage::TRepositoryPage(TmbColorPreview& ColorPreview, const QString& R
   btnImport->setObjectName(QStringLiteral("btnImport"));
   btnExport = MakeButton(this, QStringLiteral("&Export..."), 281, 238);
   btnExport->setObjectName(QStringLiteral("btnExport"));
+  // The list takes the room the page grows by; the buttons keep to its right, the
+  // file buttons at the bottom.
+  TAnchorLayout& anchors = TAnchorLayout::Of(this);
+  anchors.Anchor(ColorTree, akAll);
+  for (QWidget* b : {btnRename, btnDelete}) anchors.Anchor(b, akTopRight);
+  for (QWidget* b : {btnAddFromFile, btnImport, btnExport}) anchors.Anchor(b, akBottomRight);
   connect(btnRename, &QPushButton::clicked, this, [this] { RunHandler([&] { btnRenameClick(btnRename); }); });
   connect(btnDelete, &QPushButton::clicked, this, [this] { RunHandler([&] { btnDeleteClick(btnDelete); }); });
   connect(btnAddFromFile, &QPushButton::clicked, this,

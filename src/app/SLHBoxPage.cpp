@@ -2,6 +2,7 @@
 
 #include "app/PageParts.h"
 #include "pickers/SLHColorPicker.h"
+#include "platform/Anchors.h"
 #include "platform/SpinEdit.h"
 #include "swatches/mbColorPreview.h"
 
@@ -15,6 +16,8 @@ TSLHBoxPage::TSLHBoxPage(TmbColorPreview& Preview, QWidget* Parent) : TPickerPag
   sedtSLHBoxS = AddPageNumberRow(this, 0, "sedtSLHBoxS", QStringLiteral("S: "), 255);
   sedtSLHBoxL = AddPageNumberRow(this, 1, "sedtSLHBoxL", QStringLiteral("L: "), 255);
   sedtSLHBoxH = AddPageNumberRow(this, 2, "sedtSLHBoxH", QStringLiteral("H: "), 360);
+  // The square and its slider take the room the page grows by.
+  TAnchorLayout::Of(this).Anchor(SLHBox, akAll);
 
   SLHBox->OnChange = [this](QObject* s) { SLHBoxChange(s); };
   sedtSLHBoxS->OnChange = [this](QObject* s) { sedtSLHBoxSChange(s); };

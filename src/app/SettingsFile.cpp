@@ -96,6 +96,16 @@ QPoint VisiblePosition(QPoint pos, QSize size) {
   return {p.X, p.Y};
 }
 
+// A stored window size: no smaller than the window's one size, no larger than the
+// free area of the screen the window opens on.
+QSize StoredClientSize(QSize stored, QPoint pos) {
+  QSize size = stored.expandedTo(TfrmMain::DefaultClientSize());
+  const QScreen* screen = QGuiApplication::screenAt(pos);
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (screen) size = size.boundedTo(screen->availableGeometry().size().expandedTo(TfrmMain::DefaultClientSize()));
+  return size;
+}
+
 }  // namespace
 
 void ApplySettings(TfrmMain& Form, const TIniFile& Ini, const QString& DefaultRepo) {
@@ -103,7 +113,13 @@ void ApplySettings(TfrmMain& Form, const TIniFile& Ini, const QString& DefaultRe
   // First, so that no page follows the colors the other pages' settings report.
   Form.FollowColor = settings.Bool("FollowColor", true);
   Form.SetShowLoupe(settings.Bool("ShowLoupe", true));
-  Form.move(VisiblePosition(QPoint(settings.Int("Left", 10), settings.Int("Top", 10)), Form.frameGeometry().size()));
+  const QPoint pos(settings.Int("Left", 10), settings.Int("Top", 10));
+  Form.SetResizable(settings.Bool("Resizable", false));
+  if (Form.Resizable()) {
+    const QSize def = TfrmMain::DefaultClientSize();
+    Form.resize(StoredClientSize(QSize(settings.Int("Width", def.width()), settings.Int("Height", def.height())), pos));
+  }
+  Form.move(VisiblePosition(pos, Form.frameGeometry().size()));
 
   // A page made later takes these values then: each block reads its section now and
   // hands the page what to set.
@@ -228,6 +244,13 @@ void StoreSettings(const TfrmMain& Form, TIniFile& Ini) {
   TSectionWriter settings(Ini, "Settings");
   settings.Int("Left", Form.x());
   settings.Int("Top", Form.y());
+  // Only a file that was ever given a resizable window holds these keys; a window of
+  // the one size leaves the stored size for the next time it may be resized.
+  if (Form.Resizable() || !settings.Stored("Resizable").isEmpty()) settings.Bool("Resizable", Form.Resizable());
+  if (Form.Resizable()) {
+    settings.Int("Width", Form.width());
+    settings.Int("Height", Form.height());
+  }
   settings.Int("Color", Form.ColorPreview->Color());
   settings.Int("Opacity", Form.tbOpacity->value());
   settings.Bool("FollowColor", Form.FollowColor);

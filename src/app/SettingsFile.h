@@ -1,5 +1,6 @@
 #pragma once
-// The main window's settings file, "Tintora.ini": window position, the state of every
+// The main window's settings file, "Tintora.ini": window position (and size, for a
+// window that may be resized), the state of every
 // picker, the order and visibility of the tab pages, the current color and opacity,
 // the active page and the repository file's path.
 

@@ -17,7 +17,7 @@ TfrmSettings::TfrmSettings(QWidget* Parent) : QDialog(Parent) {
   setObjectName(QStringLiteral("frmSettings"));
   setWindowTitle(QStringLiteral("View Settings"));
   // Room below the page list for one check box per program-wide option.
-  setFixedSize(305, 227);
+  setFixedSize(305, 247);
 
   chlTabs = new QListWidget(this);
   chlTabs->setObjectName(QStringLiteral("chlTabs"));
@@ -43,6 +43,10 @@ TfrmSettings::TfrmSettings(QWidget* Parent) : QDialog(Parent) {
   cbShowLoupe->setObjectName(QStringLiteral("cbShowLoupe"));
   cbShowLoupe->setGeometry(24, 204, 265, 17);
   cbShowLoupe->setChecked(true);
+
+  cbResizable = new QCheckBox(QStringLiteral("Let the window be &resized"), this);
+  cbResizable->setObjectName(QStringLiteral("cbResizable"));
+  cbResizable->setGeometry(24, 224, 265, 17);
 
   connect(btnUp, &QPushButton::clicked, this, [this] { btnUpClick(btnUp); });
   connect(btnDown, &QPushButton::clicked, this, [this] { btnDownClick(btnDown); });

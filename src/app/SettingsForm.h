@@ -21,6 +21,7 @@ class TfrmSettings : public QDialog {
   QPushButton* btnCancel = nullptr;
   QCheckBox* cbFollowColor = nullptr;  // "Pickers follow the current color"
   QCheckBox* cbShowLoupe = nullptr;    // "Show a loupe while grabbing a color"
+  QCheckBox* cbResizable = nullptr;    // "Let the window be resized"
 
   // Moves the selected row one place up (down), keeping its check mark and the
   // selection; nothing happens on the first (last) row or without a selection.

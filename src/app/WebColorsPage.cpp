@@ -6,12 +6,14 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStringList>
+#include <algorithm>
 
 #include "app/PaletteFilters.h"
 #include "app/PaletteFolders.h"
 #include "core/HintFormat.h"
 #include "core/PalUtils.h"
 #include "core/WebColors.h"
+#include "platform/Anchors.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "swatches/mbColorPalette.h"
@@ -20,8 +22,9 @@
 namespace {
 
 // The grid's area: 18 columns by 14 rows of 18-pixel cells, room for the 12 rows of the
-// web-safe colors, with the drop-down under it.
-constexpr int kGridWidth = 324, kGridHeight = 252;
+// web-safe colors, with the drop-down under it. On a larger page the cells grow.
+constexpr int kColumns = 18, kRows = 14, kCellSize = 18;
+constexpr int kGridWidth = kColumns * kCellSize, kGridHeight = kRows * kCellSize;
 
 QString WebSafeText() { return QStringLiteral("Web-safe colors"); }
 QString OpenText() { return QStringLiteral("Open palette file..."); }
@@ -90,6 +93,18 @@ TWebColorsPage::TWebColorsPage(TmbColorPreview& Preview, QWidget* Parent) : TPic
   cmbPalette->OnFirstUse = [this] { ListPalettes(); };
   connect(cmbPalette, qOverload<int>(&QComboBox::activated), this,
           [this](int i) { RunHandler([&] { PaletteChosen(i); }); });
+
+  // The cells grow with the page, square, as many of them as before; the drop-down
+  // stays under the grid, as wide as it is.
+  TAnchorLayout::Of(this).OnGrow = [this, grid = scrWebCols->geometry(), choice = cmbPalette->geometry()](QSize Growth) {
+    const QRect room = AnchoredRect(grid, akAll, Growth);
+    const int cell = std::max(kCellSize, std::min(room.width() / kColumns, room.height() / kRows));
+    const QRect area(grid.topLeft(), QSize(kColumns * cell, kRows * cell));
+    scrWebCols->setGeometry(area);
+    cmbPalette->setGeometry(choice.left(), choice.top() + area.height() - grid.height(), area.width(), choice.height());
+    if (WebCols->CellSize() != cell) WebCols->SetCellSize(cell);
+    FitGrid();
+  };
 }
 
 void TWebColorsPage::AddWebColors() {
@@ -146,17 +161,18 @@ void TWebColorsPage::RestorePalette(const QString& FileName) {
 }
 
 void TWebColorsPage::FitGrid() {
+  const int gridWidth = scrWebCols->width(), gridHeight = scrWebCols->height();
   if (paletteFile_.isEmpty()) {
-    WebCols->setGeometry(0, 0, kGridWidth, kGridHeight);
+    WebCols->setGeometry(0, 0, gridWidth, gridHeight);
     return;
   }
   // The rows grow with the palette; when they do not fit, the scroll bar takes its
   // width from the grid, which keeps whole cells.
   const int cell = WebCols->CellSize();
   const int n = static_cast<int>(WebCols->Colors().size());
-  const int columns = kGridWidth / cell;
-  int width = kGridWidth;
-  if ((n + columns - 1) / columns * cell > kGridHeight)
+  const int columns = gridWidth / cell;
+  int width = gridWidth;
+  if ((n + columns - 1) / columns * cell > gridHeight)
     width -= scrWebCols->verticalScrollBar()->sizeHint().width();
   WebCols->resize(width, WebCols->height());  // AutoHeight sets the height from the rows
 }

@@ -32,6 +32,70 @@ std::int64_t CeilHalf(std::int64_t a) { return -FloorHalf(-a); }
 // here instead of running the sector formula once per pixel.
 constexpr int HueKeys = 512;  // hue in the low 9 bits of a key
 
+// The hue of a picture pixel depends on its offset from the centre alone, so a disc
+// of another size (a window being resized) finds most of its hues computed already.
+// Filled as pixels ask (0: not computed yet, a hue is 1..360), for offsets up to the
+// largest radius asked so far; larger discs compute theirs as they go.
+class THueTable {
+ public:
+  int Hue(int dx, int dy) {
+    std::uint16_t& h = table_[std::size_t(dy + reach_) * side_ + std::size_t(dx + reach_)];
+    if (h == 0) h = static_cast<std::uint16_t>(DiscPixelHue(dx, dy));
+    return h;
+  }
+  // Makes room for offsets up to R each way; false when R is past the table's limit.
+  bool Reserve(int R) {
+    if (R <= reach_) return true;
+    if (R > kMaxReach) return false;
+    const int side = 2 * R + 1;
+    std::vector<std::uint16_t> grown(std::size_t(side) * side, 0);
+    for (int y = 0; y < side_; ++y)
+      std::copy_n(table_.begin() + std::ptrdiff_t(y) * side_, side_,
+                  grown.begin() + std::ptrdiff_t(y + R - reach_) * side + (R - reach_));
+    table_.swap(grown);
+    reach_ = R;
+    side_ = side;
+    return true;
+  }
+
+ private:
+  static constexpr int kMaxReach = 1200;  // a 2401-pixel disc: 11 MB of hues
+  int reach_ = -1;
+  int side_ = 0;
+  std::vector<std::uint16_t> table_;
+};
+
+// The picture's saturation by the squared distance n = dx^2 + dy^2 (0..r^2) of a pixel
+// from the centre of a disc of radius r. The formula only grows with n, so each of
+// its at most 256 steps is found by a search and the table filled between them: a
+// few thousand square roots instead of one per pixel.
+std::vector<std::uint8_t> SaturationsBySquare(int r) {
+  const std::int64_t last = std::int64_t(r) * r;
+  std::vector<std::uint8_t> out(std::size_t(last) + 1, 0);
+  if (r == 0) return out;
+  const auto saturation = [r](std::int64_t n) { return RoundReal(std::sqrt(static_cast<Real>(n)) * 255 / r); };
+  std::int64_t from = 0;
+  while (from <= last) {
+    const int s = saturation(from);
+    std::int64_t lo = from, hi = last;  // the last n of this step
+    while (lo < hi) {
+      const std::int64_t mid = lo + (hi - lo + 1) / 2;
+      if (saturation(mid) <= s)
+        lo = mid;
+      else
+        hi = mid - 1;
+    }
+    std::fill(out.begin() + from, out.begin() + lo + 1, static_cast<std::uint8_t>(s));
+    from = lo + 1;
+  }
+  return out;
+}
+
+THueTable& Hues() {
+  static THueTable table;
+  return table;
+}
+
 }  // namespace
 
 bool InsideDisc(TPoint P, int D) {
@@ -130,6 +194,7 @@ TDiscGeometry::TDiscGeometry(int D, double Scale) : size_(std::max(D, 0)), scale
   pixelSize_ = size_;
   rows_.resize(size_);
   offsets_.resize(size_);
+  std::size_t count = 0;
   for (int y = 0; y < size_; ++y) {
     // Columns with dx^2 + dy^2 <= r^2, cut to the square.
     const std::int64_t dy = y - r;
@@ -140,12 +205,20 @@ TDiscGeometry::TDiscGeometry(int D, double Scale) : size_(std::max(D, 0)), scale
       span = TSpan{std::max(r - a, 0), std::min(r + a + 1, size_)};
     }
     rows_[y] = span;
-    offsets_[y] = keys_.size();
-    for (int x = span.Left; x < span.Right; ++x) {
+    offsets_[y] = count;
+    count += std::size_t(std::max(span.Right - span.Left, 0));
+  }
+  keys_.resize(count);
+  THueTable* hues = Hues().Reserve(r) ? &Hues() : nullptr;
+  const std::vector<std::uint8_t> saturations = SaturationsBySquare(r);
+  for (int y = 0; y < size_; ++y) {
+    const int dy = y - r;
+    std::uint32_t* key = keys_.data() + offsets_[y];
+    for (int x = rows_[y].Left; x < rows_[y].Right; ++x) {
       const int dx = x - r;
-      const auto key = static_cast<std::uint32_t>(DiscPixelSaturation(dx, int(dy), r)) << 9 |
-                       static_cast<std::uint32_t>(DiscPixelHue(dx, int(dy)));
-      keys_.push_back(key);
+      const int hue = hues ? hues->Hue(dx, dy) : DiscPixelHue(dx, dy);
+      const std::int64_t n = std::int64_t(dx) * dx + std::int64_t(dy) * dy;
+      *key++ = std::uint32_t(saturations[std::size_t(n)]) << 9 | std::uint32_t(hue);
     }
   }
 }

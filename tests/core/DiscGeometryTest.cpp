@@ -80,9 +80,10 @@ TEST(DiscGeometry, InsideDiscIsTheClosedDisc) {
 }
 
 // The precomputed table must hold exactly the pixels and values the per-pixel
-// formulas give, for odd, even and degenerate sizes.
+// formulas give, for odd, even and degenerate sizes, also for sizes met after a
+// larger one (hues are kept by offset across sizes, as a window is resized).
 TEST(DiscGeometry, TableMatchesThePerPixelFormulas) {
-  for (int D : {0, 1, 2, 3, 10, 11, 204}) {
+  for (int D : {0, 1, 2, 3, 10, 11, 204, 1001, 998, 204}) {
     SCOPED_TRACE(D);
     const TDiscGeometry g(D);
     const int r = D / 2;
