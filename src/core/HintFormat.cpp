@@ -5,6 +5,7 @@
 
 #include "core/HTMLColors.h"
 #include "core/MathUtils.h"
+#include "core/NearestColorName.h"
 #include "core/RGBCIEUtils.h"
 #include "core/RGBCMYKUtils.h"
 #include "core/RGBHSLUtils.h"
@@ -105,7 +106,7 @@ class TColorValues {
   int FHsl[3] = {}, FHsv[3] = {}, FCmyk[4] = {};
 };
 
-enum class TSource { Hex, Cie, Hsl, Hsv, Rgb, Cmyk };
+enum class TSource { Hex, Cie, Hsl, Hsv, Rgb, Cmyk, Name };
 
 struct TStep {
   const char* Placeholder;  // lower case
@@ -115,6 +116,8 @@ struct TStep {
 
 // The order matters: long forms before the short ones that share their first letters.
 constexpr TStep Steps[] = {
+    // No other placeholder starts with "%n", and names hold no '%'.
+    {"%name", TSource::Name, 0},
     {"%hex", TSource::Hex, 0},   {"%ciel", TSource::Cie, 0},  {"%ciea", TSource::Cie, 1},
     {"%cieb", TSource::Cie, 2},  {"%ciex", TSource::Cie, 3},  {"%ciey", TSource::Cie, 4},
     {"%ciez", TSource::Cie, 5},  {"%ciec", TSource::Cie, 6},  {"%cieh", TSource::Cie, 7},
@@ -129,6 +132,7 @@ constexpr TStep Steps[] = {
 std::string ValueText(TColorValues& Values, const TStep& Step) {
   switch (Step.Source) {
     case TSource::Hex: return ColorToHex(Values.Color());
+    case TSource::Name: return NearestColorName(Values.Color());
     case TSource::Cie: return std::to_string(Round(Values.Cie()[Step.Index]));
     case TSource::Hsl: return std::to_string(Values.Hsl()[Step.Index]);
     case TSource::Hsv: return std::to_string(Values.Hsv()[Step.Index]);

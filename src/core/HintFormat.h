@@ -18,6 +18,7 @@ inline constexpr char DefaultHintFormat[] =
     "XYZ[%cieX, %cieY, %cieZ]";
 
 // Replaces, in this order and ignoring letter case, every occurrence of
+//   %name (the color's nearest name, NearestColorName)
 //   %hex  %cieL %cieA %cieB %cieX %cieY %cieZ %cieC %cieH
 //   %hslH %hslS %hslL  %hsvH %hsvS %hsvV  %r %g %b  %c %m %y %k  %h %s %l %v
 // with the color's value (hex digits, or a decimal integer; CIE values rounded half
