@@ -13,12 +13,14 @@
 #include "app/HSLRingPage.h"
 #include "app/HSVCirclePage.h"
 #include "app/HexaPickerPage.h"
+#include "app/HistoryKeeper.h"
 #include "app/ImagePickerPage.h"
 #include "app/MainForm.h"
 #include "app/RGBBoxPage.h"
 #include "app/RepositoryPage.h"
 #include "app/SLHBoxPage.h"
 #include "app/WebColorsPage.h"
+#include "core/ColorHistory.h"
 #include "core/WindowPlacement.h"
 #include "platform/IniFile.h"
 #include "platform/PageControl.h"
@@ -99,6 +101,8 @@ void ApplySettings(TfrmMain& Form, const TIniFile& Ini, const QString& DefaultRe
   // First, so that no page follows the colors the other pages' settings report.
   Form.FollowColor = settings.Bool("FollowColor", true);
   Form.SetShowLoupe(settings.Bool("ShowLoupe", true));
+  Form.SetHistoryOptions(settings.Bool("KeepHistory", true), settings.Int("HistorySize", kDefaultHistorySize),
+                       settings.Bool("NameKeptColors", false));
   Form.move(VisiblePosition(QPoint(settings.Int("Left", 10), settings.Int("Top", 10)), Form.frameGeometry().size()));
 
   {
@@ -199,6 +203,9 @@ void StoreSettings(const TfrmMain& Form, TIniFile& Ini) {
   settings.Int("Opacity", Form.tbOpacity->value());
   settings.Bool("FollowColor", Form.FollowColor);
   settings.Bool("ShowLoupe", Form.ShowLoupe());
+  settings.Bool("KeepHistory", Form.History->Enabled());
+  settings.Int("HistorySize", Form.History->Capacity());
+  settings.Bool("NameKeptColors", Form.shRepository->NameKeptColors);
   {
     TSectionWriter s(Ini, "SLH Box");
     const TSLHColorPicker& p = *Form.shSLHBox->SLHBox;

@@ -14,3 +14,14 @@ std::vector<std::string> SettingsFileCandidates(const std::string& ExeDir, const
 // "Show a loupe while grabbing a color" from the first of those files that exists; on
 // (the window's default) when none does or the value is unreadable.
 bool PickLoupeSetting(const std::string& ExeDir);
+
+// The history a pick adds its color to, as the window keeps it: on unless the settings
+// file turned it off ("KeepHistory"), with the window's size ("HistorySize"). File is
+// "Tintora.history" beside a copy that keeps its files beside its executable, else
+// "history" in the user's state folder ($XDG_STATE_HOME, else ~/.local/state, then the
+// program's name). False when the history is off.
+struct TPickHistory {
+  std::string File;
+  int Capacity = 100;
+};
+bool PickHistorySetting(const std::string& ExeDir, TPickHistory& History);
