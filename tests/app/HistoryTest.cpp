@@ -136,7 +136,9 @@ struct HistoryWindow : ::testing::Test {
   }
   QMenu* OpenMenu(int Index) {
     form->HistoryMenu(Index, form->HistoryStrip->mapToGlobal(QPoint(2, 2)));
-    return form->findChild<QMenu*>(QStringLiteral("HistoryPopup"));
+    // The newest: closed menus go only when the event loop deletes them.
+    const QList<QMenu*> menus = form->findChildren<QMenu*>(QStringLiteral("HistoryPopup"));
+    return menus.isEmpty() ? nullptr : menus.last();
   }
   QAction* Action(QMenu* Menu, const char* Name) {
     for (QAction* a : Menu->actions())
@@ -171,7 +173,7 @@ TEST_F(HistoryWindow, TypedAndKeptColorsAreTakenAtOncePickerStepsWhenTheyRest) {
   form->ColorPreview->SetColor(RGB(7, 7, 7));
   form->Taker->SetRestMs(60000);
   form->ColorPreview->SetColor(RGB(8, 8, 8));
-  QTest::mouseRelease(form->PageControl, Qt::LeftButton);
+  QTest::mouseRelease(form->pnlLeft, Qt::LeftButton);
   EXPECT_TRUE(QTest::qWaitFor([&] { return Colors().size() == 4; }, 1000));
   EXPECT_EQ(Colors().front(), RGB(8, 8, 8));
 }

@@ -99,8 +99,9 @@ TEST_F(RepositoryList, TypingFindsByNameThenByHex) {
   struct TCase { const char* Typed; int From; int Expected; };
   const TCase cases[] = {
       {"sky", 0, 40},      // start of a name, letter case aside
-      {"s", 40, 41},       // the next one starting with it
-      {"sky", 41, 42},     // "Deep Sky" holds it and comes next
+      {"s", 41, 41},       // from the given entry on
+      {"sky", 41, 40},     // a name's start before a name that holds it, wrapping round
+      {"y s", 0, 42},      // "Deep Sky" holds it
       {"#1e9", 0, 40},     // hex
       {"0a0a0a", 0, 10},
       {"gray 3", 0, 3},
