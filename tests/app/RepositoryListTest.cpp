@@ -101,7 +101,7 @@ TEST_F(RepositoryList, TypingFindsByNameThenByHex) {
       {"sky", 0, 40},      // start of a name, letter case aside
       {"s", 41, 41},       // from the given entry on
       {"sky", 41, 40},     // a name's start before a name that holds it, wrapping round
-      {"y s", 0, 42},      // "Deep Sky" holds it
+      {"p s", 0, 42},      // "Deep Sky" holds it
       {"#1e9", 0, 40},     // hex
       {"0a0a0a", 0, 10},
       {"gray 3", 0, 3},
