@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <chrono>
 #include <QTemporaryDir>
 
 #include "core/ColorHistory.h"
@@ -17,20 +18,28 @@ TColor Probe(std::uint32_t i) {
 }
 
 void BM_NearestColorName(benchmark::State& State) {
-  NearestNamedColor(0);  // the index is built on the first call
+  // The index is built on the first call: its cost is reported once.
+  static const double firstCallMs = [] {
+    const auto start = std::chrono::steady_clock::now();
+    NearestNamedColor(0);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }();
   std::uint32_t i = 0;
   for (auto _ : State) benchmark::DoNotOptimize(NearestNamedColor(Probe(++i)));
   State.counters["names"] = ColorNameCount();
+  State.counters["first_call_ms"] = firstCallMs;
 }
 BENCHMARK(BM_NearestColorName)->Unit(benchmark::kMicrosecond);
 
-// What the first name costs: building the index from the compiled-in table.
+// The same answer by reading every name, for comparison.
 void BM_NearestColorNameScan(benchmark::State& State) {
   std::uint32_t i = 0;
   for (auto _ : State) benchmark::DoNotOptimize(NearestNamedColorByScan(Probe(++i)));
 }
 BENCHMARK(BM_NearestColorNameScan)->Unit(benchmark::kMicrosecond);
 
+// A save of a full history as the window writes it: the text, then the atomic write
+// (temporary file, flush to disk, rename).
 void BM_HistorySave100(benchmark::State& State) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("history"));
