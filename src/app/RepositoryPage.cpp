@@ -215,22 +215,20 @@ TRepositoryPage::TRepositoryPage(TmbColorPreview& ColorPreview, const QString& R
   ColorTree->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(ColorTree, &QWidget::customContextMenuRequested, this, [this](const QPoint& Pos) {
     // A right click selects the row under it first.
+    // Below the last row only Undo and Redo are offered.
     const int row = ColorTree->ItemAtPos(TPoint{Pos.x(), Pos.y()});
     if (row >= 0) ColorTree->SetItemIndex(row);
-    QPoint at = Pos;
-    if (row < 0 && ColorTree->ItemIndex() >= 0) {
-      const TRect r = ColorTree->ItemRect(ColorTree->ItemIndex());
-      at = QPoint(r.Left + r.Height() / 2, r.Top + r.Height() / 2);
-    }
-    ShowListMenu(ColorTree->viewport()->mapToGlobal(at));
+    QMenu* menu = ListMenu(row >= 0);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(ColorTree->viewport()->mapToGlobal(Pos));
   });
 }
 
-QMenu* TRepositoryPage::ListMenu() {
+QMenu* TRepositoryPage::ListMenu(bool ForEntry) {
   auto* menu = new QMenu(this);
   menu->setObjectName(QStringLiteral("RepositoryPopup"));
   const int i = ColorTree->ItemIndex();
-  const bool entry = i >= 0 && i < ColorTree->ColorCount();
+  const bool entry = ForEntry && i >= 0 && i < ColorTree->ColorCount();
   if (entry) {
     const TColor color = ColorTree->Colors[static_cast<std::size_t>(i)].Value;
     AddCopyAsMenu(*menu, [color] { return color; }, [] { return 100; });
@@ -248,11 +246,6 @@ QMenu* TRepositoryPage::ListMenu() {
   return menu;
 }
 
-void TRepositoryPage::ShowListMenu(const QPoint& At) {
-  QMenu* menu = ListMenu();
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  menu->popup(At);
-}
 
 void TRepositoryPage::Button1Click(QObject*) { KeepColor(colorPreview_.Color()); }
 

@@ -56,10 +56,10 @@ class TRepositoryPage : public QWidget {
   QAction* actRedo = nullptr;  // "Redo <step>"
   QAction* actDelete = nullptr;  // the Delete key on the list, and the menu's Delete
 
-  // The list's menu for the selected entry: Copy as (every copy format), Make Current,
-  // Rename, Delete, then Undo and Redo. The caller owns it.
-  QMenu* ListMenu();
-  void ShowListMenu(const QPoint& At);
+  // The list's menu: for the selected entry (ForEntry, a right click on a row) Copy as
+  // (every copy format), Make Current, Rename, Delete; then Undo and Redo. The caller
+  // owns it.
+  QMenu* ListMenu(bool ForEntry = true);
 
   // "Name kept colors": Keep Color names a color by its nearest name instead of its hex.
   bool NameKeptColors = false;
