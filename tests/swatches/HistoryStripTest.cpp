@@ -75,13 +75,13 @@ TEST_F(HistoryStripFixture, MenuIsAskedForTheSwatchUnderThePointerOrTheFocusedOn
   std::vector<int> asked;
   strip.OnMenu = [&](QObject*, int Index, QPoint) { asked.push_back(Index); };
   const TRect r = strip.SwatchRect(4);
-  QContextMenuEvent mouse(QContextMenuEvent::Mouse, QPoint(r.Left + 2, 2));
+  QContextMenuEvent mouse(QContextMenuEvent::Mouse, QPoint(r.Left + 2, 2), QPoint(r.Left + 2, 2));
   QApplication::sendEvent(&strip, &mouse);
-  QContextMenuEvent gap(QContextMenuEvent::Mouse, QPoint(r.Right + 1, 2));
+  QContextMenuEvent gap(QContextMenuEvent::Mouse, QPoint(r.Right + 1, 2), QPoint(r.Right + 1, 2));
   QApplication::sendEvent(&strip, &gap);
   strip.setFocus();
   QTest::keyClick(&strip, Qt::Key_Right);
-  QContextMenuEvent keyboard(QContextMenuEvent::Keyboard, QPoint(0, 0));
+  QContextMenuEvent keyboard(QContextMenuEvent::Keyboard, QPoint(0, 0), QPoint(0, 0));
   QApplication::sendEvent(&strip, &keyboard);
   EXPECT_EQ(asked, (std::vector<int>{4, -1, 0}));
 }
