@@ -54,3 +54,10 @@ QString InstanceScope(const TAppPaths& Paths) {
   const QString user = WithSlash(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
   return Paths.ConfigDir == user ? QString() : Paths.ConfigDir;
 }
+
+QString HistoryFileName(const TAppPaths& Paths, const QString& ExeDir) {
+  if (Paths.ConfigDir == WithSlash(ExeDir)) return Paths.ConfigDir + QStringLiteral("Tintora.history");
+  QString state = qEnvironmentVariable("XDG_STATE_HOME");
+  if (!state.startsWith(QLatin1Char('/'))) state = QDir::homePath() + QStringLiteral("/.local/state");
+  return WithSlash(state) + QLatin1String(kProgramName) + QStringLiteral("/history");
+}

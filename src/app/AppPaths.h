@@ -26,6 +26,12 @@ TAppPaths ProgramPaths(const QString& ExeDir);
 // Whether ExeDir/../share holds this program's desktop entry or its own share folder.
 bool IsInstalledCopy(const QString& ExeDir);
 
+// The history of taken colors: "Tintora.history" beside a copy that keeps its files
+// beside its executable (Paths.ConfigDir is ExeDir), else "history" in the user's
+// state folder ($XDG_STATE_HOME/Tintora, by default ~/.local/state/Tintora). The
+// folder is made when the file is first written, not here.
+QString HistoryFileName(const TAppPaths& Paths, const QString& ExeDir);
+
 // Which files a running window stands for, so that one window serves them: empty for
 // the user's own folders, else the folder the copy keeps its files in.
 QString InstanceScope(const TAppPaths& Paths);

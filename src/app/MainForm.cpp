@@ -16,10 +16,12 @@
 #include "app/AboutForm.h"
 #include "app/AppPaths.h"
 #include "app/CMYKMixerPage.h"
+#include "app/ColorTaker.h"
 #include "app/ContrastPage.h"
 #include "app/HSLRingPage.h"
 #include "app/HSVCirclePage.h"
 #include "app/HexaPickerPage.h"
+#include "app/HistoryKeeper.h"
 #include "app/ImagePickerPage.h"
 #include "app/PickerPage.h"
 #include "app/PreviewMenu.h"
@@ -40,6 +42,7 @@
 #include "platform/IniFile.h"
 #include "platform/PageControl.h"
 #include "swatches/ColorTextEdit.h"
+#include "swatches/HistoryStrip.h"
 #include "swatches/mbColorPreview.h"
 
 namespace {
@@ -131,6 +134,7 @@ void TfrmMain::CreateFrame() {
   CreatePages();
   SetShowLoupe(true);
   CreateBottomPanel();
+  CreateHistory();
   CreateTray();
   CreateShortcuts();
   ArrangeTabOrder();
@@ -169,8 +173,8 @@ void TfrmMain::ArrangeTabOrder() {
   // Reading order: the page tabs and the shown page's controls, then the right panel
   // top to bottom, then the bottom buttons left to right. A page's own controls keep
   // the order they were made in, which is theirs.
-  const QList<QWidget*> order{PageControl, ColorPreview, tbOpacity, Button1, btnGrab,
-                              lblHex,      btnSettings,  btnAbout,  btnClose};
+  const QList<QWidget*> order{PageControl, ColorPreview, tbOpacity,   Button1,  btnGrab,
+                              lblHex,      HistoryStrip, btnSettings, btnAbout, btnClose};
   for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -362,6 +366,8 @@ void TfrmMain::FormCreate() {
   }
   // Only the stored box type's box and slider stay visible.
   WhenPageMade(QStringLiteral("shRGBBox"), [this] { shRGBBox->cmbRGBBoxTypeChange(shRGBBox->cmbRGBBoxType); });
+  HistoryFileName = ::HistoryFileName(paths, appDir_);
+  StartHistory();
 }
 
 void TfrmMain::ColorPreviewColorChange(QObject*) {
@@ -371,11 +377,14 @@ void TfrmMain::ColorPreviewColorChange(QObject*) {
   if (shContrast) shContrast->CurrentColorChange();
   UpdateSwatchHint();
   FollowCurrentColor();
+  if (Taker) Taker->ColorChanged();
 }
 
 void TfrmMain::UpdateSwatchHint() {
   // The current color in every model, as the HSV wheel shows the color under the pointer.
-  ColorPreview->setToolTip(QString::fromStdString(FormatHint(DefaultHintFormat, ColorPreview->Color())) +
+  // Its name first.
+  ColorPreview->setToolTip(QString::fromStdString(FormatHint(std::string("%name\n\r") + DefaultHintFormat,
+                                                             ColorPreview->Color())) +
                            QStringLiteral("\n\r") + OpacityReadout(ColorPreview->Opacity()));
 }
 
@@ -418,6 +427,7 @@ void TfrmMain::PasteColor() { lblHex->ApplyText(QGuiApplication::clipboard()->te
 void TfrmMain::ApplyColorText(const TColorText& Entered) {
   if (Entered.Alpha) tbOpacity->setValue(AlphaToOpacity(*Entered.Alpha));
   ColorPreview->SetColor(Entered.Color);
+  TakeCurrentColor();
 }
 
 void TfrmMain::ShowHexError(const QString& Text) {
@@ -438,18 +448,23 @@ void TfrmMain::tbOpacityChange(QObject*) {
 
 void TfrmMain::btnCloseClick(QObject*) { close(); }
 
-void TfrmMain::Button1Click(QObject* Sender) { shRepository->Button1Click(Sender); }
+void TfrmMain::Button1Click(QObject* Sender) {
+  shRepository->Button1Click(Sender);
+  TakeCurrentColor();
+}
 void TfrmMain::btnSettingsClick(QObject*) {
   if (!frmSettings) frmSettings = new TfrmSettings(this);
   frmSettings->LoadPages(*PageControl);
   frmSettings->cbFollowColor->setChecked(FollowColor);
   frmSettings->cbShowLoupe->setChecked(ShowLoupe());
   frmSettings->cbResizable->setChecked(Resizable());
+  LoadHistorySettings(*frmSettings);
   if (frmSettings->exec() != QDialog::Accepted) return;
   frmSettings->ApplyPages(*PageControl);
   FollowColor = frmSettings->cbFollowColor->isChecked();
   SetShowLoupe(frmSettings->cbShowLoupe->isChecked());
   SetResizable(frmSettings->cbResizable->isChecked());
+  ApplyHistorySettings(*frmSettings);
   FollowCurrentColor();
 }
 
@@ -466,6 +481,7 @@ void TfrmMain::btnAboutClick(QObject*) {
 }
 
 void TfrmMain::FormClose() {
+  FlushHistory();
   try {
     TIniFile ini(IniFileName);
     StoreSettings(*this, ini);

@@ -36,6 +36,9 @@ class TImagePickerPage;
 class TfrmSettings;
 class TfrmAbout;
 class TTrayIcon;
+class THistoryStrip;
+class THistoryKeeper;
+class TColorTaker;
 
 class TfrmMain : public QWidget {
   Q_OBJECT
@@ -93,6 +96,26 @@ class TfrmMain : public QWidget {
   QLabel* lblHexError = nullptr;
   // Right-click menu of the swatches (lighten, darken, copy, set color).
   TPreviewMenu* PreviewPopup = nullptr;
+
+  // History of taken colors: the strip in the bottom panel, its file and what counts
+  // as taking a color (MainFormHistory.cpp).
+  THistoryStrip* HistoryStrip = nullptr;
+  THistoryKeeper* History = nullptr;
+  TColorTaker* Taker = nullptr;
+  QString HistoryFileName;
+  // The history on or off (off deletes it), how many colors it keeps, and whether
+  // Keep Color names colors by their nearest name.
+  void SetHistoryOptions(bool Keep, int Size, bool NameKeptColors);
+  // Reads the history file (at the end of FormCreate) and starts watching what the user takes.
+  void StartHistory();
+  // The current color was taken now (typed, pasted, kept).
+  void TakeCurrentColor();
+  // Writes the history's pending changes (when the window closes).
+  void FlushHistory();
+  void LoadHistorySettings(TfrmSettings& Form);
+  void ApplyHistorySettings(const TfrmSettings& Form);
+  // Opens the menu of history entry Index (-1: the strip's empty part) at At.
+  void HistoryMenu(int Index, const QPoint& At);
 
   // Buttons
   QPushButton* Button1 = nullptr;  // "Keep Color"
@@ -156,6 +179,7 @@ class TfrmMain : public QWidget {
   void CreateRightPanel();
   void CreateBottomPanel();
   void CreateTray();
+  void CreateHistory();
   void ArrangeTabOrder();
   void CreateShortcuts();
   void WatchCopyKey(QWidget& Root);

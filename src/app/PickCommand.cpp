@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/ClipboardKeeper.h"
+#include "core/HistoryFile.h"
 #include "core/PickText.h"
 #include "grab/ScreenWin.h"
 #include "platform/ScreenPixels.h"
@@ -58,6 +59,13 @@ int RunPick(const TCommandLineRequest& Request, int& argc, char** argv) {
   if (Request.PickCopy) {
     QString error;
     if (!LeaveOnClipboard(text, error)) PrintError(QStringLiteral("the color was not copied: ") + error + '.');
+  }
+  // The pick's only write: its color joins the window's history.
+  TPickHistory history;
+  std::string note;
+  if (PickHistorySetting(QCoreApplication::applicationDirPath().toStdString(), history)) {
+    AddToHistoryFile(history.File, color, history.Capacity, note);
+    if (!note.empty()) PrintError(QString::fromStdString(note));
   }
   return 0;
 }

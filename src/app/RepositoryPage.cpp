@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QLockFile>
+#include <QMenu>
 #include <QTimer>
 #include <QUndoStack>
 #include <memory>
@@ -13,10 +14,12 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/UserFileRead.h"
+#include "app/CopyAsMenu.h"
 #include "app/PaletteFilters.h"
 #include "app/RepositoryCommands.h"
 #include "core/ColorListFile.h"
 #include "core/Exceptions.h"
+#include "core/NearestColorName.h"
 #include "platform/Anchors.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
@@ -32,6 +35,9 @@ QString StorableName(QString Name) {
   Name.replace(QLatin1Char('\n'), QLatin1Char(' '));
   return Name;
 }
+
+// Rows low enough for eight in the page's list, high enough for the swatch's rings.
+constexpr int kRowHeight = 28;
 
 QPushButton* MakeButton(QWidget* Parent, const QString& Caption, int X, int Y) {
   auto* b = new QPushButton(Caption, Parent);
@@ -125,6 +131,11 @@ QString KeepColorName(int Color) {
   return QString::asprintf("#%.2x%.2x%.2x", GetRValue(Color), GetGValue(Color), GetBValue(Color));
 }
 
+QString KeepColorName(int Color, bool Named) {
+  if (!Named) return KeepColorName(Color);
+  return StorableName(QString::fromStdString(NearestColorName(Color)));
+}
+
 TRepositoryPage::TRepositoryPage(TmbColorPreview& ColorPreview, const QString& RepoFileName,
                                  const QString& AppDir, QWidget* Parent)
     : QWidget(Parent), FileDialogFolders(AppDir), colorPreview_(ColorPreview), repoFileName_(RepoFileName) {
@@ -197,17 +208,61 @@ TRepositoryPage::TRepositoryPage(TmbColorPreview& ColorPreview, const QString& R
   connect(reloadTimer_, &QTimer::timeout, this, [this] { ReloadIfChanged(); });
   connect(watcher_, &QFileSystemWatcher::fileChanged, reloadTimer_, qOverload<>(&QTimer::start));
   connect(watcher_, &QFileSystemWatcher::directoryChanged, reloadTimer_, qOverload<>(&QTimer::start));
-  ColorTree->setContextMenuPolicy(Qt::ActionsContextMenu);
+  // Delete deletes the selected entry, undoably, while the list has the focus.
+  actDelete = new QAction(QStringLiteral("&Delete"), this);
+  actDelete->setObjectName(QStringLiteral("actDelete"));
+  actDelete->setShortcut(QKeySequence(Qt::Key_Delete));
+  actDelete->setShortcutContext(Qt::WidgetShortcut);
+  ColorTree->addAction(actDelete);
+  connect(actDelete, &QAction::triggered, this, [this] { RunHandler([&] { btnDeleteClick(btnDelete); }); });
+
+  // The list reads as a palette: swatch, name and hex in rows of their own height.
+  ColorTree->SetShowValues(true);
+  ColorTree->SetItemHeight(kRowHeight);
+  ColorTree->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(ColorTree, &QWidget::customContextMenuRequested, this, [this](const QPoint& Pos) {
+    // A right click selects the row under it first.
+    // Below the last row only Undo and Redo are offered.
+    const int row = ColorTree->ItemAtPos(TPoint{Pos.x(), Pos.y()});
+    if (row >= 0) ColorTree->SetItemIndex(row);
+    QMenu* menu = ListMenu(row >= 0);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(ColorTree->viewport()->mapToGlobal(Pos));
+  });
 }
 
-void TRepositoryPage::Button1Click(QObject*) {
-  const TColor c = colorPreview_.Color();
+QMenu* TRepositoryPage::ListMenu(bool ForEntry) {
+  auto* menu = new QMenu(this);
+  menu->setObjectName(QStringLiteral("RepositoryPopup"));
+  const int i = ColorTree->ItemIndex();
+  const bool entry = ForEntry && i >= 0 && i < ColorTree->ColorCount();
+  if (entry) {
+    const TColor color = ColorTree->Colors[static_cast<std::size_t>(i)].Value;
+    AddCopyAsMenu(*menu, [color] { return color; }, [] { return 100; });
+    QAction* current = menu->addAction(QStringLiteral("&Make Current"));
+    current->setObjectName(QStringLiteral("actMakeCurrent"));
+    connect(current, &QAction::triggered, this, [this] { RunHandler([&] { ColorTreeDblClick(ColorTree); }); });
+    QAction* rename = menu->addAction(QStringLiteral("&Rename..."));
+    rename->setObjectName(QStringLiteral("actRename"));
+    connect(rename, &QAction::triggered, this, [this] { RunHandler([&] { btnRenameClick(btnRename); }); });
+    menu->addAction(actDelete);
+    menu->addSeparator();
+  }
+  menu->addAction(actUndo);
+  menu->addAction(actRedo);
+  return menu;
+}
+
+
+void TRepositoryPage::Button1Click(QObject*) { KeepColor(colorPreview_.Color()); }
+
+void TRepositoryPage::KeepColor(TColor c) {
   // clNone and the other special values are no color a file could give back.
   if (c < 0 || c > 0xFFFFFF) {
     Dialogs().ShowMessage(this, QStringLiteral("There is no color to keep."));
     return;
   }
-  Push(new TKeepColorCommand(*ColorTree, Writer(), TmbColor{KeepColorName(c), c}));
+  Push(new TKeepColorCommand(*ColorTree, Writer(), TmbColor{KeepColorName(c, NameKeptColors), c}));
   QString message = QStringLiteral("The color has successfuly been added to the repository!");
   if (!backupNote_.isEmpty()) message += QStringLiteral("\n\n") + std::exchange(backupNote_, QString());
   Dialogs().ShowMessage(this, message);

@@ -5,7 +5,9 @@
 // renames, deletes, imports, adds the colors of a file and exports (in every palette
 // format the program reads and writes); a double click makes an entry the current
 // color. Every change is written to RepoFileName at once, atomically, and can be
-// undone and redone (each undo and redo writes the file too).
+// undone and redone (each undo and redo writes the file too). Each row shows the
+// swatch, the name and the hex; the right-click menu copies, makes current, renames,
+// deletes, undoes and redoes; Delete deletes; typing finds an entry by name or hex.
 //
 // A file whose reading stopped at a bad line (or failed) is copied to a backup before
 // anything is next written over it, so the entries that were not read survive.
@@ -28,6 +30,7 @@
 #include "app/RepositoryCommands.h"
 
 class QFileSystemWatcher;
+class QMenu;
 class QTimer;
 class QUndoStack;
 class TmbColorList;
@@ -51,9 +54,20 @@ class TRepositoryPage : public QWidget {
   TDialogFolders FileDialogFolders;
   QAction* actUndo = nullptr;  // "Undo <step>"
   QAction* actRedo = nullptr;  // "Redo <step>"
+  QAction* actDelete = nullptr;  // the Delete key on the list, and the menu's Delete
+
+  // The list's menu: for the selected entry (ForEntry, a right click on a row) Copy as
+  // (every copy format), Make Current, Rename, Delete; then Undo and Redo. The caller
+  // owns it.
+  QMenu* ListMenu(bool ForEntry = true);
+
+  // "Name kept colors": Keep Color names a color by its nearest name instead of its hex.
+  bool NameKeptColors = false;
 
   // Handlers; failures are raised as exceptions with the user's message.
   void Button1Click(QObject* Sender);
+  // Keeps Color as Keep Color keeps the current one, and says so.
+  void KeepColor(TColor Color);
   void ColorTreeDblClick(QObject* Sender);
   void btnRenameClick(QObject* Sender);
   void btnDeleteClick(QObject* Sender);
@@ -136,3 +150,5 @@ class TRepositoryPage : public QWidget {
 
 // The name "Keep Color" gives a color: "#rrggbb" of its stored bytes.
 QString KeepColorName(int Color);
+// The same with "Name kept colors" on: the color's nearest name.
+QString KeepColorName(int Color, bool Named);

@@ -15,12 +15,14 @@
 #include "app/HSLRingPage.h"
 #include "app/HSVCirclePage.h"
 #include "app/HexaPickerPage.h"
+#include "app/HistoryKeeper.h"
 #include "app/ImagePickerPage.h"
 #include "app/MainForm.h"
 #include "app/RGBBoxPage.h"
 #include "app/RepositoryPage.h"
 #include "app/SLHBoxPage.h"
 #include "app/WebColorsPage.h"
+#include "core/ColorHistory.h"
 #include "core/WindowPlacement.h"
 #include "platform/IniFile.h"
 #include "platform/PageControl.h"
@@ -113,6 +115,8 @@ void ApplySettings(TfrmMain& Form, const TIniFile& Ini, const QString& DefaultRe
   // First, so that no page follows the colors the other pages' settings report.
   Form.FollowColor = settings.Bool("FollowColor", true);
   Form.SetShowLoupe(settings.Bool("ShowLoupe", true));
+  Form.SetHistoryOptions(settings.Bool("KeepHistory", true), settings.Int("HistorySize", kDefaultHistorySize),
+                         settings.Bool("NameKeptColors", false));
   const QPoint pos(settings.Int("Left", 10), settings.Int("Top", 10));
   Form.SetResizable(settings.Bool("Resizable", false));
   if (Form.Resizable()) {
@@ -255,6 +259,9 @@ void StoreSettings(const TfrmMain& Form, TIniFile& Ini) {
   settings.Int("Opacity", Form.tbOpacity->value());
   settings.Bool("FollowColor", Form.FollowColor);
   settings.Bool("ShowLoupe", Form.ShowLoupe());
+  settings.Bool("KeepHistory", Form.History->Enabled());
+  settings.Int("HistorySize", Form.History->Capacity());
+  settings.Bool("NameKeptColors", Form.shRepository->NameKeptColors);
   // A page never made keeps in the file the values it was given from there.
   {
     TSectionWriter s(Ini, "SLH Box");

@@ -1,5 +1,6 @@
 #include "app/SettingsForm.h"
 
+#include "core/ColorHistory.h"
 #include "platform/PageControl.h"
 
 namespace {
@@ -17,7 +18,7 @@ TfrmSettings::TfrmSettings(QWidget* Parent) : QDialog(Parent) {
   setObjectName(QStringLiteral("frmSettings"));
   setWindowTitle(QStringLiteral("View Settings"));
   // Room below the page list for one check box per program-wide option.
-  setFixedSize(305, 247);
+  setFixedSize(305, 309);
 
   chlTabs = new QListWidget(this);
   chlTabs->setObjectName(QStringLiteral("chlTabs"));
@@ -47,6 +48,24 @@ TfrmSettings::TfrmSettings(QWidget* Parent) : QDialog(Parent) {
   cbResizable = new QCheckBox(QStringLiteral("Let the window be &resized"), this);
   cbResizable->setObjectName(QStringLiteral("cbResizable"));
   cbResizable->setGeometry(24, 224, 265, 17);
+
+  cbKeepHistory = new QCheckBox(QStringLiteral("&Keep a history of the colors taken"), this);
+  cbKeepHistory->setObjectName(QStringLiteral("cbKeepHistory"));
+  cbKeepHistory->setGeometry(24, 246, 200, 17);
+  cbKeepHistory->setChecked(true);
+  cbKeepHistory->setToolTip(QStringLiteral("Off: the history is cleared and its file deleted"));
+  spHistorySize = new QSpinBox(this);
+  spHistorySize->setObjectName(QStringLiteral("spHistorySize"));
+  spHistorySize->setAccessibleName(QStringLiteral("Colors in the history"));
+  spHistorySize->setGeometry(226, 244, 60, 21);
+  spHistorySize->setRange(1, kMaxHistorySize);
+  spHistorySize->setValue(kDefaultHistorySize);
+  connect(cbKeepHistory, &QCheckBox::toggled, spHistorySize, &QWidget::setEnabled);
+
+  cbNameKeptColors = new QCheckBox(QStringLiteral("&Name kept colors"), this);
+  cbNameKeptColors->setObjectName(QStringLiteral("cbNameKeptColors"));
+  cbNameKeptColors->setGeometry(24, 268, 265, 17);
+  cbNameKeptColors->setToolTip(QStringLiteral("Keep Color names a color by its nearest name, not by its hex"));
 
   connect(btnUp, &QPushButton::clicked, this, [this] { btnUpClick(btnUp); });
   connect(btnDown, &QPushButton::clicked, this, [this] { btnDownClick(btnDown); });

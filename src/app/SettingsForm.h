@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 
 class TPageControl;
 
@@ -22,6 +23,9 @@ class TfrmSettings : public QDialog {
   QCheckBox* cbFollowColor = nullptr;  // "Pickers follow the current color"
   QCheckBox* cbShowLoupe = nullptr;    // "Show a loupe while grabbing a color"
   QCheckBox* cbResizable = nullptr;    // "Let the window be resized"
+  QCheckBox* cbKeepHistory = nullptr;  // "Keep a history of the colors taken"
+  QSpinBox* spHistorySize = nullptr;   // how many colors the history keeps
+  QCheckBox* cbNameKeptColors = nullptr;  // "Name kept colors"
 
   // Moves the selected row one place up (down), keeping its check mark and the
   // selection; nothing happens on the first (last) row or without a selection.

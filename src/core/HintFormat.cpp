@@ -7,6 +7,7 @@
 #include "core/CssColorSpaces.h"
 #include "core/HTMLColors.h"
 #include "core/MathUtils.h"
+#include "core/NearestColorName.h"
 #include "core/RGBCIEUtils.h"
 #include "core/RGBCMYKUtils.h"
 #include "core/RGBHSLUtils.h"
@@ -126,7 +127,7 @@ class TColorValues {
   int FHsl[3] = {}, FHsv[3] = {}, FCmyk[4] = {};
 };
 
-enum class TSource { Hex, Cie, Hsl, Hsv, Rgb, Cmyk, Css, CssHue, Notation };
+enum class TSource { Hex, Cie, Hsl, Hsv, Rgb, Cmyk, Css, CssHue, Notation, Name };
 
 enum TNotation { nLab, nLch, nOklab, nOklch, nHwb, nP3 };
 
@@ -151,6 +152,8 @@ constexpr TStep Steps[] = {
     {"%hwb", TSource::Notation, nHwb},
     {"%p3r", TSource::Css, 15},    {"%p3g", TSource::Css, 16},    {"%p3b", TSource::Css, 17},
     {"%p3", TSource::Notation, nP3},
+    // No other placeholder starts with "%n", and names hold no '%'.
+    {"%name", TSource::Name, 0},
     // The tooltips' own.
     {"%hex", TSource::Hex, 0},   {"%ciel", TSource::Cie, 0},  {"%ciea", TSource::Cie, 1},
     {"%cieb", TSource::Cie, 2},  {"%ciex", TSource::Cie, 3},  {"%ciey", TSource::Cie, 4},
@@ -167,7 +170,7 @@ constexpr TStep Steps[] = {
 // tooltips' own) skips them all with one look at its '%' signs.
 constexpr std::size_t kCssSteps = 24;
 constexpr const char* kCssPrefixes[] = {"%ok", "%la", "%lc", "%hw", "%p3"};
-static_assert(Steps[kCssSteps - 1].Source == TSource::Notation && Steps[kCssSteps].Source == TSource::Hex,
+static_assert(Steps[kCssSteps - 1].Source == TSource::Notation && Steps[kCssSteps].Source == TSource::Name,
               "the CSS steps are the first kCssSteps");
 
 bool MayHoldCssPlaceholder(const std::string& Text) {
@@ -180,6 +183,7 @@ bool MayHoldCssPlaceholder(const std::string& Text) {
 std::string ValueText(TColorValues& Values, const TStep& Step) {
   switch (Step.Source) {
     case TSource::Hex: return ColorToHex(Values.Color());
+    case TSource::Name: return NearestColorName(Values.Color());
     case TSource::Cie: return std::to_string(Round(Values.Cie()[Step.Index]));
     case TSource::Hsl: return std::to_string(Values.Hsl()[Step.Index]);
     case TSource::Hsv: return std::to_string(Values.Hsv()[Step.Index]);

@@ -22,6 +22,7 @@ inline constexpr char DefaultHintFormat[] =
 //   %oklabL %oklabA %oklabB %oklab  %oklchL %oklchC %oklchH %oklch
 //   %labL %labA %labB %lab  %lchL %lchC %lchH %lch  %hwbH %hwbW %hwbB %hwb
 //   %p3R %p3G %p3B %p3
+//   %name (the color's nearest name, NearestColorName)
 //   %hex  %cieL %cieA %cieB %cieX %cieY %cieZ %cieC %cieH
 //   %hslH %hslS %hslL  %hsvH %hsvS %hsvV  %r %g %b  %c %m %y %k  %h %s %l %v
 // with the color's value (hex digits, or a decimal integer; CIE values rounded half

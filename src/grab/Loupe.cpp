@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/HTMLColors.h"
+#include "core/NearestColorName.h"
 #include "platform/ScreenPixels.h"
 
 namespace {
@@ -111,7 +112,12 @@ void TLoupe::paintEvent(QPaintEvent*) {
   p.setPen(QPen(palette().windowText().color(), 1));
   p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
   const QRect textRect(kFrame, kFrame + kSpan * zoom_, width() - 2 * kFrame, TextHeight());
-  const QString text =
+  QString text =
       centre == CLR_INVALID ? QStringLiteral("-") : QLatin1Char('#') + QString::fromStdString(ColorToHex(centre));
+  // The color's name after the hex when both fit the band (at the larger zooms).
+  if (centre != CLR_INVALID) {
+    const QString named = text + QStringLiteral("  ") + QString::fromStdString(NearestColorName(centre));
+    if (p.fontMetrics().horizontalAdvance(named) <= textRect.width() - 4) text = named;
+  }
   p.drawText(textRect, Qt::AlignCenter, text);
 }

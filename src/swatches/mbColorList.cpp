@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <algorithm>
+#include <cctype>
 
 #include "core/Exceptions.h"
 #include "core/HintFormat.h"
@@ -45,6 +48,64 @@ void DrawSunkenOuter(TCanvas& C, const TRect& R) {
 }
 
 }  // namespace
+
+QString ColorListHex(TColor Color) {
+  return QString::asprintf("#%.2x%.2x%.2x", GetRValue(Color), GetGValue(Color), GetBValue(Color));
+}
+
+void TmbColorList::SetShowValues(bool Value) {
+  if (showValues_ == Value) return;
+  showValues_ = Value;
+  viewport()->update();
+}
+
+int TmbColorList::FindEntry(const QString& Text, int From) const {
+  const int n = ColorCount();
+  if (n == 0 || Text.isEmpty()) return -1;
+  From = std::clamp(From, 0, n - 1);
+  QString hex = Text.startsWith(QLatin1Char('#')) ? Text.mid(1) : Text;
+  bool isHex = !hex.isEmpty() && hex.size() <= 6;
+  for (QChar ch : hex) isHex = isHex && std::isxdigit(static_cast<unsigned char>(ch.toLatin1()));
+  hex = QLatin1Char('#') + hex.toLower();
+  for (int pass = 0; pass < 3; ++pass) {
+    for (int k = 0; k < n; ++k) {
+      const int i = (From + k) % n;
+      const TmbColor& e = Colors[static_cast<std::size_t>(i)];
+      const bool hit = pass == 0   ? e.Name.startsWith(Text, Qt::CaseInsensitive)
+                       : pass == 1 ? e.Name.contains(Text, Qt::CaseInsensitive)
+                                   : isHex && ColorListHex(e.Value).startsWith(hex);
+      if (hit) return i;
+    }
+  }
+  return -1;
+}
+
+void TmbColorList::keyPressEvent(QKeyEvent* e) {
+  const QString text = e->text();
+  const bool typed = !text.isEmpty() && text.at(0).isPrint() &&
+                     !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  if (!typed) {
+    TCustomListBox::keyPressEvent(e);
+    return;
+  }
+  if (!lastKey_.isValid() || lastKey_.elapsed() > 1000) search_.clear();
+  lastKey_.start();
+  // A blank starts no search: it is a key of its own to the list.
+  if (search_.isEmpty() && text == QStringLiteral(" ")) {
+    TCustomListBox::keyPressEvent(e);
+    return;
+  }
+  search_ += text;
+  // The first letter looks past the selected entry, so typing it again steps on; more
+  // letters refine the match from the selected entry on.
+  const int from = std::max(0, ItemIndex()) + (search_.size() == 1 ? 1 : 0);
+  const int i = FindEntry(search_, from);
+  if (i >= 0) {
+    SetItemIndex(i);
+    if (OnClick) OnClick(this);
+  }
+  e->accept();
+}
 
 QString TmbColorList::AccessibleValue() const {
   const int i = ItemIndex();
@@ -140,11 +201,22 @@ void TmbColorList::DrawItem(int Index, const TRect& Rect, TOwnerDrawState State)
   font.setBold(true);
   QString text = Index < Count() ? Items()[Index] : e.Name;
   const int d = (h - QFontMetrics(font).height()) / 2;
-  const TRect caption{Rect.Left + h, Rect.Top + d, Rect.Right, Rect.Bottom - d};
+  TRect caption{Rect.Left + h, Rect.Top + d, Rect.Right, Rect.Bottom - d};
   if (OnDrawCaption) OnDrawCaption(this, Index, font, text, sel);
-  c.Font = font;
   c.FontColor = sel ? clHighlightText : clWindowText;
   c.Brush.Style = bsClear;
+  if (showValues_) {
+    // The value column: plain weight, right-aligned, the name cut before it.
+    QFont plain = font;
+    plain.setBold(false);
+    const QString hex = ColorListHex(e.Value);
+    const QFontMetrics fm(plain);
+    const int hexWidth = fm.horizontalAdvance(hex);
+    c.Font = plain;
+    c.TextOut(caption.Right - 6 - hexWidth, Rect.Top + (h - fm.height()) / 2, hex);
+    caption.Right -= 6 + hexWidth + 8;
+  }
+  c.Font = font;
   c.TextOut(caption.Left, caption.Top,
             QFontMetrics(font).elidedText(text, Qt::ElideRight, std::max(0, caption.Width())));
   c.Brush.Style = bsSolid;
@@ -169,6 +241,8 @@ bool TmbColorList::CMHintShow(THintInfo& HintInfo) {
       if (OnGetHint) OnGetHint(row, hint, handled);
       if (handled)
         HintInfo.HintStr = QString::fromStdString(FormatHint(hint.toStdString(), e.Value));
+      else if (showValues_)
+        HintInfo.HintStr = e.Name + QStringLiteral("\n") + QString::fromStdString(FormatHint(DefaultHintFormat, e.Value));
       else
         HintInfo.HintStr = e.Name;
     }

@@ -4,6 +4,7 @@
 // (Colors) are the list's own; the visible text items are rebuilt from them by
 // UpdateItems. Creating one sets the program-wide HSL scales to 360/255/255.
 
+#include <QElapsedTimer>
 #include <QFont>
 #include <QString>
 #include <functional>
@@ -44,6 +45,17 @@ class TmbColorList : public TCustomListBox {
   // leaving the entries as they were.
   void DeleteColor(int Index, bool Refresh);
 
+  // Rows as a palette's: the hex ("#rrggbb") in a column at the right of each row, and
+  // a hint with the name and the color in the main models (off by default).
+  bool ShowValues() const { return showValues_; }
+  void SetShowValues(bool Value);
+
+  // Type-to-find: the first entry from From on (wrapping) whose name starts with Text,
+  // else whose name holds it, else whose hex starts with it ("#1e9", "1E9"); letter
+  // case aside. -1 when none. Typing into the list selects that entry; a pause of a
+  // second starts a new search.
+  int FindEntry(const QString& Text, int From) const;
+
   // Swatch frames in the theme's edit-box look (default) or in plain 3-D edges.
   bool ThemedSwatches() const { return themed_; }
   void SetThemedSwatches(bool Value);
@@ -55,6 +67,7 @@ class TmbColorList : public TCustomListBox {
   void DrawItem(int Index, const TRect& Rect, TOwnerDrawState State) override;
   void MouseMove(TShiftState Shift, int X, int Y) override;
   bool CMHintShow(THintInfo& HintInfo) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void DrawSwatch(const TRect& S, TColor Value, bool Selected);
@@ -62,4 +75,10 @@ class TmbColorList : public TCustomListBox {
   int mx_ = -1;
   int my_ = -1;
   bool themed_ = true;
+  bool showValues_ = false;
+  QString search_;
+  QElapsedTimer lastKey_;
 };
+
+// "#rrggbb" of a color's stored bytes, as the list's value column shows it.
+QString ColorListHex(TColor Color);

@@ -1,11 +1,13 @@
 #include "xgrab/PickSettings.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <optional>
 
 #include "app/ProgramInfo.h"
+#include "core/ColorHistory.h"
 #include "core/IniDocument.h"
 #include "core/UserFile.h"
 
@@ -72,4 +74,29 @@ TCopyTemplates PickCopyTemplates(const std::string& ExeDir) {
   const std::optional<TIniDocument> ini = SettingsDocument(ExeDir);
   if (!ini) return {};
   return ReadCopyTemplates([&ini](const std::string& Key) { return ini->Value(kCopyFormatsSection, Key); });
+}
+
+bool PickHistorySetting(const std::string& ExeDir, TPickHistory& History) {
+  History.Capacity = kDefaultHistorySize;
+  for (const std::string& file : SettingsFileCandidates(ExeDir, std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"))) {
+    const TUserFileRead read = ReadUserFile(file, kMaxUserFileSize);
+    if (read.Status == TUserFileStatus::Missing) continue;
+    if (read.Status != TUserFileStatus::Read) break;
+    const TIniDocument ini(read.Bytes);
+    if (IniValueToInt(ini.Value("Settings", "KeepHistory"), 1) == 0) return false;
+    History.Capacity = IniValueToInt(ini.Value("Settings", "HistorySize"), kDefaultHistorySize);
+    break;
+  }
+  if (!IsInstalledCopy(ExeDir) && ::access(ExeDir.c_str(), W_OK) == 0) {
+    History.File = ExeDir + "/Tintora.history";
+    return true;
+  }
+  std::string state;
+  const char* xdg = std::getenv("XDG_STATE_HOME");
+  const char* home = std::getenv("HOME");
+  if (xdg && xdg[0] == '/') state = xdg;
+  else if (home && home[0]) state = std::string(home) + "/.local/state";
+  else return false;
+  History.File = state + "/" + kProgramName + "/history";
+  return true;
 }

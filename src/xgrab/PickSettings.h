@@ -19,3 +19,14 @@ bool PickLoupeSetting(const std::string& ExeDir);
 
 // The user's own copy formats from the same file; none when it is missing or unreadable.
 TCopyTemplates PickCopyTemplates(const std::string& ExeDir);
+
+// The history a pick adds its color to, as the window keeps it: on unless the settings
+// file turned it off ("KeepHistory"), with the window's size ("HistorySize"). File is
+// "Tintora.history" beside a copy that keeps its files beside its executable, else
+// "history" in the user's state folder ($XDG_STATE_HOME, else ~/.local/state, then the
+// program's name). False when the history is off.
+struct TPickHistory {
+  std::string File;
+  int Capacity = 100;
+};
+bool PickHistorySetting(const std::string& ExeDir, TPickHistory& History);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/HistoryFile.h"
 #include "core/PickText.h"
 #include "xgrab/KeeperStart.h"
 #include "xgrab/PickArguments.h"
@@ -50,6 +51,13 @@ bool RunQuickPick(int argc, char** argv, int& Status) {
     std::string error;
     if (args->Copy && !StartClipboardKeeper(ExecutablePath(), text, error))
       PrintError("the color was not copied: " + error + ".");
+    // The pick's only write: its color joins the window's history.
+    TPickHistory history;
+    std::string note;
+    if (PickHistorySetting(ExecutableDir(), history)) {
+      AddToHistoryFile(history.File, pick.Color, history.Capacity, note);
+      if (!note.empty()) PrintError(note);
+    }
     Status = 0;
   }
   return true;

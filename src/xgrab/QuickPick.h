@@ -1,7 +1,8 @@
 #pragma once
 // `tintora --pick` on X11, run by the executable itself before Qt is loaded: the
 // eyedropper is up at once. Prints the color taken, leaves it on the clipboard through
-// the program's keeper, and writes no settings.
+// the program's keeper, and writes no settings: its only write adds the color to the
+// history of taken colors (unless the settings turned the history off).
 //
 // Exit status: 0 a color was taken, 1 the user cancelled, 2 the screen cannot be read
 // or the format is unknown (refused before the pick starts); standard error says why.

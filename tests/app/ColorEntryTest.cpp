@@ -163,11 +163,11 @@ TEST_F(ColorEntry, TheMenuOpensFromTheKeyboard) {
   }
 }
 
-TEST_F(ColorEntry, TheSwatchHintShowsTheCurrentColorInEveryModel) {
+TEST_F(ColorEntry, TheSwatchHintShowsTheCurrentColorsNameAndEveryModel) {
   form->tbOpacity->setValue(45);
   form->ColorPreview->SetColor(RGB(255, 0, 0));
   EXPECT_EQ(form->ColorPreview->toolTip().toStdString(),
-            "Hex #FF0000\n\rRGB[255, 0, 0]\n\rHSL[0, 255, 128]\n\rHSV[0, 255, 255]\n\rCMYK[0, 255, 255, 0]\n\r"
+            "Red\n\rHex #FF0000\n\rRGB[255, 0, 0]\n\rHSL[0, 255, 128]\n\rHSV[0, 255, 255]\n\rCMYK[0, 255, 255, 0]\n\r"
             "L*a*b*[53, 78, 62]\n\rXYZ[41, 21, 2]\n\rOpacity: 45%");
 }
 

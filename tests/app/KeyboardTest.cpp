@@ -60,7 +60,7 @@ struct KeyboardTest : ::testing::Test {
   }
 };
 
-const QStringList kRightAndBottom{"ColorPreview", "tbOpacity", "Button1", "btnGrab", "lblHex",
+const QStringList kRightAndBottom{"ColorPreview", "tbOpacity", "Button1", "btnGrab", "lblHex", "HistoryStrip",
                                   "btnSettings", "btnAbout",   "btnClose"};
 
 TEST_F(KeyboardTest, AltDigitShowsAPageAndTabFollowsItsReadingOrder) {

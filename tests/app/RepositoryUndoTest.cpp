@@ -3,6 +3,9 @@
 // and redone with the file following the list.
 #include <gtest/gtest.h>
 
+#include <QMenu>
+#include <memory>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -159,7 +162,10 @@ TEST_F(RepositoryUndo, KeysAndTheListsMenuUndoAndRedo) {
   EXPECT_EQ(Names(), QStringList{"kept"});
   EXPECT_TRUE(tree().actions().contains(page->actUndo));
   EXPECT_TRUE(tree().actions().contains(page->actRedo));
-  EXPECT_EQ(tree().contextMenuPolicy(), Qt::ActionsContextMenu);
+  EXPECT_EQ(tree().contextMenuPolicy(), Qt::CustomContextMenu);
+  const std::unique_ptr<QMenu> menu(page->ListMenu());
+  EXPECT_TRUE(menu->actions().contains(page->actUndo));
+  EXPECT_TRUE(menu->actions().contains(page->actRedo));
 
   const struct {
     QKeySequence keys;

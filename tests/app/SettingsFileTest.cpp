@@ -19,6 +19,7 @@
 #include "app/HSLRingPage.h"
 #include "app/WebColorsPage.h"
 #include "app/ImagePickerPage.h"
+#include "app/HistoryKeeper.h"
 #include "app/MainForm.h"
 #include "app/RGBBoxPage.h"
 #include "app/RepositoryPage.h"
@@ -59,6 +60,9 @@ const TKey kSaveOrder[] = {
     {"Settings", "Opacity", "45"},
     {"Settings", "FollowColor", "0"},  // pages keep their own numbers
     {"Settings", "ShowLoupe", "0"},
+    {"Settings", "KeepHistory", "1"},
+    {"Settings", "HistorySize", "40"},
+    {"Settings", "NameKeptColors", "1"},
     {"SLH Box", "S", "120"},
     {"SLH Box", "L", "60"},
     {"SLH Box", "H", "200"},
@@ -191,6 +195,8 @@ TEST_F(SettingsFileTest, EveryValueComesBackAfterARestart) {
     EXPECT_FALSE(again.PageControl->TabVisible(again.shContrast));
     EXPECT_FALSE(again.btnGrab->ShowLoupe());
     EXPECT_FALSE(again.shContrast->btnGrabBackground->ShowLoupe());
+    EXPECT_EQ(again.History->Capacity(), 40);
+    EXPECT_TRUE(again.shRepository->NameKeptColors);
     const TSLHColorPicker& slh = *again.shSLHBox->SLHBox;
     EXPECT_EQ((std::array{slh.Saturation(), slh.Luminance(), slh.Hue()}), (std::array{120, 60, 200}));
   }

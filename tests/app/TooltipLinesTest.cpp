@@ -44,7 +44,7 @@ TEST(TooltipLines, EveryHintShowsItsTemplatesLines) {
     QWidget* page;
     QWidget* control;
     QPoint at;
-    QStringList starts;  // how each line starts
+    QStringList starts;  // how each line starts (the swatch's first line is the color's name)
   } cases[] = {
       {"HSV wheel", form.shHSVCircle, form.shHSVCircle->HSVCircle, {125, 125},
        {"Hex #", "RGB[", "HSL[", "HSV[", "CMYK[", "L*a*b*[", "XYZ["}},
@@ -53,7 +53,7 @@ TEST(TooltipLines, EveryHintShowsItsTemplatesLines) {
       {"hexagon", form.shHexaPicker, form.shHexaPicker->HexaPicker, {102, 100}, {"RGB(", "Hex: #"}},
       {"web colors", form.shWebCols, form.shWebCols->WebCols, {12, 12}, {"RGB(", "Hex: "}},
       {"swatch", nullptr, form.ColorPreview, {40, 40},
-       {"Hex #", "RGB[", "HSL[", "HSV[", "CMYK[", "L*a*b*[", "XYZ[", "Opacity: "}},
+       {"", "Hex #", "RGB[", "HSL[", "HSV[", "CMYK[", "L*a*b*[", "XYZ[", "Opacity: "}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

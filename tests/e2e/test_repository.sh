@@ -10,7 +10,7 @@ e2e_launch
 
 # Page origin inside the window, and the list's first row.
 PAGE_X=16 PAGE_Y=42
-row_y() { echo $((PAGE_Y + 17 + 48 * $1 + 24)); }
+row_y() { echo $((PAGE_Y + 17 + 28 * $1 + 14)); }
 
 # Turns the tab bar's wheel: each notch moves one page on.
 pages_forward() {
@@ -89,7 +89,7 @@ status=$(e2e_wait_exit)
   e2e_fail "repository file holds: $(cat -A "$E2E_DIR/app/default.cls")"
 
 # Color of row N's swatch in the list.
-swatch() { e2e_window_pixel 60 "$(row_y "$1")"; }
+swatch() { e2e_window_pixel 55 "$(row_y "$1")"; }
 wait_swatch() {  # what row color
   local end=$((SECONDS + 20))
   until [ "$(swatch "$2")" = "$3" ]; do

@@ -1,0 +1,55 @@
+// Nearest color name among the ~32,000 names, and a save of a full history.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <chrono>
+#include <QTemporaryDir>
+
+#include "core/ColorHistory.h"
+#include "core/NearestColorName.h"
+#include "platform/AtomicFile.h"
+
+namespace {
+
+// Colors spread over the cube, so every search starts in another cell.
+TColor Probe(std::uint32_t i) {
+  i = i * 2654435761u;
+  return static_cast<TColor>(i & 0xFFFFFF);
+}
+
+void BM_NearestColorName(benchmark::State& State) {
+  // The index is built on the first call: its cost is reported once.
+  static const double firstCallMs = [] {
+    const auto start = std::chrono::steady_clock::now();
+    NearestNamedColor(0);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }();
+  std::uint32_t i = 0;
+  for (auto _ : State) benchmark::DoNotOptimize(NearestNamedColor(Probe(++i)));
+  State.counters["names"] = ColorNameCount();
+  State.counters["first_call_ms"] = firstCallMs;
+}
+BENCHMARK(BM_NearestColorName)->Unit(benchmark::kMicrosecond);
+
+// The same answer by reading every name, for comparison.
+void BM_NearestColorNameScan(benchmark::State& State) {
+  std::uint32_t i = 0;
+  for (auto _ : State) benchmark::DoNotOptimize(NearestNamedColorByScan(Probe(++i)));
+}
+BENCHMARK(BM_NearestColorNameScan)->Unit(benchmark::kMicrosecond);
+
+// A save of a full history as the window writes it: the text, then the atomic write
+// (temporary file, flush to disk, rename).
+void BM_HistorySave100(benchmark::State& State) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("history"));
+  TColorHistory history;
+  for (std::uint32_t i = 0; i < 100; ++i) history.Add(Probe(i));
+  for (auto _ : State) {
+    const QString error = TryWriteFileAtomically(path, HistoryFileText(history.Colors()));
+    if (!error.isEmpty()) State.SkipWithError(error.toStdString().c_str());
+  }
+}
+BENCHMARK(BM_HistorySave100)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,16 @@
+#include "app/CopyAsMenu.h"
+
+#include <QMenu>
+
+#include "app/CopyFormatList.h"
+
+QMenu* AddCopyAsMenu(QMenu& Menu, std::function<TColor()> Color, std::function<int()> Opacity) {
+  QMenu* sub = Menu.addMenu(QStringLiteral("&Copy as"));
+  sub->setObjectName(QStringLiteral("CopyAsMenu"));
+  // Every built-in form and the user's own, as the swatch's menu lists them.
+  FillCopyAsMenu(*sub, [Color, Opacity](TColor& c, int& o) {
+    c = Color();
+    o = Opacity();
+  });
+  return sub;
+}

@@ -1,0 +1,102 @@
+// The main window's history of taken colors: the strip in the bottom panel, left of
+// the window buttons, its menu, and when a color counts as taken.
+#include <QMenu>
+
+#include "app/ColorTaker.h"
+#include "app/CopyAsMenu.h"
+#include "app/HistoryKeeper.h"
+#include "app/MainForm.h"
+#include "app/RepositoryPage.h"
+#include "app/SettingsForm.h"
+#include "grab/mbDeskPickerButton.h"
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "swatches/HistoryStrip.h"
+#include "swatches/mbColorPreview.h"
+
+void TfrmMain::CreateHistory() {
+  HistoryStrip = new THistoryStrip(pnlBottom);
+  HistoryStrip->setObjectName(QStringLiteral("HistoryStrip"));
+  // Level with the window buttons, up to the first of them.
+  HistoryStrip->setGeometry(14, 12, btnSettings->x() - 14 - 8, 20);
+  History = new THistoryKeeper(this);
+  History->OnChange = [this](QObject*) {
+    HistoryStrip->SetColors(History->Colors());
+    HistoryStrip->setVisible(History->Enabled());
+  };
+  History->OnMessage = [this](const QString& Text) { Dialogs().ShowError(this, Text); };
+  HistoryStrip->OnPick = [this](QObject*, int Index) {
+    const std::vector<TColor>& colors = History->Colors();
+    if (Index < 0 || Index >= static_cast<int>(colors.size())) return;
+    // Already in the history: made current without moving to the front.
+    Taker->Settle(colors[static_cast<std::size_t>(Index)]);
+    ColorPreview->SetColor(colors[static_cast<std::size_t>(Index)]);
+  };
+  HistoryStrip->OnMenu = [this](QObject*, int Index, QPoint At) { HistoryMenu(Index, At); };
+  Taker = new TColorTaker([this] { return ColorPreview->Color(); }, this);
+  Taker->Busy = [this] { return btnGrab->ScreenForm() != nullptr; };
+  Taker->OnTaken = [this](TColor Color) { History->Take(Color); };
+}
+
+void TfrmMain::StartHistory() {
+  if (History->Enabled()) History->Load(HistoryFileName);
+  Taker->Start();
+}
+
+void TfrmMain::TakeCurrentColor() { Taker->Take(ColorPreview->Color()); }
+
+void TfrmMain::FlushHistory() { History->Flush(); }
+
+void TfrmMain::SetHistoryOptions(bool Keep, int Size, bool NameKeptColors) {
+  History->SetCapacity(Size);
+  if (Keep && !History->Enabled()) {
+    History->SetEnabled(true);
+    if (!HistoryFileName.isEmpty()) History->Load(HistoryFileName);
+  } else if (!Keep) {
+    History->SetEnabled(false);
+  }
+  shRepository->NameKeptColors = NameKeptColors;
+}
+
+void TfrmMain::LoadHistorySettings(TfrmSettings& Form) {
+  Form.cbKeepHistory->setChecked(History->Enabled());
+  Form.spHistorySize->setValue(History->Capacity());
+  Form.spHistorySize->setEnabled(History->Enabled());
+  Form.cbNameKeptColors->setChecked(shRepository->NameKeptColors);
+}
+
+void TfrmMain::ApplyHistorySettings(const TfrmSettings& Form) {
+  SetHistoryOptions(Form.cbKeepHistory->isChecked(), Form.spHistorySize->value(),
+                    Form.cbNameKeptColors->isChecked());
+}
+
+void TfrmMain::HistoryMenu(int Index, const QPoint& At) {
+  auto* menu = new QMenu(this);
+  menu->setObjectName(QStringLiteral("HistoryPopup"));
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  const std::vector<TColor>& colors = History->Colors();
+  if (Index >= 0 && Index < static_cast<int>(colors.size())) {
+    const TColor color = colors[static_cast<std::size_t>(Index)];
+    AddCopyAsMenu(*menu, [color] { return color; }, [] { return 100; });
+    QAction* keep = menu->addAction(QStringLiteral("&Keep in Repository"));
+    keep->setObjectName(QStringLiteral("actHistoryKeep"));
+    connect(keep, &QAction::triggered, this, [this, color] { RunHandler([&] { shRepository->KeepColor(color); }); });
+    QAction* remove = menu->addAction(QStringLiteral("&Remove"));
+    remove->setObjectName(QStringLiteral("actHistoryRemove"));
+    connect(remove, &QAction::triggered, this, [this, color] {
+      const std::vector<TColor>& now = History->Colors();
+      const auto it = std::find(now.begin(), now.end(), color);
+      if (it != now.end()) History->RemoveAt(static_cast<int>(it - now.begin()));
+    });
+    menu->addSeparator();
+  }
+  QAction* clear = menu->addAction(QStringLiteral("C&lear History"));
+  clear->setObjectName(QStringLiteral("actHistoryClear"));
+  clear->setEnabled(!colors.empty());
+  connect(clear, &QAction::triggered, this, [this] { History->Clear(); });
+  QAction* undo = menu->addAction(QStringLiteral("&Undo Clear History"));
+  undo->setObjectName(QStringLiteral("actHistoryUndoClear"));
+  undo->setEnabled(History->CanUndoClear());
+  connect(undo, &QAction::triggered, this, [this] { History->UndoClear(); });
+  menu->popup(At);
+}

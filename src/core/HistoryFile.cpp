@@ -1,0 +1,102 @@
+#include "core/HistoryFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "core/ColorHistory.h"
+#include "core/UserFile.h"
+
+namespace {
+
+bool Exists(const std::string& Path) {
+  struct stat st {};
+  return ::lstat(Path.c_str(), &st) == 0;
+}
+
+void MakeFolders(const std::string& Dir) {
+  for (std::size_t i = 1; i <= Dir.size(); ++i)
+    if (i == Dir.size() || Dir[i] == '/') ::mkdir(Dir.substr(0, i).c_str(), 0700);
+}
+
+std::string Folder(const std::string& Path) {
+  const std::size_t slash = Path.rfind('/');
+  return slash == std::string::npos ? std::string(".") : Path.substr(0, slash == 0 ? 1 : slash);
+}
+
+}  // namespace
+
+std::string WriteFileAtomicallyPosix(const std::string& Path, const std::string& Data) {
+  const std::string kind = NonRegularFileKind(Path);
+  if (!kind.empty()) return "it is " + kind + ", not a regular file, and is not written over";
+  // A link is followed: its target is the file replaced.
+  std::string target = Path;
+  if (char* real = ::realpath(Path.c_str(), nullptr)) {
+    target = real;
+    std::free(real);
+  }
+  MakeFolders(Folder(target));
+  std::vector<char> temp(target.begin(), target.end());
+  const char suffix[] = ".XXXXXX";
+  temp.insert(temp.end(), suffix, suffix + sizeof suffix);
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) return std::strerror(errno);
+  const char* p = Data.data();
+  std::size_t left = Data.size();
+  int error = 0;
+  while (left > 0) {
+    const ssize_t n = ::write(fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error = n < 0 ? errno : ENOSPC;
+      break;
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  if (!error && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && !error) error = errno;
+  if (!error && ::rename(temp.data(), target.c_str()) != 0) error = errno;
+  if (!error) return {};
+  ::unlink(temp.data());
+  return std::strerror(error);
+}
+
+std::string HistoryBackupName(const std::string& Path) {
+  std::string name = Path + ".bak";
+  for (int n = 1; Exists(name); ++n) name = Path + "." + std::to_string(n) + ".bak";
+  return name;
+}
+
+bool AddToHistoryFile(const std::string& Path, TColor Color, int Capacity, std::string& Note) {
+  TColorHistory history(Capacity);
+  const TUserFileRead read = ReadUserFile(Path, kMaxUserFileSize);
+  if (read.Status == TUserFileStatus::Read) {
+    const THistoryParse parse = ParseHistoryFile(read.Bytes);
+    if (parse.Valid) {
+      history.Assign(parse.Colors);
+    } else {
+      const std::string backup = HistoryBackupName(Path);
+      if (::rename(Path.c_str(), backup.c_str()) != 0) {
+        Note = "the history file \"" + Path + "\" could not be read (line " + std::to_string(parse.BadLine) +
+               ") nor kept aside: " + std::strerror(errno) + "; the color was not added to it.";
+        return false;
+      }
+      Note = "the history file \"" + Path + "\" could not be read (line " + std::to_string(parse.BadLine) +
+             "); it is kept as \"" + backup + "\" and a new history begins.";
+    }
+  } else if (read.Status != TUserFileStatus::Missing) {
+    Note = "the history file \"" + Path + "\" could not be read: " + read.Reason + "; the color was not added to it.";
+    return false;
+  }
+  history.Add(Color);
+  const std::string error = WriteFileAtomicallyPosix(Path, HistoryFileText(history.Colors()));
+  if (error.empty()) return true;
+  Note = "the color was not added to the history \"" + Path + "\": " + error + ".";
+  return false;
+}
