@@ -143,9 +143,13 @@ void THistoryKeeper::Save() {
   QDir().mkpath(QFileInfo(fileName_).absolutePath());
   const QString error = TryWriteFileAtomically(fileName_, HistoryFileText(merged));
   if (!error.isEmpty()) {
-    if (OnMessage) OnMessage(QStringLiteral("The color history \"%1\" was not saved. %2").arg(Native(fileName_), error));
+    // Said once: later writes that fail the same way stay quiet until one succeeds.
+    if (!failing_ && OnMessage)
+      OnMessage(QStringLiteral("The color history \"%1\" was not saved. %2").arg(Native(fileName_), error));
+    failing_ = true;
     return;
   }
+  failing_ = false;
   base_ = merged;
   if (grew && OnChange) OnChange(this);
 }

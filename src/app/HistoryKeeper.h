@@ -64,5 +64,6 @@ class THistoryKeeper : public QObject {
   QString fileName_;
   bool enabled_ = true;
   bool dirty_ = false;
+  bool failing_ = false;  // the last write failed and said so
   QTimer* timer_ = nullptr;
 };

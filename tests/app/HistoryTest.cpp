@@ -77,6 +77,23 @@ TEST_F(HistoryKeeperFixture, ADamagedFileIsKeptAsBackupWithAMessage) {
   EXPECT_EQ(ReadFile(file), "Tintora color history 1\n#ff0000\n");
 }
 
+// A folder that cannot be made (a file holds its name): the first failed write says so,
+// the ones after it stay quiet until a write succeeds again.
+TEST_F(HistoryKeeperFixture, AFailingWriteIsReportedOnce) {
+  WriteFile(dir.filePath(QStringLiteral("state")), "in the way\n");
+  keeper.Load(file);
+  keeper.Take(A);
+  keeper.Flush();
+  keeper.Take(B);
+  keeper.Flush();
+  EXPECT_EQ(messages.size(), 1);
+  ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("state"))));
+  keeper.Take(C);
+  keeper.Flush();
+  EXPECT_EQ(messages.size(), 1);
+  EXPECT_EQ(ReadFile(file), "Tintora color history 1\n#0000ff\n#00ff00\n#ff0000\n");  // newest first
+}
+
 TEST_F(HistoryKeeperFixture, AWriteKeepsWhatAPickAddedMeanwhile) {
   keeper.Load(file);
   keeper.Take(A);
