@@ -21,6 +21,7 @@
 #include "app/HSVCirclePage.h"
 #include "app/HexaPickerPage.h"
 #include "app/ImagePickerPage.h"
+#include "app/OkLchPage.h"
 #include "app/PickerPage.h"
 #include "app/PreviewMenu.h"
 #include "app/RGBBoxPage.h"
@@ -168,6 +169,7 @@ void TfrmMain::CreatePages() {
   shRepository->setObjectName(QStringLiteral("shRepository"));
   PageControl->AddPage(shRepository, QStringLiteral("Repository"));
   shContrast = AddSheet(new TContrastPage(*ColorPreview), "shContrast", QStringLiteral("Contrast"));
+  shOKLCH = AddSheet(new TOkLchPage(*ColorPreview), "shOKLCH", QStringLiteral("OKLCH"));
   // A page coming into view shows the current color (its picker never writes it).
   connect(PageControl, &QTabWidget::currentChanged, this, [this] { FollowCurrentColor(); });
 }

@@ -22,6 +22,7 @@ class TmbDeskPickerButton;
 class TPageControl;
 class TRepositoryPage;
 class TContrastPage;
+class TOkLchPage;
 class TSLHBoxPage;
 class TRGBBoxPage;
 class THSLRingPage;
@@ -68,6 +69,7 @@ class TfrmMain : public QWidget {
   TCMYKMixerPage* shCMYK = nullptr;
   TRepositoryPage* shRepository = nullptr;
   TContrastPage* shContrast = nullptr;
+  TOkLchPage* shOKLCH = nullptr;
 
   // Current color and its readouts
   TmbColorPreview* ColorPreview = nullptr;

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "app/CMYKMixerPage.h"
@@ -15,6 +16,7 @@
 #include "app/HexaPickerPage.h"
 #include "app/ImagePickerPage.h"
 #include "app/MainForm.h"
+#include "app/OkLchPage.h"
 #include "app/RGBBoxPage.h"
 #include "app/RepositoryPage.h"
 #include "app/SLHBoxPage.h"
@@ -177,6 +179,18 @@ void ApplySettings(TfrmMain& Form, const TIniFile& Ini, const QString& DefaultRe
     Form.shContrast->SetBackground(s.Int("Background", clWhite));
     ApplyPage(Form, s, Form.shContrast, 9);
   }
+  {
+    // Lightness in percent, chroma, hue in degrees, as the page's fields show them.
+    const TSectionReader s(Ini, "OKLCH");
+    const TOkLch shown = Form.shOKLCH->Lch();
+    const auto number = [&s](const char* key, double def) {
+      bool ok = false;
+      const double v = s.Text(key).toDouble(&ok);
+      return ok && std::isfinite(v) ? v : def;
+    };
+    Form.shOKLCH->SetLch({number("L", shown.L * 100) / 100, number("C", shown.C), number("H", shown.H)});
+    ApplyPage(Form, s, Form.shOKLCH, 10);
+  }
 
   Form.ColorPreview->SetColor(settings.Int("Color", 0));
   Form.tbOpacity->setValue(settings.Int("Opacity", 100));
@@ -275,6 +289,14 @@ void StoreSettings(const TfrmMain& Form, TIniFile& Ini) {
     TSectionWriter s(Ini, "Contrast");
     s.Int("Background", Form.shContrast->Background());
     StorePage(Form, s, Form.shContrast);
+  }
+  {
+    TSectionWriter s(Ini, "OKLCH");
+    const TOkLch lch = Form.shOKLCH->Lch();
+    s.Text("L", QString::number(lch.L * 100, 'f', 2));
+    s.Text("C", QString::number(lch.C, 'f', 3));
+    s.Text("H", QString::number(lch.H, 'f', 1));
+    StorePage(Form, s, Form.shOKLCH);
   }
   settings.Int("Active", Form.PageControl->ActivePageIndex());
   Ini.WriteString(kSettings, QStringLiteral("Repo"), Form.RepoFileName);
