@@ -27,6 +27,7 @@
 #include "app/RGBBoxPage.h"
 #include "app/RepositoryPage.h"
 #include "app/SLHBoxPage.h"
+#include "app/SchemesPage.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsForm.h"
 #include "app/TrayIcon.h"
@@ -170,6 +171,13 @@ void TfrmMain::CreatePages() {
   PageControl->AddPage(shRepository, QStringLiteral("Repository"));
   shContrast = AddSheet(new TContrastPage(*ColorPreview), "shContrast", QStringLiteral("Contrast"));
   shOKLCH = AddSheet(new TOkLchPage(*ColorPreview), "shOKLCH", QStringLiteral("OKLCH"));
+  shSchemes = AddSheet(new TSchemesPage(*ColorPreview), "shSchemes", QStringLiteral("Schemes"));
+  // A scheme's swatch copies its color in any format from the swatch's menu.
+  for (const auto& section : shSchemes->Swatches)
+    for (TmbColorPreview* s : section) PreviewPopup->AttachTo(*s);
+  shSchemes->OnKeepColors = [this](const std::vector<TmbColor>& Colors) {
+    RunHandler([&] { shRepository->KeepColors(Colors); });
+  };
   // A page coming into view shows the current color (its picker never writes it).
   connect(PageControl, &QTabWidget::currentChanged, this, [this] { FollowCurrentColor(); });
 }
@@ -369,6 +377,7 @@ bool TfrmMain::ShowLoupe() const { return btnGrab->ShowLoupe(); }
 void TfrmMain::SetShowLoupe(bool Value) {
   btnGrab->SetShowLoupe(Value);
   shContrast->btnGrabBackground->SetShowLoupe(Value);
+  shSchemes->btnMixGrab->SetShowLoupe(Value);
 }
 
 void TfrmMain::btnAboutClick(QObject*) {

@@ -23,6 +23,7 @@ class TPageControl;
 class TRepositoryPage;
 class TContrastPage;
 class TOkLchPage;
+class TSchemesPage;
 class TSLHBoxPage;
 class TRGBBoxPage;
 class THSLRingPage;
@@ -70,6 +71,7 @@ class TfrmMain : public QWidget {
   TRepositoryPage* shRepository = nullptr;
   TContrastPage* shContrast = nullptr;
   TOkLchPage* shOKLCH = nullptr;
+  TSchemesPage* shSchemes = nullptr;
 
   // Current color and its readouts
   TmbColorPreview* ColorPreview = nullptr;

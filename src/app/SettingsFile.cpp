@@ -19,6 +19,7 @@
 #include "app/OkLchPage.h"
 #include "app/RGBBoxPage.h"
 #include "app/RepositoryPage.h"
+#include "app/SchemesPage.h"
 #include "app/SLHBoxPage.h"
 #include "app/WebColorsPage.h"
 #include "core/WindowPlacement.h"
@@ -191,6 +192,16 @@ void ApplySettings(TfrmMain& Form, const TIniFile& Ini, const QString& DefaultRe
     Form.shOKLCH->SetLch({number("L", shown.L * 100) / 100, number("C", shown.C), number("H", shown.H)});
     ApplyPage(Form, s, Form.shOKLCH, 10);
   }
+  {
+    const TSectionReader s(Ini, "Schemes");
+    TSchemesPage& p = *Form.shSchemes;
+    p.cmbHarmony->setCurrentIndex(std::clamp(s.Int("Harmony", p.cmbHarmony->currentIndex()), 0, HarmonyCount - 1));
+    p.cbHueShift->setChecked(s.Bool("HueShift", false));
+    p.cmbMixSpace->setCurrentIndex(std::clamp(s.Int("MixSpace", 0), 0, MixSpaceCount - 1));
+    p.sedtMixSteps->setValue(s.Int("MixSteps", p.sedtMixSteps->value()));
+    p.SetSecondColor(s.Int("MixColor", int(p.SecondColor())));
+    ApplyPage(Form, s, Form.shSchemes, 11);
+  }
 
   Form.ColorPreview->SetColor(settings.Int("Color", 0));
   Form.tbOpacity->setValue(settings.Int("Opacity", 100));
@@ -297,6 +308,16 @@ void StoreSettings(const TfrmMain& Form, TIniFile& Ini) {
     s.Text("C", QString::number(lch.C, 'f', 3));
     s.Text("H", QString::number(lch.H, 'f', 1));
     StorePage(Form, s, Form.shOKLCH);
+  }
+  {
+    TSectionWriter s(Ini, "Schemes");
+    const TSchemesPage& p = *Form.shSchemes;
+    s.Int("Harmony", p.cmbHarmony->currentIndex());
+    s.Bool("HueShift", p.cbHueShift->isChecked());
+    s.Int("MixSpace", p.cmbMixSpace->currentIndex());
+    s.Int("MixSteps", p.sedtMixSteps->value());
+    s.Int("MixColor", int(p.SecondColor()));
+    StorePage(Form, s, Form.shSchemes);
   }
   settings.Int("Active", Form.PageControl->ActivePageIndex());
   Ini.WriteString(kSettings, QStringLiteral("Repo"), Form.RepoFileName);
