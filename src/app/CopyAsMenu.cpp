@@ -3,6 +3,7 @@
 #include <QMenu>
 
 #include "app/CopyFormatList.h"
+#include "swatches/mbColorPreview.h"
 
 QMenu* AddCopyAsMenu(QMenu& Menu, std::function<TColor()> Color, std::function<int()> Opacity) {
   QMenu* sub = Menu.addMenu(QStringLiteral("&Copy as"));
@@ -13,4 +14,14 @@ QMenu* AddCopyAsMenu(QMenu& Menu, std::function<TColor()> Color, std::function<i
     o = Opacity();
   });
   return sub;
+}
+
+void AttachCopyAsMenu(TmbColorPreview& Swatch) {
+  Swatch.setContextMenuPolicy(Qt::CustomContextMenu);
+  TmbColorPreview* swatch = &Swatch;
+  QObject::connect(swatch, &QWidget::customContextMenuRequested, swatch, [swatch](const QPoint& pos) {
+    QMenu menu(swatch);
+    AddCopyAsMenu(menu, [swatch] { return swatch->Color(); }, [] { return 100; });
+    menu.exec(swatch->mapToGlobal(pos));
+  });
 }

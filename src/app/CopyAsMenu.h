@@ -12,3 +12,8 @@ class QMenu;
 
 // Adds the submenu to Menu; Color and Opacity are asked when an item is chosen.
 QMenu* AddCopyAsMenu(QMenu& Menu, std::function<TColor()> Color, std::function<int()> Opacity);
+
+class TmbColorPreview;
+// A right click on Swatch opens a menu whose "Copy as" copies the swatch's own color
+// (not the current one) in any format.
+void AttachCopyAsMenu(TmbColorPreview& Swatch);

@@ -23,12 +23,15 @@
 #include "app/HexaPickerPage.h"
 #include "app/HistoryKeeper.h"
 #include "app/ImagePickerPage.h"
+#include "app/OkLchPage.h"
 #include "app/PickerPage.h"
 #include "app/PreviewMenu.h"
+#include "app/CopyAsMenu.h"
 #include "app/CopyFormatList.h"
 #include "app/RGBBoxPage.h"
 #include "app/RepositoryPage.h"
 #include "app/SLHBoxPage.h"
+#include "app/SchemesPage.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsForm.h"
 #include "app/TrayIcon.h"
@@ -211,6 +214,18 @@ void TfrmMain::CreatePages() {
     shContrast->btnGrabBackground->SetShowLoupe(btnGrab->ShowLoupe());
     shContrast->CurrentColorChange();
     return shContrast;
+  });
+  AddSheet("shOKLCH", QStringLiteral("OKLCH"), [this] { return shOKLCH = new TOkLchPage(*ColorPreview); });
+  AddSheet("shSchemes", QStringLiteral("Schemes"), [this] {
+    shSchemes = new TSchemesPage(*ColorPreview);
+    shSchemes->btnMixGrab->SetShowLoupe(btnGrab->ShowLoupe());
+    // A scheme's swatch copies its own color in any format.
+    for (const auto& section : shSchemes->Swatches)
+      for (TmbColorPreview* s : section) AttachCopyAsMenu(*s);
+    shSchemes->OnKeepColors = [this](const std::vector<TmbColor>& Colors) {
+      RunHandler([&] { shRepository->KeepColors(Colors); });
+    };
+    return shSchemes;
   });
   // A page coming into view shows the current color (its picker never writes it).
   connect(PageControl, &QTabWidget::currentChanged, this, [this] { FollowCurrentColor(); });
@@ -473,6 +488,7 @@ bool TfrmMain::ShowLoupe() const { return btnGrab->ShowLoupe(); }
 void TfrmMain::SetShowLoupe(bool Value) {
   btnGrab->SetShowLoupe(Value);
   if (shContrast) shContrast->btnGrabBackground->SetShowLoupe(Value);
+  if (shSchemes) shSchemes->btnMixGrab->SetShowLoupe(Value);
 }
 
 void TfrmMain::btnAboutClick(QObject*) {

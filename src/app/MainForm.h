@@ -25,6 +25,8 @@ class TmbDeskPickerButton;
 class TPageControl;
 class TRepositoryPage;
 class TContrastPage;
+class TOkLchPage;
+class TSchemesPage;
 class TSLHBoxPage;
 class TRGBBoxPage;
 class THSLRingPage;
@@ -85,6 +87,8 @@ class TfrmMain : public QWidget {
   TCMYKMixerPage* shCMYK = nullptr;
   TRepositoryPage* shRepository = nullptr;
   TContrastPage* shContrast = nullptr;
+  TOkLchPage* shOKLCH = nullptr;
+  TSchemesPage* shSchemes = nullptr;
 
   // Current color and its readouts
   TmbColorPreview* ColorPreview = nullptr;

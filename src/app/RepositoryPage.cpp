@@ -370,6 +370,11 @@ void TRepositoryPage::AddColorsFromFile(const QString& FileName) {
   ShowBackupNote();
 }
 
+void TRepositoryPage::KeepColors(std::vector<TmbColor> Entries) {
+  if (Entries.empty()) return;
+  Push(new TAddColorsCommand(*ColorTree, Writer(), std::move(Entries)));
+}
+
 template <typename F>
 void TRepositoryPage::ChangeRepository(F&& Change) {
   {

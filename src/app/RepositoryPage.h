@@ -84,6 +84,8 @@ class TRepositoryPage : public QWidget {
   void ImportColorList(const QString& FileName);
   // The same read, but the file's colors are appended and written at once.
   void AddColorsFromFile(const QString& FileName);
+  // Appends Entries (a scheme's colors) as one undoable step, written at once.
+  void KeepColors(std::vector<TmbColor> Entries);
   // Writes the entries to FileName in the format of its extension; a name without a
   // writable extension gets the one of Filter (a filter of the export dialog). A color
   // list goes through SaveColorList; the file in use is never changed.

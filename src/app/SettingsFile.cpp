@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "app/CMYKMixerPage.h"
@@ -18,8 +19,10 @@
 #include "app/HistoryKeeper.h"
 #include "app/ImagePickerPage.h"
 #include "app/MainForm.h"
+#include "app/OkLchPage.h"
 #include "app/RGBBoxPage.h"
 #include "app/RepositoryPage.h"
+#include "app/SchemesPage.h"
 #include "app/SLHBoxPage.h"
 #include "app/WebColorsPage.h"
 #include "core/ColorHistory.h"
@@ -228,6 +231,42 @@ void ApplySettings(TfrmMain& Form, const TIniFile& Ini, const QString& DefaultRe
     Form.WhenPageMade(QStringLiteral("shContrast"), [&Form, background] { Form.shContrast->SetBackground(background); });
     ApplyPage(Form, s, "shContrast", 9);
   }
+  {
+    // Lightness in percent, chroma, hue in degrees, as the page's fields show them.
+    const TSectionReader s(Ini, "OKLCH");
+    const QString l = s.Text("L"), c = s.Text("C"), h = s.Text("H");
+    Form.WhenPageMade(QStringLiteral("shOKLCH"), [&Form, l, c, h] {
+      const TOkLch shown = Form.shOKLCH->Lch();
+      const auto number = [](const QString& text, double def) {
+        bool ok = false;
+        const double v = text.toDouble(&ok);
+        return ok && std::isfinite(v) ? v : def;
+      };
+      Form.shOKLCH->SetLch({number(l, shown.L * 100) / 100, number(c, shown.C), number(h, shown.H)});
+    });
+    ApplyPage(Form, s, "shOKLCH", 10);
+  }
+  {
+    const TSectionReader s(Ini, "Schemes");
+    const QString harmony = s.Text("Harmony"), steps = s.Text("MixSteps"), mixColor = s.Text("MixColor");
+    const bool hueShift = s.Bool("HueShift", false);
+    const int mixSpace = s.Int("MixSpace", 0);
+    Form.WhenPageMade(QStringLiteral("shSchemes"), [&Form, harmony, steps, mixColor, hueShift, mixSpace] {
+      TSchemesPage& p = *Form.shSchemes;
+      // A key that is missing or no number leaves the page's own default.
+      const auto whole = [](const QString& text, int def) {
+        bool ok = false;
+        const int v = text.toInt(&ok);
+        return ok ? v : def;
+      };
+      p.cmbHarmony->setCurrentIndex(std::clamp(whole(harmony, p.cmbHarmony->currentIndex()), 0, HarmonyCount - 1));
+      p.cbHueShift->setChecked(hueShift);
+      p.cmbMixSpace->setCurrentIndex(std::clamp(mixSpace, 0, MixSpaceCount - 1));
+      p.sedtMixSteps->setValue(whole(steps, p.sedtMixSteps->value()));
+      p.SetSecondColor(whole(mixColor, int(p.SecondColor())));
+    });
+    ApplyPage(Form, s, "shSchemes", 11);
+  }
 
   Form.ColorPreview->SetColor(settings.Int("Color", 0));
   Form.tbOpacity->setValue(settings.Int("Opacity", 100));
@@ -353,6 +392,28 @@ void StoreSettings(const TfrmMain& Form, TIniFile& Ini) {
     TSectionWriter s(Ini, "Contrast");
     if (Form.shContrast) s.Int("Background", Form.shContrast->Background());
     StorePage(Form, s, "shContrast");
+  }
+  {
+    TSectionWriter s(Ini, "OKLCH");
+    if (Form.shOKLCH) {
+      const TOkLch lch = Form.shOKLCH->Lch();
+      s.Text("L", QString::number(lch.L * 100, 'f', 2));
+      s.Text("C", QString::number(lch.C, 'f', 3));
+      s.Text("H", QString::number(lch.H, 'f', 1));
+    }
+    StorePage(Form, s, "shOKLCH");
+  }
+  {
+    TSectionWriter s(Ini, "Schemes");
+    if (Form.shSchemes) {
+      const TSchemesPage& p = *Form.shSchemes;
+      s.Int("Harmony", p.cmbHarmony->currentIndex());
+      s.Bool("HueShift", p.cbHueShift->isChecked());
+      s.Int("MixSpace", p.cmbMixSpace->currentIndex());
+      s.Int("MixSteps", p.sedtMixSteps->value());
+      s.Int("MixColor", int(p.SecondColor()));
+    }
+    StorePage(Form, s, "shSchemes");
   }
   settings.Int("Active", Form.PageControl->ActivePageIndex());
   Ini.WriteString(kSettings, QStringLiteral("Repo"), Form.RepoFileName);

@@ -11,6 +11,8 @@
 #include "app/MainForm.h"
 #include "pickers/HColorPicker.h"
 #include "pickers/HSVColorPicker.h"
+#include "pickers/OkLchPlanePicker.h"
+#include "pickers/OkLchSliderPicker.h"
 #include "pickers/SLColorPicker.h"
 #include "platform/AccessibleControl.h"
 #include "swatches/mbColorList.h"
@@ -64,6 +66,10 @@ TEST(Accessibility, ValuesFollowTheControls) {
   swatch.setAccessibleName(QStringLiteral("Current color"));
   swatch.SetColor(RGB(255, 128, 0));
   swatch.SetOpacity(40);
+  TOkLchPlanePicker plane;
+  plane.SetLch({0.5, 0.1, 200});
+  TOkLchSliderPicker strip(okHue);
+  strip.SetValue(210);
   TmbColorList list;
   list.AddColor(QStringLiteral("Sky"), RGB(0, 0, 255), true);
   list.SetItemIndex(0);
@@ -77,6 +83,8 @@ TEST(Accessibility, ValuesFollowTheControls) {
       {"Hue slider", &hue, QAccessible::Slider, "210"},
       {"Saturation and luminance square", &square, QAccessible::ColorChooser, "saturation 120, luminance 200"},
       {"HSV wheel", &wheel, QAccessible::ColorChooser, "hue 90, saturation 30"},
+      {"OKLCH chroma and lightness plane", &plane, QAccessible::ColorChooser, "lightness 50.00 %, chroma 0.100, hue 200.0"},
+      {"OKLCH hue", &strip, QAccessible::Slider, "210.0 degrees"},
       {"Current color", &swatch, QAccessible::Graphic, "#FF8000, red 255, green 128, blue 0, opacity 40%"},
       {"Colors", &list, QAccessible::List, "Sky, #0000FF, red 0, green 0, blue 255"},
   };

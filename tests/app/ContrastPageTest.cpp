@@ -321,7 +321,8 @@ TEST(ContrastPageInWindow, StoredSectionAndOddValues) {
   } cases[] = {
       {"no section: defaults", "[Settings]\nColor=255\n", clWhite, 9, true},
       {"stored", "[Contrast]\nBackground=4206624\nVisible=0\nPos=0\n", RGB(0x20, 0x30, 0x40), 0, false},
-      {"only the color bytes count", "[Contrast]\nBackground=-1\nPos=99\n", clWhite, 9, true},
+      // Pos 99 goes last; the OKLCH and Schemes pages then take their own places.
+      {"only the color bytes count", "[Contrast]\nBackground=-1\nPos=99\n", clWhite, 10, true},
       {"no number", "[Contrast]\nBackground=navy\n", clWhite, 9, true},
   };
   for (const Case& c : cases) {

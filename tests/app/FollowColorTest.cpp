@@ -17,6 +17,8 @@
 #include "app/HSVCirclePage.h"
 #include "app/HexaPickerPage.h"
 #include "app/MainForm.h"
+#include "app/OkLchPage.h"
+#include "app/SchemesPage.h"
 #include "app/RGBBoxPage.h"
 #include "app/SLHBoxPage.h"
 #include "app/SettingsForm.h"
@@ -28,6 +30,7 @@
 #include "pickers/HSLRingPicker.h"
 #include "pickers/HSVColorPicker.h"
 #include "pickers/HexaColorPicker.h"
+#include "pickers/OkLchPlanePicker.h"
 #include "pickers/RAxisColorPicker.h"
 #include "pickers/SLHColorPicker.h"
 #include "platform/PageControl.h"
@@ -129,6 +132,13 @@ TEST_F(FollowColor, TheShownPickerShowsAColorFromElsewhere) {
   form->ColorPreview->SetColor(RGB(0x33, 0x66, 0x99));
   EXPECT_EQ(form->shWebCols->WebCols->SelectedColor(), RGB(0x33, 0x66, 0x99));
   form->ColorPreview->SetColor(c);
+
+  // OKLCh holds every byte color exactly; the schemes are made from it.
+  Show(form->shOKLCH);
+  EXPECT_EQ(form->shOKLCH->Color(), c);
+  EXPECT_EQ(form->shOKLCH->Plane->SelectedColor(), c);
+  Show(form->shSchemes);
+  EXPECT_EQ(form->shSchemes->Base(), c);
 
   EXPECT_EQ(Current(), c);  // nothing was written back
 }

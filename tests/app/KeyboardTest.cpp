@@ -95,7 +95,7 @@ TEST_F(KeyboardTest, AltDigitShowsAPageAndTabFollowsItsReadingOrder) {
 TEST_F(KeyboardTest, EveryButtonHasAMnemonicNoButtonBesideItShares) {
   // The CMYK mixer's arrows have no letters; dialogs take Enter and Escape for their
   // OK and Cancel.
-  const QStringList without{"Button4", "Button5", "btnGrabBackground"};
+  const QStringList without{"Button4", "Button5", "btnGrabBackground", "btnMixGrab"};
   auto check = [&](QWidget* top) {
     // Buttons shown together: the window's own and those of one page at a time.
     std::map<QWidget*, std::map<QString, QString>> keysByPage;

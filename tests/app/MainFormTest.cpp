@@ -83,7 +83,7 @@ TEST_F(MainFormFixture, AnExistingRepositoryFileIsLeftAlone) {
 TEST_F(MainFormFixture, PagesInTheirOrderWithTheirCaptions) {
   TfrmMain form(dir.path());
   const QStringList captions{"SLH Box",    "RGB Box",      "Hexa Picker", "HSL Ring",  "HSV Circle",
-                             "Image Picker", "Web Colors", "CMYK Mixer",  "Repository", "Contrast"};
+                             "Image Picker", "Web Colors", "CMYK Mixer",  "Repository", "Contrast", "OKLCH", "Schemes"};
   ASSERT_EQ(form.PageControl->PageCount(), captions.size());
   for (int i = 0; i < captions.size(); ++i) EXPECT_EQ(form.PageControl->tabText(i), captions[i]);
 }

@@ -16,6 +16,8 @@
 #include "app/AppPaths.h"
 #include "app/CMYKMixerPage.h"
 #include "app/ContrastPage.h"
+#include "app/OkLchPage.h"
+#include "app/SchemesPage.h"
 #include "app/HSLRingPage.h"
 #include "app/WebColorsPage.h"
 #include "app/ImagePickerPage.h"
@@ -110,6 +112,18 @@ const TKey kSaveOrder[] = {
     {"Contrast", "Background", "8421504"},
     {"Contrast", "Visible", "0"},
     {"Contrast", "Pos", "9"},
+    {"OKLCH", "L", "45.50"},
+    {"OKLCH", "C", "0.123"},
+    {"OKLCH", "H", "250.5"},
+    {"OKLCH", "Visible", "0"},
+    {"OKLCH", "Pos", "10"},
+    {"Schemes", "Harmony", "4"},
+    {"Schemes", "HueShift", "1"},
+    {"Schemes", "MixSpace", "2"},
+    {"Schemes", "MixSteps", "9"},
+    {"Schemes", "MixColor", "65280"},
+    {"Schemes", "Visible", "1"},
+    {"Schemes", "Pos", "11"},
     {"Settings", "Active", "2"},
     {"Settings", "Repo", "@/colors/mine.cls"},
 };
@@ -179,6 +193,14 @@ TEST_F(SettingsFileTest, EveryValueComesBackAfterARestart) {
     EXPECT_EQ(Captions(form).first(), QStringLiteral("Repository"));
     EXPECT_EQ(Captions(form)[8], QStringLiteral("SLH Box"));
     EXPECT_EQ(form.shContrast->Background(), 8421504);
+    EXPECT_DOUBLE_EQ(form.shOKLCH->Lch().L, 0.455);
+    EXPECT_DOUBLE_EQ(form.shOKLCH->Lch().C, 0.123);
+    EXPECT_DOUBLE_EQ(form.shOKLCH->Lch().H, 250.5);
+    EXPECT_EQ(form.shSchemes->cmbHarmony->currentIndex(), 4);
+    EXPECT_TRUE(form.shSchemes->cbHueShift->isChecked());
+    EXPECT_EQ(form.shSchemes->cmbMixSpace->currentIndex(), 2);
+    EXPECT_EQ(form.shSchemes->sedtMixSteps->value(), 9);
+    EXPECT_EQ(form.shSchemes->SecondColor(), RGB(0, 255, 0));
     EXPECT_EQ(form.PageControl->ActivePageIndex(), 2);
     EXPECT_EQ(form.shCMYK->lblK->text(), QStringLiteral("Black: 44"));
     form.close();
@@ -193,6 +215,7 @@ TEST_F(SettingsFileTest, EveryValueComesBackAfterARestart) {
     EXPECT_FALSE(again.PageControl->TabVisible(again.shImagePicker));
     EXPECT_TRUE(again.PageControl->TabVisible(again.shRepository));
     EXPECT_FALSE(again.PageControl->TabVisible(again.shContrast));
+    EXPECT_FALSE(again.PageControl->TabVisible(again.shOKLCH));
     EXPECT_FALSE(again.btnGrab->ShowLoupe());
     EXPECT_FALSE(again.shContrast->btnGrabBackground->ShowLoupe());
     EXPECT_EQ(again.History->Capacity(), 40);
@@ -248,12 +271,12 @@ TEST_F(SettingsFileTest, ExamplesOfStoredPagesAndActivePage) {
       "[Image Picker]\nPos=4\n[Web Colors]\nPos=5\n[CMYK Mixer]\nPos=6\n[Repository]\nPos=7\n");
   TfrmMain form(dir.path());
   EXPECT_EQ(Captions(form), (QStringList{"RGB Box", "Hexa Picker", "HSL Ring", "HSV Circle", "Image Picker",
-                                         "Web Colors", "CMYK Mixer", "Repository", "SLH Box", "Contrast"}));
+                                         "Web Colors", "CMYK Mixer", "Repository", "SLH Box", "Contrast", "OKLCH", "Schemes"}));
 }
 
 TEST_F(SettingsFileTest, BrokenFilesNeverStopTheStart) {
   const QStringList initial{"SLH Box",      "RGB Box",    "Hexa Picker", "HSL Ring",  "HSV Circle",
-                            "Image Picker", "Web Colors", "CMYK Mixer",  "Repository", "Contrast"};
+                            "Image Picker", "Web Colors", "CMYK Mixer",  "Repository", "Contrast", "OKLCH", "Schemes"};
   QByteArray garbage;
   for (int i = 0; i < 4096; ++i) garbage += char((i * 131 + 7) & 0xFF);
   struct Case {
@@ -267,7 +290,10 @@ TEST_F(SettingsFileTest, BrokenFilesNeverStopTheStart) {
       {"absurd numbers",
        "[Settings]\nLeft=-99999\nTop=99999999\nColor=0x\nOpacity=500\nActive=42\n"
        "[SLH Box]\nVisible=42\nPos=-3\n[Repository]\nPos=99\n",
-       0, 100, 0, true, initial},
+       // The repository goes last; the pages after it take their default places.
+       0, 100, 0, true,
+       QStringList{"SLH Box", "RGB Box", "Hexa Picker", "HSL Ring", "HSV Circle", "Image Picker", "Web Colors",
+                   "CMYK Mixer", "Contrast", "OKLCH", "Repository", "Schemes"}},
       {"negative and text", "[Settings]\nOpacity=-4\nActive=-1\nColor=red\n[SLH Box]\nVisible=yes\n", 0, 0, 0,
        true, initial},
       {"nul bytes and lone CRs", QByteArray("[Settings]\rColor=255\r\0\0\0\r[SLH Box]\rVisible=0\r", 45), 255, 100,
@@ -275,7 +301,7 @@ TEST_F(SettingsFileTest, BrokenFilesNeverStopTheStart) {
       {"moves past the end", "[SLH Box]\nPos=2147483647\n[RGB Box]\nPos=-2147483648\n", 0, 100, 0, true,
        // The pages after them still take their default places.
        QStringList{"RGB Box", "Hexa Picker", "HSL Ring", "HSV Circle", "Image Picker", "Web Colors",
-                   "CMYK Mixer", "Repository", "SLH Box", "Contrast"}},
+                   "CMYK Mixer", "Repository", "Contrast", "OKLCH", "SLH Box", "Schemes"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

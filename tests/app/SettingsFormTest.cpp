@@ -21,7 +21,7 @@
 namespace {
 
 const QStringList kInitial{"SLH Box",      "RGB Box",    "Hexa Picker", "HSL Ring",  "HSV Circle",
-                           "Image Picker", "Web Colors", "CMYK Mixer",  "Repository", "Contrast"};
+                           "Image Picker", "Web Colors", "CMYK Mixer",  "Repository", "Contrast", "OKLCH", "Schemes"};
 
 struct SettingsFormTest : ::testing::Test {
   QTemporaryDir dir;
@@ -95,7 +95,7 @@ TEST_F(SettingsFormTest, MovingRowsReordersThePages) {
       },
       true);
   EXPECT_EQ(Captions(), (QStringList{"Repository", "RGB Box", "SLH Box", "Hexa Picker", "HSL Ring", "HSV Circle",
-                                     "Image Picker", "Web Colors", "CMYK Mixer", "Contrast"}));
+                                     "Image Picker", "Web Colors", "CMYK Mixer", "Contrast", "OKLCH", "Schemes"}));
   EXPECT_FALSE(form.PageControl->TabVisible(form.shRepository));
 }
 

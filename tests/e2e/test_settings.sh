@@ -88,6 +88,20 @@ Pos=0
 Background=8421504
 Visible=0
 Pos=9
+[OKLCH]
+L=45.50
+C=0.123
+H=250.5
+Visible=0
+Pos=10
+[Schemes]
+Harmony=4
+HueShift=1
+MixSpace=2
+MixSteps=9
+MixColor=65280
+Visible=1
+Pos=11
 INI
 cp "$INI" "$E2E_DIR/expected.ini"
 e2e_launch

@@ -1,0 +1,287 @@
+#include "app/SchemesPage.h"
+
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMenu>
+#include <QPixmap>
+#include <QResizeEvent>
+#include <algorithm>
+
+#include "app/PaletteFilters.h"
+#include "core/ColorText.h"
+#include "core/Contrast.h"
+#include "grab/PickerCursor.h"
+#include "grab/mbDeskPickerButton.h"
+#include "platform/AtomicFile.h"
+#include "platform/Dialogs.h"
+#include "swatches/mbColorPreview.h"
+
+namespace {
+
+constexpr int kMargin = 8;
+constexpr int kMaxSwatches[3] = {4, RampSteps, 16};
+constexpr double kHueShift = 10;
+const char* const kSectionNames[3] = {"Harmonies", "Ramp", "Mix"};
+
+QString Hex(TColor Color) {
+  return QString::asprintf("#%.2x%.2x%.2x", GetRValue(Color), GetGValue(Color), GetBValue(Color));
+}
+
+// A scheme's swatch: its hint gives the hex text and how it reads on white and black.
+class TSchemeSwatch : public TmbColorPreview {
+ public:
+  explicit TSchemeSwatch(QWidget* Parent) : TmbColorPreview(Parent) { SetTabStop(true); }
+  QString Note;  // "moved into sRGB", or empty
+
+  QAccessible::Role AccessibleRole() const override { return QAccessible::Button; }
+  QString AccessibleValue() const override { return Hex(Color()) + (Note.isEmpty() ? QString() : QStringLiteral(", ") + Note); }
+
+ protected:
+  bool CMHintShow(THintInfo& HintInfo) override {
+    const TColor c = Color() & 0xFFFFFF;
+    HintInfo.HintStr = QStringLiteral("%1\n%2 on white, %3 on black%4")
+                           .arg(Hex(c), QString::fromStdString(FormatRatio(ContrastRatio(c, clWhite))),
+                                QString::fromStdString(FormatRatio(ContrastRatio(c, clBlack))),
+                                Note.isEmpty() ? QString() : QStringLiteral("\n") + Note);
+    return true;
+  }
+};
+
+// "#336699 triadic 2" -> "336699-triadic-2": letters, digits and dashes.
+QString Slug(const QString& Name) {
+  QString out;
+  for (QChar ch : Name.toLower()) {
+    if (ch.isLetterOrNumber()) out += ch;
+    else if (!out.isEmpty() && !out.endsWith(QLatin1Char('-'))) out += QLatin1Char('-');
+  }
+  while (out.endsWith(QLatin1Char('-'))) out.chop(1);
+  return out;
+}
+
+}  // namespace
+
+TSchemesPage::TSchemesPage(TmbColorPreview& Preview, QWidget* Parent) : TPickerPage(Preview, Parent) {
+  for (int s = 0; s < 3; ++s) {
+    captions_[s] = new QLabel(QString::fromLatin1(kSectionNames[s]), this);
+    QFont bold = captions_[s]->font();
+    bold.setBold(true);
+    captions_[s]->setFont(bold);
+    btnSection[s] = new QPushButton(this);
+    btnSection[s]->setObjectName(QStringLiteral("btnScheme%1").arg(QLatin1String(kSectionNames[s])));
+    auto* menu = new QMenu(btnSection[s]);
+    const auto section = static_cast<TSection>(s);
+    menu->addAction(QStringLiteral("&Keep all"), this, [this, section] { KeepAll(section); });
+    menu->addAction(QStringLiteral("Copy as &CSS"), this, [this, section] { CopyCss(section, false); });
+    menu->addAction(QStringLiteral("Copy as &Tailwind"), this, [this, section] { CopyCss(section, true); });
+    menu->addAction(QStringLiteral("&Export..."), this, [this, section] { Export(section); });
+    btnSection[s]->setMenu(menu);
+    for (int i = 0; i < kMaxSwatches[s]; ++i) {
+      auto* w = new TSchemeSwatch(this);
+      w->setObjectName(QStringLiteral("Scheme%1Swatch%2").arg(QLatin1String(kSectionNames[s])).arg(i));
+      w->SetSwatchStyle(false);
+      w->setCursor(Qt::PointingHandCursor);
+      w->OnMouseDown = [this](QObject* Sender, TMouseButton Button, TShiftState, int, int) {
+        if (Button == mbLeft) SwatchClick(Sender);
+      };
+      w->OnKeyDown = [this](QObject* Sender, int& Key, TShiftState Shift) {
+        if (Shift != 0 || (Key != Qt::Key_Return && Key != Qt::Key_Enter && Key != Qt::Key_Space)) return;
+        Key = 0;
+        SwatchClick(Sender);
+      };
+      Swatches[s].push_back(w);
+    }
+  }
+  btnSection[ssHarmony]->setText(QStringLiteral("&Harmony"));
+  btnSection[ssRamp]->setText(QStringLiteral("Ra&mp"));
+  btnSection[ssMix]->setText(QStringLiteral("Mi&x"));
+
+  cmbHarmony = new QComboBox(this);
+  cmbHarmony->setObjectName(QStringLiteral("cmbHarmony"));
+  cmbHarmony->setAccessibleName(QStringLiteral("Harmony"));
+  for (int k = 0; k < HarmonyCount; ++k) cmbHarmony->addItem(QString::fromLatin1(HarmonyName(static_cast<THarmony>(k))));
+  cmbHarmony->setCurrentIndex(hmTriadic);
+  cbHueShift = new QCheckBox(QStringLiteral("H&ue shift"), this);
+  cbHueShift->setObjectName(QStringLiteral("cbHueShift"));
+  cbHueShift->setToolTip(QStringLiteral("Turn the hue 10 degrees toward the light and dark ends"));
+
+  MixColor = new TSchemeSwatch(this);
+  MixColor->setObjectName(QStringLiteral("MixColor"));
+  MixColor->setAccessibleName(QStringLiteral("Second color of the mix"));
+  MixColor->SetSwatchStyle(true);
+  btnMixFromCurrent = new QPushButton(QStringLiteral("Se&t"), this);
+  btnMixFromCurrent->setObjectName(QStringLiteral("btnMixFromCurrent"));
+  btnMixFromCurrent->setToolTip(QStringLiteral("The second color from the current color"));
+  btnMixGrab = new TmbDeskPickerButton(this);
+  btnMixGrab->setObjectName(QStringLiteral("btnMixGrab"));
+  btnMixGrab->setIcon(QIcon(QPixmap::fromImage(PickerCursorImage().copy(0, 0, 26, 26))));
+  btnMixGrab->setToolTip(QStringLiteral("Pick the second color from the screen"));
+  btnMixGrab->setAccessibleName(QStringLiteral("Pick the second color from the screen"));
+  btnMixPaste = new QPushButton(QStringLiteral("Past&e"), this);
+  btnMixPaste->setObjectName(QStringLiteral("btnMixPaste"));
+  btnMixPaste->setToolTip(QStringLiteral("The second color from the color text on the clipboard"));
+  sedtMixSteps = new QSpinBox(this);
+  sedtMixSteps->setObjectName(QStringLiteral("sedtMixSteps"));
+  sedtMixSteps->setAccessibleName(QStringLiteral("Mix steps"));
+  sedtMixSteps->setRange(2, 16);
+  sedtMixSteps->setValue(7);
+  cmbMixSpace = new QComboBox(this);
+  cmbMixSpace->setObjectName(QStringLiteral("cmbMixSpace"));
+  cmbMixSpace->setAccessibleName(QStringLiteral("Mix in"));
+  for (int k = 0; k < MixSpaceCount; ++k) cmbMixSpace->addItem(QString::fromLatin1(MixSpaceName(static_cast<TMixSpace>(k))));
+
+  connect(cmbHarmony, &QComboBox::currentIndexChanged, this, [this] { Recompute(); });
+  connect(cbHueShift, &QCheckBox::toggled, this, [this] { Recompute(); });
+  connect(sedtMixSteps, &QSpinBox::valueChanged, this, [this] { Recompute(); });
+  connect(cmbMixSpace, &QComboBox::currentIndexChanged, this, [this] { Recompute(); });
+  connect(btnMixFromCurrent, &QPushButton::clicked, this, [this] { SetSecondColor(preview_.Color()); });
+  connect(btnMixPaste, &QPushButton::clicked, this, [this] {
+    const TColorText t = ParseColorText(QGuiApplication::clipboard()->text().toStdString());
+    if (t.Ok) SetSecondColor(t.Color);
+  });
+  btnMixGrab->OnSelColorChange = [this](QObject*) {
+    if (btnMixGrab->SelectedColor() != clNone) SetSecondColor(btnMixGrab->SelectedColor());
+  };
+
+  MixColor->SetColor(second_);
+  resize(412, 300);
+  LayOut();
+  Recompute();
+}
+
+void TSchemesPage::SetBase(TColor Color) {
+  Color &= 0xFFFFFF;
+  if (Color == base_) return;
+  base_ = Color;
+  Recompute();
+}
+
+void TSchemesPage::SetSecondColor(TColor Color) {
+  Color &= 0xFFFFFF;
+  if (Color == second_) return;
+  second_ = Color;
+  MixColor->SetColor(Color);
+  Recompute();
+}
+
+void TSchemesPage::ShowColor(TColor Color) { SetBase(Color); }
+
+void TSchemesPage::Recompute() {
+  colors_[ssHarmony] = Harmony(base_, static_cast<THarmony>(std::max(0, cmbHarmony->currentIndex())));
+  colors_[ssRamp] = Ramp(base_, {cbHueShift->isChecked() ? kHueShift : 0});
+  colors_[ssMix] = Mix(base_, second_, sedtMixSteps->value(), static_cast<TMixSpace>(std::max(0, cmbMixSpace->currentIndex())));
+  for (int s = 0; s < 3; ++s) ShowSection(static_cast<TSection>(s));
+  LayOut();
+}
+
+void TSchemesPage::ShowSection(TSection Section) {
+  const std::vector<TSchemeColor>& colors = colors_[Section];
+  for (std::size_t i = 0; i < Swatches[Section].size(); ++i) {
+    auto* w = static_cast<TSchemeSwatch*>(Swatches[Section][i]);
+    const bool shown = i < colors.size();
+    w->setVisible(shown);
+    if (!shown) continue;
+    w->SetColor(colors[i].Color);
+    w->Note = colors[i].Moved ? QStringLiteral("brought into sRGB") : QString();
+    w->setAccessibleName(BaseName() + QLatin1Char(' ') + QString::fromStdString(colors[i].Label));
+  }
+}
+
+QString TSchemesPage::BaseName() const { return Hex(base_); }
+
+std::vector<TmbColor> TSchemesPage::NamedColors(TSection Section) const {
+  std::vector<TmbColor> out;
+  for (const TSchemeColor& c : colors_[Section])
+    out.push_back(TmbColor{BaseName() + QLatin1Char(' ') + QString::fromStdString(c.Label), c.Color});
+  return out;
+}
+
+QString TSchemesPage::CssText(TSection Section, bool Tailwind) const {
+  QString text;
+  if (Tailwind) {
+    text = QStringLiteral("'%1': {\n").arg(Slug(BaseName()));
+    for (const TSchemeColor& c : colors_[Section])
+      text += QStringLiteral("  '%1': '%2',\n").arg(Slug(QString::fromStdString(c.Label)), Hex(c.Color));
+    return text + QStringLiteral("},\n");
+  }
+  for (const TmbColor& c : NamedColors(Section))
+    text += QStringLiteral("--%1: %2;\n").arg(Slug(c.Name), Hex(c.Value));
+  return text;
+}
+
+void TSchemesPage::KeepAll(TSection Section) {
+  if (OnKeepColors) OnKeepColors(NamedColors(Section));
+}
+
+void TSchemesPage::CopyCss(TSection Section, bool Tailwind) {
+  QGuiApplication::clipboard()->setText(CssText(Section, Tailwind));
+}
+
+void TSchemesPage::Export(TSection Section) {
+  const QString filters = QtFileFilter(WritablePaletteFilter());
+  QString filter = filters.section(QStringLiteral(";;"), 0, 0);
+  QString fileName = Slug(BaseName() + QLatin1Char(' ') + QString::fromLatin1(kSectionNames[Section]));
+  if (!Dialogs().ExecuteSaveAs(this, QStringLiteral("Export Colors"), filters, filter, fileName)) return;
+  TPaletteFormat format = PaletteFormatOfName(QFile::encodeName(fileName).toStdString());
+  const TPaletteFormatInfo* info = PaletteFormatInfo(format);
+  if (!info || !info->Writable) {
+    format = WritableFormatOfFilter(filter);
+    fileName += QStringLiteral(".") + QLatin1String(PaletteFormatInfo(format)->Extension);
+  }
+  TPalette palette;
+  palette.Title = (BaseName() + QLatin1Char(' ') + QString::fromLatin1(kSectionNames[Section])).toStdString();
+  for (const TmbColor& c : NamedColors(Section)) palette.Colors.push_back(TColorListEntry{c.Name.toStdString(), c.Value});
+  try {
+    WriteFileAtomically(fileName, WritePalette(format, palette));
+  } catch (const std::exception& e) {
+    Dialogs().ShowError(this, QString::fromStdString(e.what()));
+  }
+}
+
+void TSchemesPage::SwatchClick(QObject* Sender) {
+  for (int s = 0; s < 3; ++s)
+    for (std::size_t i = 0; i < Swatches[s].size() && i < colors_[s].size(); ++i)
+      if (Swatches[s][i] == Sender) ReportColor(colors_[s][i].Color);
+}
+
+void TSchemesPage::resizeEvent(QResizeEvent* Event) {
+  TPickerPage::resizeEvent(Event);
+  LayOut();
+}
+
+void TSchemesPage::LayOut() {
+  const int w = width(), h = height();
+  const int inner = w - 2 * kMargin;
+  const int band = (h - kMargin) / 3;  // each section's height
+  for (int s = 0; s < 3; ++s) {
+    const int top = kMargin / 2 + s * band;
+    captions_[s]->setGeometry(kMargin, top + 2, s == ssMix ? 30 : 70, 18);
+    btnSection[s]->setGeometry(w - kMargin - 76, top, 76, 22);
+    // The section's own controls between the caption and its menu button.
+    int x = kMargin + (s == ssMix ? 34 : 74);
+    if (s == ssHarmony) {
+      cmbHarmony->setGeometry(x, top, 150, 22);
+    } else if (s == ssRamp) {
+      cbHueShift->setGeometry(x, top, 110, 22);
+    } else {
+      MixColor->setGeometry(x, top, 22, 22);
+      x += 26;
+      btnMixFromCurrent->setGeometry(x, top, 36, 22);
+      x += 38;
+      btnMixGrab->setGeometry(x, top, 28, 22);
+      x += 30;
+      btnMixPaste->setGeometry(x, top, 44, 22);
+      x += 48;
+      sedtMixSteps->setGeometry(x, top, 40, 22);
+      x += 42;
+      cmbMixSpace->setGeometry(x, top, std::max(40, w - kMargin - 80 - x), 22);
+    }
+    // The swatches share the width below, as many as the section has.
+    const int n = std::max<int>(1, int(colors_[s].size()));
+    const int gap = 3;
+    const int size = std::min(band - 34, (inner - (n - 1) * gap) / n);
+    for (int i = 0; i < n && i < int(Swatches[s].size()); ++i)
+      Swatches[s][i]->setGeometry(kMargin + i * (size + gap), top + 28, size, size);
+  }
+}

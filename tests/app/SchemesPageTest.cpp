@@ -1,0 +1,98 @@
+// The Schemes page: it follows the current color, a click on a swatch makes that color
+// current, Keep all hands a section's named colors over at once, and the CSS texts.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+
+#include <QTemporaryDir>
+
+#include "FakeDialogs.h"
+#include "PageTestUtils.h"
+#include "core/PaletteFormats.h"
+#include "app/SchemesPage.h"
+#include "swatches/mbColorPreview.h"
+
+namespace {
+
+using namespace pagetest;
+
+struct SchemesPageTest : ::testing::Test {
+  TmbColorPreview preview;
+  TSchemesPage page{preview};
+  void SetUp() override {
+    preview.SetColor(RGB(1, 2, 3));
+    page.resize(412, 300);
+    page.show();
+    Settle();
+  }
+};
+
+TEST_F(SchemesPageTest, FollowsTheColorAndAClickMakesASwatchCurrent) {
+  page.FollowColor(RGB(0x33, 0x66, 0x99));
+  EXPECT_EQ(preview.Color(), RGB(1, 2, 3));  // following writes nothing
+  const auto& ramp = page.Colors(TSchemesPage::ssRamp);
+  ASSERT_EQ(ramp.size(), 11u);
+  EXPECT_EQ(ramp[6].Color, RGB(0x33, 0x66, 0x99));
+  for (std::size_t i = 0; i < ramp.size(); ++i) EXPECT_EQ(page.Swatches[TSchemesPage::ssRamp][i]->Color(), ramp[i].Color);
+  QTest::mouseClick(page.Swatches[TSchemesPage::ssRamp][2], Qt::LeftButton);
+  EXPECT_EQ(preview.Color(), ramp[2].Color);
+  // The page keeps its scheme while its colors are tried.
+  page.FollowColor(preview.Color());
+  EXPECT_EQ(page.Colors(TSchemesPage::ssRamp)[6].Color, RGB(0x33, 0x66, 0x99));
+  // Only as many swatches show as the section has colors.
+  page.cmbHarmony->setCurrentIndex(hmComplementary);
+  EXPECT_TRUE(page.Swatches[TSchemesPage::ssHarmony][1]->isVisible());
+  EXPECT_FALSE(page.Swatches[TSchemesPage::ssHarmony][2]->isVisible());
+  page.sedtMixSteps->setValue(3);
+  EXPECT_EQ(page.Colors(TSchemesPage::ssMix).size(), 3u);
+}
+
+TEST_F(SchemesPageTest, KeepAllHandsOverTheSectionNamedAtOnce) {
+  page.FollowColor(RGB(0x33, 0x66, 0x99));
+  std::vector<std::vector<TmbColor>> kept;
+  page.OnKeepColors = [&](const std::vector<TmbColor>& c) { kept.push_back(c); };
+  page.KeepAll(TSchemesPage::ssRamp);
+  ASSERT_EQ(kept.size(), 1u);
+  ASSERT_EQ(kept[0].size(), 11u);
+  EXPECT_EQ(kept[0][6].Name, QStringLiteral("#336699 600"));
+  EXPECT_EQ(kept[0][6].Value, RGB(0x33, 0x66, 0x99));
+  EXPECT_EQ(kept[0][0].Name, QStringLiteral("#336699 50"));
+  page.cmbHarmony->setCurrentIndex(hmTriadic);
+  page.KeepAll(TSchemesPage::ssHarmony);
+  EXPECT_EQ(kept[1][1].Name, QStringLiteral("#336699 triadic 2"));
+}
+
+TEST_F(SchemesPageTest, CopiesCustomPropertiesAndATailwindObject) {
+  page.FollowColor(RGB(0x33, 0x66, 0x99));
+  page.cmbHarmony->setCurrentIndex(hmComplementary);
+  page.CopyCss(TSchemesPage::ssHarmony, false);
+  const auto& h = page.Colors(TSchemesPage::ssHarmony);
+  const auto hex = [](TColor c) { return QString::asprintf("#%.2x%.2x%.2x", GetRValue(c), GetGValue(c), GetBValue(c)); };
+  EXPECT_EQ(QGuiApplication::clipboard()->text(),
+            QStringLiteral("--336699-complementary-1: #336699;\n--336699-complementary-2: %1;\n").arg(hex(h[1].Color)));
+  page.CopyCss(TSchemesPage::ssRamp, true);
+  const QString tw = QGuiApplication::clipboard()->text();
+  EXPECT_TRUE(tw.startsWith(QStringLiteral("'336699': {\n  '50': '#"))) << tw.toStdString();
+  EXPECT_TRUE(tw.contains(QStringLiteral("  '600': '#336699',\n")));
+  EXPECT_TRUE(tw.endsWith(QStringLiteral("},\n")));
+}
+
+TEST_F(SchemesPageTest, ExportsARampAsAGimpPaletteThatReadsBack) {
+  ScopedFakeDialogs dialogs;
+  QTemporaryDir dir;
+  page.FollowColor(RGB(0x33, 0x66, 0x99));
+  const QString file = dir.filePath(QStringLiteral("brand.gpl"));
+  dialogs->saveNames.enqueue(file);
+  page.Export(TSchemesPage::ssRamp);
+  ASSERT_TRUE(dialogs->errors.isEmpty()) << dialogs->errors.join('\n').toStdString();
+  const TPalette back = ReadPaletteFile(file.toStdString());
+  ASSERT_EQ(back.Colors.size(), 11u);
+  for (std::size_t i = 0; i < 11; ++i) {
+    EXPECT_EQ(back.Colors[i].Value, page.Colors(TSchemesPage::ssRamp)[i].Color) << i;
+    EXPECT_EQ(back.Colors[i].Name, page.NamedColors(TSchemesPage::ssRamp)[i].Name.toStdString()) << i;
+  }
+}
+
+}  // namespace
