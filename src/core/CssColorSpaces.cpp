@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstring>
 
-namespace {
+#include "core/PolarColor.h"
 
-constexpr double kPi = 3.14159265358979323846;
+namespace {
 
 using TMatrix = double[3][3];
 
@@ -186,19 +186,15 @@ TXyz LabToXyzD50(const TCieLab& Lab) {
 }
 
 TCieLch LabToLch(const TCieLab& Lab) {
-  TCieLch lch{Lab.L, std::hypot(Lab.A, Lab.B), 0};
-  if (lch.C > 0) {
-    lch.H = std::atan2(Lab.B, Lab.A) * 180.0 / kPi;
-    if (lch.H < 0) lch.H += 360.0;
-    if (lch.H >= 360.0) lch.H -= 360.0;
-  }
+  TCieLch lch{Lab.L, 0, 0};
+  ToPolar(Lab.A, Lab.B, lch.C, lch.H);
   return lch;
 }
 
 TCieLab LchToLab(const TCieLch& Lch) {
-  const double h = Lch.H * kPi / 180.0;
-  const double c = std::max(0.0, Lch.C);
-  return {Lch.L, c * std::cos(h), c * std::sin(h)};
+  TCieLab lab{Lch.L, 0, 0};
+  FromPolar(Lch.C, Lch.H, lab.A, lab.B);
+  return lab;
 }
 
 TCieLab ColorToCieLab(TColor Color) {

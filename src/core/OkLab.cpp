@@ -4,10 +4,9 @@
 #include <cmath>
 
 #include "core/OkLabMatrices.h"
+#include "core/PolarColor.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 using namespace oklab_matrices;
 
@@ -106,19 +105,15 @@ TXyz OkLabToXyz(const TOkLab& Lab) {
 }
 
 TOkLch OkLabToOkLch(const TOkLab& Lab) {
-  TOkLch lch{Lab.L, std::hypot(Lab.A, Lab.B), 0};
-  if (lch.C > 0) {
-    lch.H = std::atan2(Lab.B, Lab.A) * 180.0 / kPi;
-    if (lch.H < 0) lch.H += 360.0;
-    if (lch.H >= 360.0) lch.H -= 360.0;
-  }
+  TOkLch lch{Lab.L, 0, 0};
+  ToPolar(Lab.A, Lab.B, lch.C, lch.H);
   return lch;
 }
 
 TOkLab OkLchToOkLab(const TOkLch& Lch) {
-  const double h = Lch.H * kPi / 180.0;
-  const double c = std::max(0.0, Lch.C);
-  return {Lch.L, c * std::cos(h), c * std::sin(h)};
+  TOkLab lab{Lch.L, 0, 0};
+  FromPolar(Lch.C, Lch.H, lab.A, lab.B);
+  return lab;
 }
 
 TOkLab SrgbToOkLab(const TRgbF& Srgb) { return XyzToOkLab(LinearSrgbToXyz(Decode(Srgb))); }
