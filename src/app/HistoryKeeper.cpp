@@ -26,6 +26,13 @@ THistoryKeeper::~THistoryKeeper() = default;
 
 void THistoryKeeper::SetWriteInterval(int Ms) { timer_->setInterval(Ms); }
 
+void THistoryKeeper::SayFailure(const QString& Text) {
+  // Said once: reads and writes that keep failing stay quiet until a write succeeds,
+  // rather than showing a message at every save.
+  if (!failing_ && OnMessage) OnMessage(Text);
+  failing_ = true;
+}
+
 std::vector<TColor> THistoryKeeper::ReadDisk(bool& Readable) {
   Readable = false;
   const TUserFileRead read = ReadUserFileAt(fileName_);
@@ -34,9 +41,8 @@ std::vector<TColor> THistoryKeeper::ReadDisk(bool& Readable) {
     return {};
   }
   if (read.Status != TUserFileStatus::Read) {
-    if (OnMessage)
-      OnMessage(QStringLiteral("The color history \"%1\" cannot be read: %2. It is left as it is.")
-                    .arg(Native(fileName_), QString::fromStdString(read.Reason)));
+    SayFailure(QStringLiteral("The color history \"%1\" cannot be read: %2. It is left as it is.")
+                   .arg(Native(fileName_), QString::fromStdString(read.Reason)));
     return {};
   }
   const THistoryParse parse = ParseHistoryFile(read.Bytes);
@@ -64,6 +70,7 @@ std::vector<TColor> THistoryKeeper::ReadDisk(bool& Readable) {
 
 void THistoryKeeper::Load(const QString& FileName) {
   fileName_ = FileName;
+  failing_ = false;  // a new file: its first failure is said
   bool readable = false;
   base_ = enabled_ ? ReadDisk(readable) : std::vector<TColor>{};
   history_.Assign(base_);
@@ -143,10 +150,7 @@ void THistoryKeeper::Save() {
   QDir().mkpath(QFileInfo(fileName_).absolutePath());
   const QString error = TryWriteFileAtomically(fileName_, HistoryFileText(merged));
   if (!error.isEmpty()) {
-    // Said once: later writes that fail the same way stay quiet until one succeeds.
-    if (!failing_ && OnMessage)
-      OnMessage(QStringLiteral("The color history \"%1\" was not saved. %2").arg(Native(fileName_), error));
-    failing_ = true;
+    SayFailure(QStringLiteral("The color history \"%1\" was not saved. %2").arg(Native(fileName_), error));
     return;
   }
   failing_ = false;

@@ -53,6 +53,7 @@ class THistoryKeeper : public QObject {
   std::function<void(const QString& Text)> OnMessage;
 
  private:
+  void SayFailure(const QString& Text);
   void Changed();
   void Save();
   // The history on disk, moving a damaged file aside; Valid false when unreadable.
@@ -64,6 +65,6 @@ class THistoryKeeper : public QObject {
   QString fileName_;
   bool enabled_ = true;
   bool dirty_ = false;
-  bool failing_ = false;  // the last write failed and said so
+  bool failing_ = false;  // a read or write failed and said so; quiet until a write succeeds
   QTimer* timer_ = nullptr;
 };

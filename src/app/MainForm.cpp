@@ -272,6 +272,7 @@ void TfrmMain::CreateRightPanel() {
   ColorPreview->setGeometry(18, 27, 90, 90);
   ColorPreview->SetSwatchStyle(true);
   ColorPreview->setAccessibleName(QStringLiteral("Current color"));
+  ColorPreview->installEventFilter(this);  // its hint is made when it is about to show
   ColorPreview->OnColorChange = [this](QObject* s) { ColorPreviewColorChange(s); };
   ColorPreview->OnOpacityChange = [this](QObject*) {
     // A page may set the opacity itself (taking an opaque suggestion): the slider follows.
@@ -396,11 +397,17 @@ void TfrmMain::ColorPreviewColorChange(QObject*) {
 }
 
 void TfrmMain::UpdateSwatchHint() {
+  // Worked out when the hint is about to show: naming a color opens the name list, which
+  // a start that shows no hint should not pay for.
+  swatchHintStale_ = true;
+  ColorPreview->setToolTip(QString());
+}
+
+QString TfrmMain::SwatchHint() const {
   // The current color in every model, as the HSV wheel shows the color under the pointer.
   // Its name first.
-  ColorPreview->setToolTip(QString::fromStdString(FormatHint(std::string("%name\n\r") + DefaultHintFormat,
-                                                             ColorPreview->Color())) +
-                           QStringLiteral("\n\r") + OpacityReadout(ColorPreview->Opacity()));
+  return QString::fromStdString(FormatHint(std::string("%name\n\r") + DefaultHintFormat, ColorPreview->Color())) +
+         QStringLiteral("\n\r") + OpacityReadout(ColorPreview->Opacity());
 }
 
 void TfrmMain::CreateShortcuts() {
@@ -424,6 +431,10 @@ void TfrmMain::WatchCopyKey(QWidget& Root) {
 }
 
 bool TfrmMain::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched == ColorPreview && Event->type() == QEvent::ToolTip && swatchHintStale_) {
+    swatchHintStale_ = false;
+    ColorPreview->setToolTip(SwatchHint());
+  }
   if (Event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(Event)->matches(QKeySequence::Copy)) {
     auto* edit = qobject_cast<QLineEdit*>(Watched);
     if (auto* spin = qobject_cast<QAbstractSpinBox*>(Watched)) edit = spin->findChild<QLineEdit*>();

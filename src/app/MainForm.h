@@ -165,6 +165,8 @@ class TfrmMain : public QWidget {
   void PasteColor();
   // A color text the user entered: its color becomes current, its alpha the opacity.
   void ApplyColorText(const TColorText& Entered);
+  // The swatch's hint: the current color's name, the color in every model, the opacity.
+  QString SwatchHint() const;
 
   // The tab of the page named Name ("shHexaPicker"): the page, or the slot that holds
   // its place until it is made. What the settings give a page: Apply runs now when the
@@ -193,6 +195,7 @@ class TfrmMain : public QWidget {
   QString appDir_;
   TPageMaking making_ = pmAll;
   bool copyKeyWatched_ = false;  // the fields made so far watch Ctrl+C
+  bool swatchHintStale_ = true;  // the swatch's hint is made anew before it shows
   std::map<QString, QWidget*> tabs_;
   std::map<QString, std::vector<std::function<void()>>> pending_;
   bool resizable_ = false;

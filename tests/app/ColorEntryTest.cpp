@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QClipboard>
 #include <QMenu>
 #include <QLineEdit>
@@ -166,9 +167,15 @@ TEST_F(ColorEntry, TheMenuOpensFromTheKeyboard) {
 TEST_F(ColorEntry, TheSwatchHintShowsTheCurrentColorsNameAndEveryModel) {
   form->tbOpacity->setValue(45);
   form->ColorPreview->SetColor(RGB(255, 0, 0));
-  EXPECT_EQ(form->ColorPreview->toolTip().toStdString(),
+  EXPECT_EQ(form->SwatchHint().toStdString(),
             "Red\n\rHex #FF0000\n\rRGB[255, 0, 0]\n\rHSL[0, 255, 128]\n\rHSV[0, 255, 255]\n\rCMYK[0, 255, 255, 0]\n\r"
             "L*a*b*[53, 78, 62]\n\rXYZ[41, 21, 2]\n\rOpacity: 45%");
+  // Made as the hint is about to show, for the color of that moment.
+  form->ColorPreview->SetColor(RGB(0, 0, 255));
+  QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), form->ColorPreview->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(form->ColorPreview, &hover);
+  EXPECT_EQ(form->ColorPreview->toolTip(), form->SwatchHint());
+  EXPECT_TRUE(form->ColorPreview->toolTip().startsWith(QStringLiteral("Blue\n\r"))) << form->SwatchHint().toStdString();
 }
 
 }  // namespace

@@ -77,8 +77,8 @@ TEST_F(HistoryKeeperFixture, ADamagedFileIsKeptAsBackupWithAMessage) {
   EXPECT_EQ(ReadFile(file), "Tintora color history 1\n#ff0000\n");
 }
 
-// A folder that cannot be made (a file holds its name): the first failed write says so,
-// the ones after it stay quiet until a write succeeds again.
+// A folder that cannot be made (a file holds its name): the first failure says so, the
+// reads and writes after it stay quiet until a write succeeds again.
 TEST_F(HistoryKeeperFixture, AFailingWriteIsReportedOnce) {
   WriteFile(dir.filePath(QStringLiteral("state")), "in the way\n");
   keeper.Load(file);
@@ -86,7 +86,7 @@ TEST_F(HistoryKeeperFixture, AFailingWriteIsReportedOnce) {
   keeper.Flush();
   keeper.Take(B);
   keeper.Flush();
-  EXPECT_EQ(messages.size(), 1);
+  EXPECT_EQ(messages.size(), 1) << messages.join('\n').toStdString();
   ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("state"))));
   keeper.Take(C);
   keeper.Flush();

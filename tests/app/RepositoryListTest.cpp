@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "RepositoryFixtures.h"
+#include "app/CopyFormatList.h"
 #include "app/RepositoryPage.h"
 #include "swatches/mbColorList.h"
 #include "swatches/mbColorPreview.h"
@@ -61,7 +62,7 @@ TEST_F(RepositoryList, MenuCopiesMakesCurrentRenamesDeletesAndUndoes) {
   std::unique_ptr<QMenu> menu(page->ListMenu());
   QMenu* copyAs = menu->findChild<QMenu*>(QStringLiteral("CopyAsMenu"));
   ASSERT_NE(copyAs, nullptr);
-  ASSERT_EQ(copyAs->actions().size(), 11);  // every copy format
+  ASSERT_EQ(copyAs->actions().size(), int(CopyFormatList().size()));  // every copy format
   copyAs->actions()[1]->trigger();          // #rrggbb
   EXPECT_EQ(QApplication::clipboard()->text(), "#1e90ff");
   copyAs->actions()[8]->trigger();          // hsl()

@@ -29,6 +29,9 @@ Color=33023
 Opacity=45
 FollowColor=0
 ShowLoupe=0
+KeepHistory=0
+HistorySize=50
+NameKeptColors=1
 Active=2
 Repo=$E2E_DIR/app/mine.cls
 [SLH Box]
