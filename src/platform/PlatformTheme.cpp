@@ -4,17 +4,19 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <sstream>
 
 std::string PlatformThemeFor(const std::string& Desktop, bool UserChoseTheme) {
   if (UserChoseTheme) return {};
   std::string lower = Desktop;
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
   // The first name Qt knows decides.
-  std::istringstream names(lower);
-  for (std::string name; std::getline(names, name, ':');) {
+  for (std::size_t start = 0; start <= lower.size();) {
+    std::size_t end = lower.find(':', start);
+    if (end == std::string::npos) end = lower.size();
+    const std::string name = lower.substr(start, end - start);
     if (name == "gnome" || name == "unity" || name == "kde") return {};
     if (name == "xfce" || name == "mate" || name == "x-cinnamon" || name == "lxde") return "gnome";
+    start = end + 1;
   }
   return {};
 }
