@@ -4,15 +4,17 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/OkLabMatrices.h"
 #include "core/PolarColor.h"
 
 namespace {
 
-using TMatrix = double[3][3];
+using oklab_matrices::TMatrix;
 
 TXyz Apply(const TMatrix& M, double X, double Y, double Z) {
-  return {M[0][0] * X + M[0][1] * Y + M[0][2] * Z, M[1][0] * X + M[1][1] * Y + M[1][2] * Z,
-          M[2][0] * X + M[2][1] * Y + M[2][2] * Z};
+  TXyz r;
+  oklab_matrices::ApplyMatrix(M, X, Y, Z, r.X, r.Y, r.Z);
+  return r;
 }
 TXyz Apply(const TMatrix& M, const TRgbF& V) { return Apply(M, V.R, V.G, V.B); }
 TRgbF ApplyRgb(const TMatrix& M, const TXyz& V) {

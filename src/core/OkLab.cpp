@@ -10,12 +10,6 @@ namespace {
 
 using namespace oklab_matrices;
 
-void Apply(const TMatrix& M, double X, double Y, double Z, double& A, double& B, double& C) {
-  A = M[0][0] * X + M[0][1] * Y + M[0][2] * Z;
-  B = M[1][0] * X + M[1][1] * Y + M[1][2] * Z;
-  C = M[2][0] * X + M[2][1] * Y + M[2][2] * Z;
-}
-
 TRgbF Encode(const TRgbF& Linear) {
   return {LinearToSrgb(Linear.R), LinearToSrgb(Linear.G), LinearToSrgb(Linear.B)};
 }
@@ -66,41 +60,41 @@ TColor SrgbToColor(const TRgbF& Rgb) {
 
 TXyz LinearSrgbToXyz(const TRgbF& L) {
   TXyz x;
-  Apply(kLinearSrgbToXyz, L.R, L.G, L.B, x.X, x.Y, x.Z);
+  ApplyMatrix(kLinearSrgbToXyz, L.R, L.G, L.B, x.X, x.Y, x.Z);
   return x;
 }
 
 TRgbF XyzToLinearSrgb(const TXyz& X) {
   TRgbF r;
-  Apply(kXyzToLinearSrgb, X.X, X.Y, X.Z, r.R, r.G, r.B);
+  ApplyMatrix(kXyzToLinearSrgb, X.X, X.Y, X.Z, r.R, r.G, r.B);
   return r;
 }
 
 TXyz LinearP3ToXyz(const TRgbF& L) {
   TXyz x;
-  Apply(kLinearP3ToXyz, L.R, L.G, L.B, x.X, x.Y, x.Z);
+  ApplyMatrix(kLinearP3ToXyz, L.R, L.G, L.B, x.X, x.Y, x.Z);
   return x;
 }
 
 TRgbF XyzToLinearP3(const TXyz& X) {
   TRgbF r;
-  Apply(kXyzToLinearP3, X.X, X.Y, X.Z, r.R, r.G, r.B);
+  ApplyMatrix(kXyzToLinearP3, X.X, X.Y, X.Z, r.R, r.G, r.B);
   return r;
 }
 
 TOkLab XyzToOkLab(const TXyz& X) {
   double l, m, s;
-  Apply(kXyzToLms, X.X, X.Y, X.Z, l, m, s);
+  ApplyMatrix(kXyzToLms, X.X, X.Y, X.Z, l, m, s);
   TOkLab lab;
-  Apply(kLmsToOkLab, std::cbrt(l), std::cbrt(m), std::cbrt(s), lab.L, lab.A, lab.B);
+  ApplyMatrix(kLmsToOkLab, std::cbrt(l), std::cbrt(m), std::cbrt(s), lab.L, lab.A, lab.B);
   return lab;
 }
 
 TXyz OkLabToXyz(const TOkLab& Lab) {
   double l, m, s;
-  Apply(kOkLabToLms, Lab.L, Lab.A, Lab.B, l, m, s);
+  ApplyMatrix(kOkLabToLms, Lab.L, Lab.A, Lab.B, l, m, s);
   TXyz x;
-  Apply(kLmsToXyz, l * l * l, m * m * m, s * s * s, x.X, x.Y, x.Z);
+  ApplyMatrix(kLmsToXyz, l * l * l, m * m * m, s * s * s, x.X, x.Y, x.Z);
   return x;
 }
 

@@ -1,11 +1,18 @@
 #pragma once
 // The matrices of OKLab and the RGB spaces it is seen through, shared by the exact
-// conversions (OkLab.cpp) and the fast picture code (OkLchRaster.cpp). The RGB ones are
+// conversions (OkLab.cpp, CssColorSpaces.cpp) and the fast picture code (OkLchRaster.cpp). The RGB ones are
 // the rational matrices CSS uses; all map column vectors.
 
 namespace oklab_matrices {
 
 using TMatrix = double[3][3];
+
+// M times the column (X, Y, Z), into (A, B, C).
+inline void ApplyMatrix(const TMatrix& M, double X, double Y, double Z, double& A, double& B, double& C) {
+  A = M[0][0] * X + M[0][1] * Y + M[0][2] * Z;
+  B = M[1][0] * X + M[1][1] * Y + M[1][2] * Z;
+  C = M[2][0] * X + M[2][1] * Y + M[2][2] * Z;
+}
 
 inline constexpr TMatrix kLinearSrgbToXyz = {
     {506752.0 / 1228815, 87881.0 / 245763, 12673.0 / 70218},
