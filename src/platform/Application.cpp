@@ -1,8 +1,9 @@
 #include "platform/Application.h"
 
 #include "platform/Dialogs.h"
+#include "platform/PictureHeap.h"
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) { KeepPicturesInHeap(); }
 
 bool TApplication::notify(QObject* Receiver, QEvent* Event) {
   try {
