@@ -17,6 +17,7 @@ TColor ColorOfChannels(const int (&v)[3]) { return RGB(v[0], v[1], v[2]); }
 TRGBAxisColorPicker::TRGBAxisColorPicker(const TAxisTable& Table, QWidget* Parent)
     : TmbColorPickerControl(Parent), table_(Table) {
   resize(kSide, kSide);
+  SetKeepPaintedFrame(true);  // the color under a point is read from the frame shown
   SetHintFormat(QString::fromUtf8(table_.HintFormat));
   value_[table_.Fixed] = 255;
   selected_ = ColorOfChannels(value_);

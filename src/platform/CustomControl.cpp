@@ -218,6 +218,8 @@ void TCustomControl::paintEvent(QPaintEvent* e) {
   PaintBuffer(devicePixelRatioF(), area);
   QPainter p(this);
   p.drawImage(area.topLeft(), buffer_);
+  p.end();
+  if (!keepPaintedFrame_) buffer_ = QImage();
 }
 
 void TCustomControl::resizeEvent(QResizeEvent* e) {

@@ -94,6 +94,10 @@ class TCustomControl : public QWidget, public TAccessibleSource {
   // Paints the control at once into an image of the given ratio and returns it, as the
   // screen would show it at that scale.
   QImage RenderAt(double Ratio);
+  // The frame a paint draws into is let go once it is on the screen, so the controls of
+  // a window share one frame's worth of memory instead of each holding its own. A
+  // control that reads what the screen shows between paints keeps its frame.
+  void SetKeepPaintedFrame(bool Value) { keepPaintedFrame_ = Value; }
 
   // The control's own background color (ParentColor: the palette's window color).
   TColor Color() const { return color_; }
@@ -213,6 +217,7 @@ class TCustomControl : public QWidget, public TAccessibleSource {
   TCanvas canvas_;
   double paintRatio_ = 1.0;
   bool created_ = false;
+  bool keepPaintedFrame_ = false;
   bool showHint_ = true;
   bool parentBackground_ = true;
   int wheelAccumulator_ = 0;
