@@ -1,9 +1,10 @@
 #include "app/ProgramIdentity.h"
 
 #include <QGuiApplication>
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
 
+#include "app/ProgramIconPixels.h"
 #include "app/ProgramInfo.h"
 
 QIcon ProgramIcon() {
@@ -11,15 +12,14 @@ QIcon ProgramIcon() {
   // installed shows it too and no icon theme is needed. Only the sizes a window or
   // tray shows: on X11 every size goes into the window's icon property at start-up,
   // and the large ones alone cost about a tenth of a second there. Launchers take
-  // the installed icons.
-  // Read by Qt's own PNG reader alone: a reader that may guess the format offers the
-  // file to every image plugin first, which loads them all at start-up.
-  static const int kSizes[] = {16, 22, 24, 32, 48, 64};
+  // the installed icons. They are kept as pixels, not PNG files: decoding six PNGs
+  // was a few milliseconds of every start.
   QIcon icon;
-  for (const int size : kSizes) {
-    QImageReader reader(QStringLiteral(":/icons/%1.png").arg(size), "png");
-    reader.setAutoDetectImageFormat(false);
-    icon.addPixmap(QPixmap::fromImage(reader.read()));
+  for (int i = 0; i < kProgramIconRenderCount; ++i) {
+    const TIconRender& render = kProgramIconRenders[i];
+    const QImage image(reinterpret_cast<const uchar*>(render.Pixels), render.Size, render.Size,
+                       QImage::Format_ARGB32_Premultiplied);
+    icon.addPixmap(QPixmap::fromImage(image));
   }
   return icon;
 }

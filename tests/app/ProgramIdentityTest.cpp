@@ -53,6 +53,18 @@ TEST_F(ProgramIdentityTest, TheIconHasEveryRenderAndEveryWindowCarriesIt) {
   EXPECT_FALSE(dialog.windowIcon().pixmap(16).isNull());
 }
 
+TEST_F(ProgramIdentityTest, TheCarriedPixelsAreTheInstalledRenders) {
+  // The program carries its renders as pixels; launchers show the PNG files installed
+  // beside it. Both must be the same picture.
+  for (const int size : {16, 22, 24, 32, 48, 64}) {
+    const QImage installed =
+        QImage(QStringLiteral(TINTORA_ICON_RENDERS "/%1.png").arg(size)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_EQ(installed.size(), QSize(size, size)) << size;
+    const QImage carried = ProgramIcon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(carried, installed) << size;
+  }
+}
+
 TEST_F(ProgramIdentityTest, TheAboutBoxShowsTheIconLeftOfTheName) {
   TfrmAbout about;
   const QImage logo = about.imgLogo->pixmap().toImage();
