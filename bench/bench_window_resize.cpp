@@ -3,7 +3,8 @@
 // its controls anew, the picture is rebuilt for its new size and the window repaints.
 // Pictures of about 1000 pixels (the HSV wheel, the honeycomb). Target: within 16 ms
 // per step at scale 1. The image picker's page, with no picture loaded, gives what
-// the window's own placing and repainting cost at that size.
+// the window's own placing and repainting cost at that size. QT_SCALE_FACTOR=2 in the
+// environment measures the same on a scaled screen (four times the device pixels).
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

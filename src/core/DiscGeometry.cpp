@@ -91,6 +91,34 @@ std::vector<std::uint8_t> SaturationsBySquare(int r) {
   return out;
 }
 
+// The hue and saturation formulas at a point between logical pixels, worked in double
+// precision: several times faster than in extended precision, and the same whole number
+// unless the value lies next to a rounding boundary, where the extended formula decides.
+// A device pixel picture of a large disc (a window on a scaled screen being resized)
+// has millions of such points.
+constexpr double kNearTie = 1e-6;  // far above double's error on these values
+
+// For v >= 0, as both values are.
+bool NearTie(double v) { return std::abs(v - static_cast<double>(static_cast<std::int64_t>(v)) - 0.5) < kNearTie; }
+
+// ExactDx gives the offset in extended precision, asked for only next to a boundary.
+template <class ExactDx>
+int FastPixelHue(double dx, double dy, const ExactDx& exactDx, Real exactDy) {
+  const double v = (std::atan2(dx, dy) / 3.141592653589793 + 1) * 180;
+  if (NearTie(v)) return DiscPixelHue(exactDx(), exactDy);
+  const int A = static_cast<int>(v + 0.5);
+  const int H = A + 90;
+  return H > 360 ? A - 270 : H;
+}
+
+template <class ExactDx>
+int FastPixelSaturation(double dx, double dy, int r, const ExactDx& exactDx, Real exactDy) {
+  if (r == 0) return 0;
+  const double v = std::sqrt(dx * dx + dy * dy) * 255 / r;
+  if (NearTie(v)) return DiscPixelSaturation(exactDx(), exactDy, r);
+  return static_cast<int>(v + 0.5);
+}
+
 THueTable& Hues() {
   static THueTable table;
   return table;
@@ -229,8 +257,10 @@ void TDiscGeometry::BuildScaled(int r) {
   offsets_.resize(pixelSize_);
   const Real reach = r + Real(1);
   const Real s = scale_;
+  const auto offset = [&](int i) { return (i + Real(0.5)) / s - Real(0.5) - r; };
+  std::size_t count = 0;
   for (int y = 0; y < pixelSize_; ++y) {
-    const Real dy = (y + Real(0.5)) / s - Real(0.5) - r;
+    const Real dy = offset(y);
     const Real room = reach * reach - dy * dy;
     TSpan span{0, 0};
     if (room >= 0) {
@@ -242,12 +272,21 @@ void TDiscGeometry::BuildScaled(int r) {
       if (span.Right < span.Left) span.Right = span.Left;
     }
     rows_[y] = span;
-    offsets_[y] = keys_.size();
-    for (int x = span.Left; x < span.Right; ++x) {
-      const Real dx = (x + Real(0.5)) / s - Real(0.5) - r;
-      const int sat = std::min(DiscPixelSaturation(dx, dy, r), 255);
-      const auto key = static_cast<std::uint32_t>(sat) << 9 | static_cast<std::uint32_t>(DiscPixelHue(dx, dy));
-      keys_.push_back(key);
+    offsets_[y] = count;
+    count += std::size_t(span.Right - span.Left);
+  }
+  keys_.resize(count);
+  for (int y = 0; y < pixelSize_; ++y) {
+    const Real dy = offset(y);
+    const double fastDy = static_cast<double>(dy);
+    const double perPixel = 1.0 / scale_;
+    std::uint32_t* key = keys_.data() + offsets_[y];
+    for (int x = rows_[y].Left; x < rows_[y].Right; ++x) {
+      const auto dx = [&] { return offset(x); };
+      const double fastDx = (x + 0.5) * perPixel - 0.5 - r;
+      const int sat = std::min(FastPixelSaturation(fastDx, fastDy, r, dx, dy), 255);
+      const int hue = FastPixelHue(fastDx, fastDy, dx, dy);
+      *key++ = static_cast<std::uint32_t>(sat) << 9 | static_cast<std::uint32_t>(hue);
     }
   }
 }

@@ -150,11 +150,12 @@ void THSVDiscPicker::EndScaledDiscPaint() {
     coverShape_ = shape;
   }
   const QImage& cover = cover_;
-  for (int y = 0; y < target.height(); ++y) {
+  const int W = target.width(), H = target.height();
+  for (int y = 0; y < H; ++y) {
     const auto* from = reinterpret_cast<const std::uint32_t*>(beneath_.constScanLine(y));
     const uchar* a = cover.constScanLine(y);
     auto* to = reinterpret_cast<std::uint32_t*>(target.scanLine(y));
-    for (int x = 0; x < target.width(); ++x) {
+    for (int x = 0; x < W; ++x) {
       if (a[x] == 255) continue;
       to[x] = MixPixels(from[x], to[x], a[x]);
     }

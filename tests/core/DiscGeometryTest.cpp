@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/DiscGeometry.h"
@@ -96,6 +98,30 @@ TEST(DiscGeometry, TableMatchesThePerPixelFormulas) {
         ASSERT_EQ(g.Hue(x, y), DiscPixelHue(x - r, y - r)) << x << "," << y;
         ASSERT_EQ(g.Saturation(x, y), DiscPixelSaturation(x - r, y - r, r)) << x << "," << y;
       }
+    }
+  }
+}
+
+// On a scaled screen every device pixel takes the formulas at its centre; the table is
+// worked in double precision with the extended formulas deciding next to a rounding
+// boundary, so it must still hold exactly what they give.
+TEST(DiscGeometry, DevicePixelTableMatchesTheFormulasAtEveryScale) {
+  for (int D : {10, 11, 204, 333}) {
+    for (double scale : {1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
+      SCOPED_TRACE(testing::Message() << D << " at " << scale);
+      const TDiscGeometry g(D, scale);
+      const int r = D / 2;
+      ASSERT_EQ(g.PixelSize(), int(std::ceil(D * scale)));
+      long inside = 0;
+      for (int y = 0; y < g.PixelSize(); ++y) {
+        const long double dy = (y + 0.5L) / scale - 0.5L - r;
+        for (int x = g.RowStart(y); x < g.RowEnd(y); ++x, ++inside) {
+          const long double dx = (x + 0.5L) / scale - 0.5L - r;
+          ASSERT_EQ(g.Hue(x, y), DiscPixelHue(dx, dy)) << x << "," << y;
+          ASSERT_EQ(g.Saturation(x, y), std::min(DiscPixelSaturation(dx, dy, r), 255)) << x << "," << y;
+        }
+      }
+      EXPECT_GT(inside, long(3.14 * r * r * scale * scale * 0.9));
     }
   }
 }
