@@ -2,7 +2,8 @@
 // large picture shown: the window grows or shrinks by a few pixels, the page places
 // its controls anew, the picture is rebuilt for its new size and the window repaints.
 // Pictures of about 1000 pixels (the HSV wheel, the honeycomb). Target: within 16 ms
-// per step at scale 1. The image picker's page, with no picture loaded, gives what
+// per step at scale 1. The OKLCH plane, the page with the most picture pixels and the
+// dearest pixel (a gamut search each), is measured beside them. The image picker's page, with no picture loaded, gives what
 // the window's own placing and repainting cost at that size. QT_SCALE_FACTOR=2 in the
 // environment measures the same on a scaled screen (four times the device pixels).
 #include <QApplication>
@@ -14,8 +15,10 @@
 #include "app/HexaPickerPage.h"
 #include "app/ImagePickerPage.h"
 #include "app/MainForm.h"
+#include "app/OkLchPage.h"
 #include "pickers/HSVColorPicker.h"
 #include "pickers/HexaColorPicker.h"
+#include "pickers/OkLchPlanePicker.h"
 #include "platform/PageControl.h"
 
 namespace {
@@ -59,6 +62,11 @@ void BM_ResizeHoneycomb(benchmark::State& state) {
              [](TfrmMain& f) { return f.shHexaPicker->HexaPicker; });
 }
 BENCHMARK(BM_ResizeHoneycomb)->Unit(benchmark::kMillisecond);
+
+void BM_ResizeOkLchPlane(benchmark::State& state) {
+  ResizeStep(state, [](TfrmMain& f) { return f.shOKLCH; }, [](TfrmMain& f) { return f.shOKLCH->Plane; });
+}
+BENCHMARK(BM_ResizeOkLchPlane)->Unit(benchmark::kMillisecond);
 
 void BM_ResizeEmptyImagePage(benchmark::State& state) {
   ResizeStep(state, [](TfrmMain& f) { return f.shImagePicker; }, [](TfrmMain& f) { return f.shImagePicker->ScrollBox; });
