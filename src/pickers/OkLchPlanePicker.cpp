@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <thread>
 #include <vector>
 
 #include "core/OkLchRaster.h"
@@ -105,25 +107,47 @@ void TOkLchPlanePicker::CreateBuffer() {
   // Device pixel d shows the logical point (d + 0.5) / ratio - 0.5.
   const double cw = MaxChroma / std::max(1, Width() - 1), lh = 1.0 / std::max(1, Height() - 1);
   const double c0 = (0.5 / ratio - 0.5) * cw, dc = cw / ratio;
-  std::vector<std::uint8_t> gamuts(w);
   const int thick = std::max(1, int(std::lround(ratio)));
   const int dash = std::max(2, int(std::lround(4 * ratio)));
-  int prevSrgb = -1, prevP3 = -1;
-  const auto column = [&](double C) {
-    return int(std::lround((C / MaxChroma * std::max(1, Width() - 1) + 0.5) * ratio - 0.5));
+  // The rows below are worked away from the widget: they read only these values.
+  const int columns = std::max(1, Width() - 1);
+  const double H = lch_.H;
+  const std::uint32_t back = bufferBack_;
+  const auto column = [=](double C) { return int(std::lround((C / MaxChroma * columns + 0.5) * ratio - 0.5)); };
+  std::uint32_t* const top = buffer_.ScanLine(0);
+  const std::ptrdiff_t stride = buffer_.Image().bytesPerLine() / 4;
+  // Each row on its own: its colors, its hatching, where the two gamuts end in it and
+  // the ink their edges take there.
+  std::vector<int> srgbEdge(h), p3Edge(h);
+  std::vector<std::uint32_t> inks(h);
+  const auto rows = [&](int From, int To) {
+    std::vector<std::uint8_t> gamuts(w);
+    for (int y = From; y < To; ++y) {
+      const double L = std::clamp(1 - ((y + 0.5) / ratio - 0.5) * lh, 0.0, 1.0);
+      std::uint32_t* row = top + y * stride;
+      OkLchChromaRow(L, H, c0, dc, w, row, gamuts.data());
+      HatchOkLchRow(row, gamuts.data(), w, y, ratio, back, true);
+      // Black or white against the row's gray.
+      inks[y] = ContrastingPixel(LinearSrgbToPixel(L * L * L, L * L * L, L * L * L));
+      srgbEdge[y] = column(SrgbChromaLimit(L, H));
+      p3Edge[y] = column(P3ChromaLimit(L, H));
+    }
   };
+  // A large plane (a grown window, a scaled screen) is rebuilt at every step of a
+  // resize, a gamut search a pixel: two threads take half the rows each.
+  constexpr std::int64_t kSharedFrom = 150000;  // pixels
+  if (std::int64_t(w) * h >= kSharedFrom && std::thread::hardware_concurrency() > 1) {
+    std::thread lower(rows, h / 2, h);
+    rows(0, h / 2);
+    lower.join();
+  } else {
+    rows(0, h);
+  }
+  // The edges join each row's end to the row above's.
   for (int y = 0; y < h; ++y) {
-    const double L = std::clamp(1 - ((y + 0.5) / ratio - 0.5) * lh, 0.0, 1.0);
-    std::uint32_t* row = buffer_.ScanLine(y);
-    OkLchChromaRow(L, lch_.H, c0, dc, w, row, gamuts.data());
-    HatchOkLchRow(row, gamuts.data(), w, y, ratio, bufferBack_, true);
-    // The edges of the two gamuts in this row, black or white against the row's gray.
-    const std::uint32_t ink = ContrastingPixel(LinearSrgbToPixel(L * L * L, L * L * L, L * L * L));
-    const int xs = column(SrgbChromaLimit(L, lch_.H)), xp = column(P3ChromaLimit(L, lch_.H));
-    if ((y / dash) % 2 == 0) BoundarySpan(row, w, prevP3 < 0 ? xp : prevP3, xp, thick, ink);
-    BoundarySpan(row, w, prevSrgb < 0 ? xs : prevSrgb, xs, thick, ink);
-    prevSrgb = xs;
-    prevP3 = xp;
+    std::uint32_t* row = top + y * stride;
+    if ((y / dash) % 2 == 0) BoundarySpan(row, w, y == 0 ? p3Edge[y] : p3Edge[y - 1], p3Edge[y], thick, inks[y]);
+    BoundarySpan(row, w, y == 0 ? srgbEdge[y] : srgbEdge[y - 1], srgbEdge[y], thick, inks[y]);
   }
 }
 

@@ -99,10 +99,12 @@ TEST_F(OkLchPlane, DevicePixelsShowTheColorsAtTheirCentres) {
   const QImage img = plane.RenderAt(2.0);
   ASSERT_EQ(img.size(), QSize(482, 402));
   // Device pixel (d, e) shows the logical point ((d + 0.5) / 2 - 0.5, (e + 0.5) / 2 - 0.5).
-  for (int d : {21, 60, 101}) {
-    const double x = (d + 0.5) / 2 - 0.5, y = (201 + 0.5) / 2 - 0.5;
-    EXPECT_LE(Gap(ColorOf(img, d, 201), GamutMapToColor({1 - y / 200, x * 0.37 / 240, 30})), 1) << d;
-  }
+  // A plane this large is worked by two threads, rows 0-200 and 201-401: rows of both.
+  for (int e : {100, 200, 201, 300})
+    for (int d : {21, 60, 101}) {
+      const double x = (d + 0.5) / 2 - 0.5, y = (e + 0.5) / 2 - 0.5;
+      EXPECT_LE(Gap(ColorOf(img, d, e), GamutMapToColor({1 - y / 200, x * 0.37 / 240, 30})), 1) << d << "," << e;
+    }
 }
 
 TEST_F(OkLchPlane, MouseAndKeysSelectByPixel) {
