@@ -151,6 +151,9 @@ void TfrmMain::CreateFrame() {
   frame.Anchor(tbOpacity, akTopRight);
   TAnchorLayout::Of(pnlLeft).Anchor(PageControl, akAll);
   TAnchorLayout::Of(pnlRight).Anchor(lblHexError, akAll & ~akRight);
+  // The history strip keeps its left end and reaches the first window button, so a
+  // wider window shows more of the history.
+  TAnchorLayout::Of(pnlBottom).Anchor(HistoryStrip, akLeft | akTop | akRight);
   TAnchorLayout::Of(pnlBottom).AnchorWithin(pnlBottom->rect(), akRight);
 }
 

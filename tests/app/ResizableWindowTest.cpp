@@ -41,6 +41,7 @@
 #include "platform/Dialogs.h"
 #include "platform/PageControl.h"
 #include "swatches/ContrastSample.h"
+#include "swatches/HistoryStrip.h"
 #include "swatches/mbColorList.h"
 #include "swatches/mbColorPalette.h"
 #include "swatches/mbColorPreview.h"
@@ -263,6 +264,9 @@ TEST_F(ResizableWindow, LargerPagesGrowTheirPicturesWithoutOverlapOrLeavingTheWi
     EXPECT_EQ(form.tbOpacity->geometry(), QRect(466 + growth.width(), 133, 99, 20));
     EXPECT_EQ(form.btnClose->mapTo(&form, QPoint()), QPoint(480, 360 + 11) + QPoint(growth.width(), growth.height()));
     EXPECT_EQ(form.PageControl->size(), QSize(420, 327) + growth);
+    // The history strip keeps its left end and reaches the first window button.
+    EXPECT_EQ(form.HistoryStrip->geometry().left(), 14);
+    EXPECT_EQ(form.HistoryStrip->geometry().right() + 1 + 8, form.btnSettings->x());
 
     for (std::size_t i = 0; i < std::size(kPictures); ++i) {
       const TPicture& p = kPictures[i];
