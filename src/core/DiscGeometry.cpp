@@ -97,6 +97,14 @@ std::vector<std::uint8_t> SaturationsBySquare(int r) {
 // A device pixel picture of a large disc (a window on a scaled screen being resized)
 // has millions of such points.
 constexpr double kNearTie = 1e-6;  // far above double's error on these values
+constexpr double kPi = 3.141592653589793;
+
+// The picture's hue of a pixel from A = round((atan2(dx, dy) / pi + 1) * 180), the
+// sector formula's angle in whole degrees (0..360): east comes out 360, north 90.
+int HueOfAngle(int A) {
+  const int H = A + 90;
+  return H > 360 ? A - 270 : H;
+}
 
 // For v >= 0, as both values are.
 bool NearTie(double v) { return std::abs(v - static_cast<double>(static_cast<std::int64_t>(v)) - 0.5) < kNearTie; }
@@ -104,11 +112,9 @@ bool NearTie(double v) { return std::abs(v - static_cast<double>(static_cast<std
 // ExactDx gives the offset in extended precision, asked for only next to a boundary.
 template <class ExactDx>
 int FastPixelHue(double dx, double dy, const ExactDx& exactDx, Real exactDy) {
-  const double v = (std::atan2(dx, dy) / 3.141592653589793 + 1) * 180;
+  const double v = (std::atan2(dx, dy) / kPi + 1) * 180;
   if (NearTie(v)) return DiscPixelHue(exactDx(), exactDy);
-  const int A = static_cast<int>(v + 0.5);
-  const int H = A + 90;
-  return H > 360 ? A - 270 : H;
+  return HueOfAngle(static_cast<int>(v + 0.5));
 }
 
 template <class ExactDx>
@@ -133,9 +139,7 @@ bool InsideDisc(TPoint P, int D) {
 }
 
 int DiscPixelHue(long double dx, long double dy) {
-  const int A = RoundReal((std::atan2(static_cast<Real>(dx), static_cast<Real>(dy)) / Pi + 1) * 180);
-  const int H = A + 90;
-  return H > 360 ? A - 270 : H;
+  return HueOfAngle(RoundReal((std::atan2(static_cast<Real>(dx), static_cast<Real>(dy)) / Pi + 1) * 180));
 }
 
 int DiscPixelSaturation(long double dx, long double dy, int r) {
@@ -276,10 +280,10 @@ void TDiscGeometry::BuildScaled(int r) {
     count += std::size_t(span.Right - span.Left);
   }
   keys_.resize(count);
+  const double perPixel = 1.0 / scale_;
   for (int y = 0; y < pixelSize_; ++y) {
     const Real dy = offset(y);
     const double fastDy = static_cast<double>(dy);
-    const double perPixel = 1.0 / scale_;
     std::uint32_t* key = keys_.data() + offsets_[y];
     for (int x = rows_[y].Left; x < rows_[y].Right; ++x) {
       const auto dx = [&] { return offset(x); };
