@@ -59,7 +59,8 @@ TCommandLineRequest ParseCommandLine(const QStringList& Arguments, const std::fu
   const QCommandLineOption format(
       QStringLiteral("format"),
       QStringLiteral("With --pick: how the color is written. hex (#1e90ff, the default), HEX (#1E90FF), "
-                     "rgb (rgb(30, 144, 255)), hsl (hsl(210, 100%, 56%)), oklch, lab, lch, oklab, hwb, "
+                     "rgb (rgb(30, 144, 255)), hsl (hsl(210, 100%, 56%)), hsl-exact (hsl(209.6 100% 55.8824%)), "
+                     "oklch, lab, lch, oklab, hwb, "
                      "p3 (color(display-p3 r g b)), the name of one of your copy formats, or a template "
                      "with the tooltips' placeholders, such as 'rgb(%r, %g, %b)' or '%cieL %cieA %cieB'."),
       QStringLiteral("F"));

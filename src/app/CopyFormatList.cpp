@@ -58,6 +58,7 @@ std::vector<TCopyFormatItem> CopyFormatList() {
       BuiltIn("lch", "lch(L C h)", cfCssLch),
       BuiltIn("oklab", "oklab(L a b)", cfCssOklab),
       BuiltIn("hwb", "hwb(h w% b%)", cfCssHwb),
+      BuiltIn("hsl-exact", "hsl(h s% l%)", cfCssHslExact),
       BuiltIn("p3", "color(display-p3 r g b)", cfCssP3),
   };
   for (const TCopyTemplate& own : Store()) {

@@ -454,7 +454,9 @@ void TfrmMain::CopyCurrentColor() { PreviewPopup->CopyHexRRGGBB1->trigger(); }
 void TfrmMain::PasteColor() { lblHex->ApplyText(QGuiApplication::clipboard()->text()); }
 
 void TfrmMain::ApplyColorText(const TColorText& Entered) {
-  if (Entered.Alpha) tbOpacity->setValue(AlphaToOpacity(*Entered.Alpha));
+  // A text without an alpha names an opaque color, as CSS reads it: the opacity of the
+  // color before it must not carry over.
+  tbOpacity->setValue(Entered.Alpha ? AlphaToOpacity(*Entered.Alpha) : 100);
   ColorPreview->SetColor(Entered.Color);
   TakeCurrentColor();
 }

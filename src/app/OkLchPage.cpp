@@ -183,9 +183,10 @@ void TOkLchPage::Show(const TOkLch& Lch, QObject* Source) {
   lblGamut->setText(InSrgbGamut(lab)  ? QStringLiteral("inside sRGB: %1").arg(hex)
                     : InP3Gamut(lab) ? QStringLiteral("outside sRGB, shown as %1").arg(hex)
                                      : QStringLiteral("outside Display P3 too, shown as %1").arg(hex));
+  // Limits are rounded down: a chroma typed as shown must stay inside.
+  const auto limit = [](double C) { return QString::number(std::floor(C * 1000) / 1000, 'f', 3); };
   lblLimits->setText(QStringLiteral("Largest C here:\nsRGB %1, P3 %2")
-                         .arg(MaxSrgbChroma(Lch.L, Lch.H), 0, 'f', 3)
-                         .arg(MaxP3Chroma(Lch.L, Lch.H), 0, 'f', 3));
+                         .arg(limit(MaxSrgbChroma(Lch.L, Lch.H)), limit(MaxP3Chroma(Lch.L, Lch.H))));
   if (!showing_) ReportColor(GamutMapToColor(Lch));
 }
 

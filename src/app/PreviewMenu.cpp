@@ -43,6 +43,7 @@ QString ColorCopyText(TCopyFormat Format, TColor Color, int Opacity) {
     case cfCssLch: return QString::fromStdString(CssLch(Color & 0xFFFFFF, Opacity));
     case cfCssOklab: return QString::fromStdString(CssOklab(Color & 0xFFFFFF, Opacity));
     case cfCssHwb: return QString::fromStdString(CssHwb(Color & 0xFFFFFF, Opacity));
+    case cfCssHslExact: return QString::fromStdString(CssHslExact(Color & 0xFFFFFF, Opacity));
     case cfCssP3: return QString::fromStdString(CssDisplayP3(Color & 0xFFFFFF, Opacity));
   }
   return {};

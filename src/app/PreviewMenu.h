@@ -23,7 +23,7 @@ class TmbColorPreview;
 enum TCopyFormat {
   cfHexUpper, cfHexLower, cfRGBUpper, cfRGBLower, cfRGBList, cfRGBAList,
   cfCssHexAlpha, cfCssRGBA, cfCssHSL, cfCssHSLA, cfCssOKLCH,
-  cfCssLab, cfCssLch, cfCssOklab, cfCssHwb, cfCssP3  // CSS Color 4, " / a" under full opacity
+  cfCssLab, cfCssLch, cfCssOklab, cfCssHwb, cfCssHslExact, cfCssP3  // CSS Color 4, " / a" under full opacity
 };
 QString ColorCopyText(TCopyFormat Format, TColor Color, int Opacity);
 

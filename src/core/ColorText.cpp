@@ -259,10 +259,10 @@ TColorText FromSrgb(const TRgbF& Rgb, const TArgs& A) {
 }
 
 // A color given in XYZ (D65), mapped into sRGB when outside it.
-TColorText FromXyz(const std::string& Input, const TXyz& Xyz, const TArgs& A) {
+TColorText FromXyz(const std::string& Input, const TXyz& Xyz, const TArgs& A, const TOkLch* Origin = nullptr) {
   TColorText r;
   bool outside = false;
-  if (!XyzToSrgbColor(Xyz, r.Color, outside)) return Fail(Input, "out of range");
+  if (!XyzToSrgbColor(Xyz, r.Color, outside, Origin)) return Fail(Input, "out of range");
   r.Ok = true;
   r.OutOfGamut = outside;
   return WithAlpha(r, A);
@@ -323,7 +323,8 @@ TColorText FromLabLike(const std::string& Input, const std::string& Fn, const TA
   }
   if (ok) {
     const TOkLab lab = polar ? OkLchToOkLab({L, a, b}) : TOkLab{L, a, b};
-    return FromXyz(Input, OkLabToXyz(lab), A);
+    const TOkLch origin = polar ? TOkLch{L, a, b} : OkLabToOkLch(lab);
+    return FromXyz(Input, OkLabToXyz(lab), A, &origin);
   }
   const TCieLab lab = polar ? LchToLab({L, a, b}) : TCieLab{L, a, b};
   return FromXyz(Input, XyzD50ToD65(LabToXyzD50(lab)), A);

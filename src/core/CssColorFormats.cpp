@@ -155,6 +155,15 @@ std::string CssHwb(TColor Color, int Opacity) {
   return WithAlpha("hwb(" + CssHueText(h) + " " + ws + "% " + bs + "%)", Opacity);
 }
 
+std::string CssHslExact(TColor Color, int Opacity) {
+  double h, s, l;
+  CssRgbToHsl(Color, h, s, l);
+  const std::string ss = CssNumberText(s * 100);
+  return WithAlpha("hsl(" + (ss == "0" ? std::string("0") : CssHueText(h)) + " " + ss + "% " + CssNumberText(l * 100) +
+                       "%)",
+                   Opacity);
+}
+
 std::string CssDisplayP3(TColor Color, int Opacity) {
   const TRgbF p3 = XyzToCssSpace(TCssRgbSpace::DisplayP3, CssSpaceToXyz(TCssRgbSpace::Srgb, ColorToSrgb(Color)));
   return Triple("color(display-p3 ", p3.R, p3.G, p3.B, Opacity);

@@ -25,12 +25,15 @@ std::string CssOKLCH(TColor Color);
 // chroma shows as 0. Lab and LCh are CIE's on the D50 white (Bradford adapted), as
 // lab() and lch() mean them. An opacity under 100 adds " / a" (at most two decimals).
 //   lab(54.2905 80.8049 69.891)         lch(54.2905 106.837 40.8577)
-//   oklab(0.627955 0.224863 0.125846)   hwb(0 0% 0%)
+//   oklab(0.627955 0.224863 0.125846)   hwb(0 0% 0%)   hsl(0 100% 50%)
 //   color(display-p3 0.917488 0.200287 0.138561)
 std::string CssLab(TColor Color, int Opacity = 100);
 std::string CssLch(TColor Color, int Opacity = 100);
 std::string CssOklab(TColor Color, int Opacity = 100);
 std::string CssHwb(TColor Color, int Opacity = 100);
+// hsl() with CSS's conversion at that precision, so it reads back to the same bytes
+// (the whole-number CssHSL does not): hsl(209.6 100% 55.8824%).
+std::string CssHslExact(TColor Color, int Opacity = 100);
 std::string CssDisplayP3(TColor Color, int Opacity = 100);
 
 // A number as those notations write it: up to six significant digits, at most six

@@ -216,7 +216,7 @@ TColor SrgbToByteColor(const TRgbF& Rgb) {
   return RGB(byte(Rgb.R), byte(Rgb.G), byte(Rgb.B));
 }
 
-bool XyzToSrgbColor(const TXyz& Xyz, TColor& Color, bool& Outside) {
+bool XyzToSrgbColor(const TXyz& Xyz, TColor& Color, bool& Outside, const TOkLch* Origin) {
   const TRgbF srgb = XyzToCssSpace(TCssRgbSpace::Srgb, Xyz);
   Outside = false;
   // Within half a byte step the mapping would only clip, and the color shows as it is.
@@ -224,7 +224,7 @@ bool XyzToSrgbColor(const TXyz& Xyz, TColor& Color, bool& Outside) {
     Color = SrgbToByteColor(srgb);
     return true;
   }
-  const TOkLch lch = OkLabToOkLch(XyzToOkLab(Xyz));
+  const TOkLch lch = Origin ? *Origin : OkLabToOkLch(XyzToOkLab(Xyz));
   if (!std::isfinite(lch.L) || !std::isfinite(lch.C) || !std::isfinite(lch.H)) return false;
   Color = SrgbToByteColor(GamutMapToSrgb(lch));
   Outside = true;

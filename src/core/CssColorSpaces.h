@@ -47,8 +47,11 @@ TRgbF CieLabToSrgb(const TCieLab& Lab);
 TColor SrgbToByteColor(const TRgbF& Rgb);
 // The 8-bit sRGB color of a color given in XYZ (D65): as it is when it lies within half
 // a byte step of sRGB, else the color CSS's gamut mapping gives (Outside then true).
-// False for values no conversion carries (not finite).
-bool XyzToSrgbColor(const TXyz& Xyz, TColor& Color, bool& Outside);
+// False for values no conversion carries (not finite). Origin, when given, is the same
+// color as it was written in OKLCh: the mapping then starts from it, so a lightness
+// written as exactly 1 or 0 gives white or black, not a tinted neighbour left by the
+// round trip through XYZ.
+bool XyzToSrgbColor(const TXyz& Xyz, TColor& Color, bool& Outside, const TOkLch* Origin = nullptr);
 // A CIE Lab (D50) color from another program, through the same route.
 TColor CieLabToColor(const TCieLab& Lab);
 

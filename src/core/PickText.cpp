@@ -18,7 +18,7 @@ std::string Lower(std::string S) {
 }  // namespace
 
 const std::vector<std::string>& PickFormatNames() {
-  static const std::vector<std::string> names = {"hex", "HEX", "rgb", "hsl", "oklch", "lab", "lch", "oklab", "hwb", "p3"};
+  static const std::vector<std::string> names = {"hex", "HEX", "rgb", "hsl", "oklch", "lab", "lch", "oklab", "hwb", "hsl-exact", "p3"};
   return names;
 }
 
@@ -51,6 +51,7 @@ std::string PickText(const std::string& Format, TColor Color, const TCopyTemplat
   if (Format == "lch") return CssLch(Color);
   if (Format == "oklab") return CssOklab(Color);
   if (Format == "hwb") return CssHwb(Color);
+  if (Format == "hsl-exact") return CssHslExact(Color);
   if (Format == "p3") return CssDisplayP3(Color);
   if (const TCopyTemplate* own = FindCopyTemplate(User, Format)) return ExpandCopyTemplate(own->Template, Color);
   // The window's scales, whatever this process set before.

@@ -10,7 +10,7 @@
 // Format is one of the named forms
 //   hex  "#1e90ff"   HEX  "#1E90FF"   rgb  "rgb(30, 144, 255)"   hsl  "hsl(210, 100%, 56%)"
 //   oklch "oklch(65.20% 0.1901 253.21)"  lab, lch, oklab, hwb  as CSS writes them
-//   p3   "color(display-p3 ...)"
+//   hsl-exact "hsl(209.6 100% 55.8824%)"   p3   "color(display-p3 ...)"
 // (hsl: CSS's conversion and ranges, whole numbers; the others as the copy menu
 // writes them), the name of one of the user's copy formats (User), or else a template
 // whose placeholders (%r, %hex, %cieL, ...) are expanded as the pickers' tooltips

@@ -73,6 +73,36 @@ TEST_F(ColorEntry, EnterAppliesEscapeRevertsLeavingApplies) {
   EXPECT_EQ(form->lblHex->text(), "Hex: #0000ff");
 }
 
+TEST_F(ColorEntry, ATextWithoutAlphaIsOpaqueWhateverTheOpacityBefore) {
+  struct Row {
+    const char* Text;
+    int Opacity;
+  };
+  // Each row follows a translucent color; only a text with an alpha keeps one.
+  const Row rows[] = {
+      {"#ff0000", 100},          {"rgb(0 0 255)", 100},          {"hsl(30, 100%, 50%)", 100},
+      {"rebeccapurple", 100},    {"oklch(0.7 0.1 150)", 100},    {"#ff000080", 50},
+      {"rgb(0 0 255 / 25%)", 25}, {"transparent", 0},             {"color(srgb 1 0 0 / 1)", 100},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.Text);
+    Type("#1e90ffcc");
+    ASSERT_EQ(form->tbOpacity->value(), 80);
+    Type(row.Text);
+    EXPECT_EQ(form->tbOpacity->value(), row.Opacity);
+    EXPECT_EQ(form->ColorPreview->Opacity(), row.Opacity);
+  }
+  // Pasting reads the same way.
+  form->btnAbout->setFocus(Qt::TabFocusReason);
+  QApplication::clipboard()->setText(QStringLiteral("#00ff00"));
+  QTest::keyClick(form->btnAbout, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(form->ColorPreview->Opacity(), 100);
+  // The slider still sets an opacity for the color as it is.
+  form->tbOpacity->setValue(30);
+  EXPECT_EQ(form->ColorPreview->Opacity(), 30);
+  EXPECT_EQ(form->ColorPreview->Color(), RGB(0, 255, 0));
+}
+
 TEST_F(ColorEntry, ATextThatIsNoColorChangesNothingAndSaysWhy) {
   EXPECT_TRUE(form->lblHexError->isHidden());
   Type("bluish");

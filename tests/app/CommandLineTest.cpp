@@ -38,7 +38,7 @@ const TCase kCases[] = {
     {"FormatWithoutValue", {"--pick", "--format"}, TCommandLineRequest::caExit, 2, "", "Missing value after '--format'"},
     // A word that is neither a named form nor a template is refused before the pick.
     {"FormatTypo", {"--pick", "--format", "rbg"}, TCommandLineRequest::caExit, 2, "",
-     "tintora: unknown format \"rbg\"; known: hex, HEX, rgb, hsl, oklch, lab, lch, oklab, hwb, p3, or a template"},
+     "tintora: unknown format \"rbg\"; known: hex, HEX, rgb, hsl, oklch, lab, lch, oklab, hwb, hsl-exact, p3, or a template"},
     {"FormatNamesKeepTheirCase", {"--pick", "--format=OKLCH"}, TCommandLineRequest::caExit, 2, "", "unknown format \"OKLCH\""},
     {"FormatCssColor4", {"--pick", "--format=p3"}, TCommandLineRequest::caPick, 0, "", ""},
     {"FormatNoPlaceholder", {"--pick", "--no-copy", "--format", "100%"}, TCommandLineRequest::caExit, 2, "", "unknown format"},
@@ -96,7 +96,7 @@ TEST(CommandLine, PickTakesTheUsersOwnFormatsByName) {
   EXPECT_EQ(asked, 1);
   const TCommandLineRequest typo = ParseCommandLine({"tintora", "--pick", "--format", "tww"}, user);
   EXPECT_EQ(typo.ExitStatus, 2);
-  EXPECT_TRUE(typo.Errors.contains("hwb, p3, tw, or a template")) << typo.Errors.toStdString();
+  EXPECT_TRUE(typo.Errors.contains("hwb, hsl-exact, p3, tw, or a template")) << typo.Errors.toStdString();
 }
 
 TEST(CommandLine, PickKeepsItsFormatAndCopyChoice) {

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolTip>
 
@@ -108,6 +109,27 @@ TEST_F(OkLchPageTest, OutsideSrgbTheReadoutSaysWhatTheScreenShows) {
   QTest::mouseClick(page.btnCopyText, Qt::LeftButton);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), page.edtText->text());
   ExpectInStep();
+}
+
+TEST_F(OkLchPageTest, TheLargestChromaShownStaysInsideWhenTyped) {
+  // Rounding up put the limit a hair outside: 0.34776 read "0.348".
+  const TOkLch points[] = {{0.628, 0.1, 29.2}, {0.87, 0.1, 142}, {0.45, 0.1, 264}, {0.7, 0.1, 30}, {0.97, 0.1, 100}};
+  for (const TOkLch& at : points) {
+    SCOPED_TRACE(at.H);
+    page.SetLch(at);
+    const QStringList parts = page.lblLimits->text().split(QRegularExpression(QStringLiteral("[ ,\n]+")));
+    ASSERT_EQ(parts.size(), 7) << page.lblLimits->text().toStdString();
+    const double srgb = parts[4].toDouble(), p3 = parts[6].toDouble();
+    EXPECT_LE(srgb, MaxSrgbChroma(at.L, at.H));
+    EXPECT_GT(srgb, MaxSrgbChroma(at.L, at.H) - 0.001);
+    EXPECT_LE(p3, MaxP3Chroma(at.L, at.H));
+    EXPECT_GT(p3, MaxP3Chroma(at.L, at.H) - 0.001);
+    TypeInto(page.sedtC, parts[6].toLatin1().constData());
+    EXPECT_TRUE(InP3Gamut(OkLchToOkLab(page.Lch())));
+    EXPECT_FALSE(page.lblGamut->text().startsWith(QStringLiteral("outside Display P3")));
+    TypeInto(page.sedtC, parts[4].toLatin1().constData());
+    EXPECT_TRUE(page.lblGamut->text().startsWith(QStringLiteral("inside sRGB")));
+  }
 }
 
 TEST_F(OkLchPageTest, FollowingShowsTheColorExactlyAndWritesNothing) {

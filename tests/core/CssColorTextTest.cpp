@@ -55,6 +55,9 @@ TEST(CssColorText, NotationsDrawnAsInABrowser) {
       {"oklab(0.5 0 0)", 99, 99, 99, false},
       {"oklab(50% 25% -25%)", 129, 69, 154, false},
       {"oklab(0.8 -0.3 0.2)", 0, 232, 48, true},
+      {"oklab(1 -0.26 -0.082)", 255, 255, 255, true},
+      {"oklab(0 0.2 0.1)", 0, 0, 0, true},
+      {"oklab(-0.5 0.1 0.1)", 0, 0, 0, true},
       {"oklch(40.101% 0.12332 21.555)", 125, 35, 41, false},
       {"oklch(59.686% 0.15619 49.7694)", 198, 93, 6, false},
       {"oklch(0.65125 0.13138 104.097)", 157, 147, 24, false},
@@ -71,6 +74,9 @@ TEST(CssColorText, NotationsDrawnAsInABrowser) {
       {"oklch(0.3 0.3 300)", 64, 0, 120, true},
       {"oklch(0.8 0.37 200)", 0, 218, 229, true},
       {"oklch(50% 50% 180)", 0, 119, 102, true},
+      {"oklch(250% 0.334 328.7)", 255, 255, 255, true},
+      {"oklch(100% 0.4 0)", 255, 255, 255, true},
+      {"oklch(0% 0.3 30)", 0, 0, 0, true},
       {"hwb(120 30% 50%)", 77, 128, 77, false},
       {"hwb(0 0% 0%)", 255, 0, 0, false},
       {"hwb(90deg 50% 50%)", 128, 128, 128, false},
@@ -332,7 +338,7 @@ TEST(CssColorFormats, NumberTexts) {
 // Every notation the program writes reads back as the same 8-bit color, and none of
 // them says the color left sRGB.
 TEST(CssColorFormats, EveryWrittenNotationReadsBackToTheSameBytes) {
-  std::string (*const writers[])(TColor, int) = {CssLab, CssLch, CssOklab, CssHwb, CssDisplayP3};
+  std::string (*const writers[])(TColor, int) = {CssLab, CssLch, CssOklab, CssHwb, CssHslExact, CssDisplayP3};
   for (int r = 0; r < 256; r += 17)
     for (int g = 0; g < 256; g += 15)
       for (int b = 0; b < 256; b += 5) {

@@ -20,6 +20,8 @@ TEST(PickText, NamedFormsAndTemplates) {
       {"rgb", dodger, "rgb(30, 144, 255)"},
       {"hsl", dodger, "hsl(210, 100%, 56%)"},
       {"hsl", RGB(128, 128, 128), "hsl(0, 0%, 50%)"},
+      {"hsl-exact", dodger, "hsl(209.6 100% 55.8824%)"},
+      {"hsl-exact", RGB(128, 128, 128), "hsl(0 0% 50.1961%)"},
       {"hex", RGB(0, 0, 0), "#000000"},
       {"oklch", RGB(255, 0, 0), "oklch(62.7955% 0.257683 29.2339)"},
       {"lab", RGB(255, 0, 0), "lab(54.2905 80.8049 69.891)"},
@@ -57,7 +59,7 @@ TEST(PickText, AWordThatIsNeitherANameNorATemplateIsRefused) {
     EXPECT_EQ(PickFormatError(f.Format).empty(), f.Accepted) << PickFormatError(f.Format);
   }
   EXPECT_EQ(PickFormatError("rbg"),
-            "unknown format \"rbg\"; known: hex, HEX, rgb, hsl, oklch, lab, lch, oklab, hwb, p3, or a template "
+            "unknown format \"rbg\"; known: hex, HEX, rgb, hsl, oklch, lab, lch, oklab, hwb, hsl-exact, p3, or a template "
             "with placeholders (%r %g %b, %hex, %hslH, ...)");
 }
 

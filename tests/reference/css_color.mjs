@@ -19,13 +19,14 @@ const parseTexts = [
   // oklab()
   "oklab(40.101% 0.1147 0.0453)", "oklab(59.686% 0.1009 0.1192)", "oklab(0.65125 -0.0320 0.1274)",
   "oklab(66.016% -0.1084 0.1114)", "oklab(72.322% -0.0465 -0.1150)", "oklab(0.5 0 0)", "oklab(50% 25% -25%)",
-  "oklab(0.8 -0.3 0.2)",
+  "oklab(0.8 -0.3 0.2)", "oklab(1 -0.26 -0.082)", "oklab(0 0.2 0.1)", "oklab(-0.5 0.1 0.1)",
   // oklch()
   "oklch(40.101% 0.12332 21.555)", "oklch(59.686% 0.15619 49.7694)", "oklch(0.65125 0.13138 104.097)",
   "oklch(0.66016 0.15546 134.231)", "oklch(72.322% 0.12403 247.996)", "oklch(0.7 0.3 30)",
   "oklch(62.8% 0.2577 29.23)", "oklch(0.637 0.237 25.331)", "oklch(0.623 0.214 259.815)",
   "oklch(0.723 0.219 149.579)", "oklch(0.9 0.25 140)", "oklch(0.5 0.4 270)", "oklch(0.97 0.2 100)",
   "oklch(0.3 0.3 300)", "oklch(0.8 0.37 200)", "oklch(50% 50% 180)",
+  "oklch(250% 0.334 328.7)", "oklch(100% 0.4 0)", "oklch(0% 0.3 30)",
   // hwb()
   "hwb(120 30% 50%)", "hwb(0 0% 0%)", "hwb(90deg 50% 50%)", "hwb(0 100% 100%)", "hwb(200 60% 60%)",
   "hwb(195 0% 0%)", "hwb(330 12% 25%)", "hwb(0.25turn 20% 10%)",
@@ -46,7 +47,9 @@ if (process.argv[2] === "parse") {
     const c = new Color(text);
     const raw = c.to("srgb").coords;
     const outside = raw.some(v => v < -0.5 / 255 || v > 1 + 0.5 / 255);
-    const m = c.to("srgb").toGamut({ space: "srgb", method: "css" }).coords;
+    // Mapped from the color as written, as CSS maps it: a detour through sRGB first
+    // would leave oklab(1 ...) a hair under white.
+    const m = c.toGamut({ space: "srgb", method: "css" }).to("srgb").coords;
     console.log(`      {"${text}", ${m.map(byte).join(", ")}, ${outside}},`);
   }
 } else {
