@@ -232,6 +232,8 @@ void TfrmMain::CreatePages() {
   });
   // A page coming into view shows the current color (its picker never writes it).
   connect(PageControl, &QTabWidget::currentChanged, this, [this] { FollowCurrentColor(); });
+  // The list of pages leads to where they are shown, hidden and ordered.
+  PageControl->OnArrangePages = [this](QObject*) { RunHandler([&] { btnSettingsClick(btnSettings); }); };
 }
 
 void TfrmMain::AddSheet(const char* Name, const QString& Caption, std::function<QWidget*()> Make) {

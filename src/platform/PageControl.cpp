@@ -1,9 +1,33 @@
 #include "platform/PageControl.h"
 
+#include <QActionGroup>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QMenu>
 #include <QShortcut>
+#include <QStyle>
 #include <QTabBar>
 #include <QToolButton>
 #include <algorithm>
+
+namespace {
+
+// Tabs with half the style's padding beside their captions: twelve pages share a strip
+// of 420 pixels, and every tab that fits whole saves a trip to the arrows or the list.
+// The tab bar's own style, the application's with that one measure changed, so the
+// captions are laid out and drawn with the same padding.
+class TCompactTabStyle : public QProxyStyle {
+ public:
+  TCompactTabStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+  int pixelMetric(PixelMetric Metric, const QStyleOption* Option, const QWidget* Widget) const override {
+    const int value = QProxyStyle::pixelMetric(Metric, Option, Widget);
+    return Metric == PM_TabBarTabHSpace ? value / 2 : value;
+  }
+};
+
+}  // namespace
 
 TPageSlot::TPageSlot(std::function<QWidget*()> Make, QWidget* Parent) : QWidget(Parent), make_(std::move(Make)) {}
 
@@ -25,7 +49,28 @@ void TPageSlot::resizeEvent(QResizeEvent*) {
 }
 
 TPageControl::TPageControl(QWidget* Parent) : QTabWidget(Parent) {
+  auto* bar = new QTabBar(this);
+  auto* compact = new TCompactTabStyle;
+  compact->setParent(bar);
+  bar->setStyle(compact);
+  setTabBar(bar);
   setUsesScrollButtons(true);
+  listButton_ = new QToolButton(this);
+  listButton_->setObjectName(QStringLiteral("PageListButton"));
+  listButton_->setArrowType(Qt::DownArrow);
+  listButton_->setAutoRaise(true);
+  listButton_->setToolTip(QStringLiteral("All pages"));
+  listButton_->setAccessibleName(QStringLiteral("All pages"));
+  listButton_->setFocusPolicy(Qt::NoFocus);
+  // Opened by hand rather than as the button's own menu, which would add a second
+  // arrow beside the button's.
+  auto* list = new QMenu(listButton_);
+  list->setObjectName(QStringLiteral("PageList"));
+  connect(listButton_, &QToolButton::clicked, this, [this, list] {
+    FillPageList(*list);
+    list->popup(listButton_->mapToGlobal(QPoint(listButton_->width() - list->sizeHint().width(), listButton_->height())));
+  });
+  setCornerWidget(listButton_, Qt::TopRightCorner);
   // Connected first, so a deferred page is made before anyone hears of its showing.
   connect(this, &QTabWidget::currentChanged, this, [this](int Index) {
     if (auto* slot = qobject_cast<TPageSlot*>(widget(Index))) slot->Page();
@@ -101,6 +146,37 @@ bool TPageControl::ShowShownPage(int N) {
     return true;
   }
   return false;
+}
+
+void TPageControl::FillPageList(QMenu& Menu) {
+  Menu.clear();
+  qDeleteAll(Menu.findChildren<QActionGroup*>(QString(), Qt::FindDirectChildrenOnly));
+  // One page shows at a time: the items read as a choice of one.
+  auto* group = new QActionGroup(&Menu);
+  for (int i = 0; i < count(); ++i) {
+    if (!isTabVisible(i)) continue;  // a hidden page is never made from here
+    QAction* a = Menu.addAction(tabText(i));
+    a->setCheckable(true);
+    a->setActionGroup(group);
+    a->setChecked(i == currentIndex());
+    QWidget* page = widget(i);
+    connect(a, &QAction::triggered, this, [this, page] { SetActivePage(page); });
+  }
+  if (OnArrangePages) {
+    Menu.addSeparator();
+    QAction* arrange = Menu.addAction(QStringLiteral("Show, Hide and Order Pages..."));
+    arrange->setObjectName(QStringLiteral("ArrangePages"));
+    connect(arrange, &QAction::triggered, this, [this] {
+      if (OnArrangePages) OnArrangePages(this);
+    });
+  }
+}
+
+void TPageControl::contextMenuEvent(QContextMenuEvent* Event) {
+  if (!tabBar()->geometry().contains(Event->pos())) return QTabWidget::contextMenuEvent(Event);
+  QMenu menu(this);
+  FillPageList(menu);
+  menu.exec(Event->globalPos());
 }
 
 void TPageControl::AddPageShortcuts() {

@@ -5,6 +5,9 @@
 #include <QTabWidget>
 #include <functional>
 
+class QMenu;
+class QToolButton;
+
 // The tab of a page made only when the tab is first shown, so that a page nobody
 // opens costs nothing at start-up. Once made, the page fills the slot.
 class TPageSlot : public QWidget {
@@ -58,6 +61,19 @@ class TPageControl : public QTabWidget {
   // on its first control; false when there is no such page.
   bool ShowShownPage(int N);
 
+  // The button at the end of the tab strip that lists every page whose tab is shown,
+  // the active one checked, so each is one click away however many tabs scroll out of
+  // sight; the same list opens on a right click on the tabs.
+  QToolButton* PageListButton() const { return listButton_; }
+  // Fills Menu with that list (and, when OnArrangePages is assigned, an item that
+  // raises it, so the user learns where pages are shown, hidden and ordered).
+  void FillPageList(QMenu& Menu);
+  std::function<void(QObject* Sender)> OnArrangePages;
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* Event) override;
+
  private:
   int TabIndex(QWidget* Page) const;
+  QToolButton* listButton_ = nullptr;
 };

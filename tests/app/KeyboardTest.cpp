@@ -93,9 +93,10 @@ TEST_F(KeyboardTest, AltDigitShowsAPageAndTabFollowsItsReadingOrder) {
 }
 
 TEST_F(KeyboardTest, EveryButtonHasAMnemonicNoButtonBesideItShares) {
-  // The CMYK mixer's arrows have no letters; dialogs take Enter and Escape for their
-  // OK and Cancel.
-  const QStringList without{"Button4", "Button5", "btnGrabBackground", "btnMixGrab"};
+  // The CMYK mixer's arrows and the page list's have no letters (the keyboard reaches
+  // pages with Alt+digit and Ctrl+Tab); dialogs take Enter and Escape for their OK and
+  // Cancel.
+  const QStringList without{"Button4", "Button5", "btnGrabBackground", "btnMixGrab", "PageListButton"};
   auto check = [&](QWidget* top) {
     // Buttons shown together: the window's own and those of one page at a time.
     std::map<QWidget*, std::map<QString, QString>> keysByPage;

@@ -26,13 +26,13 @@ menu_item() {
 copy_hex() { menu_item 3; }
 swatch_hex() { e2e_window_pixel $SWATCH_X $SWATCH_Y | tr 'a-f' 'A-F'; }
 show_tab() { e2e_click "$1" $TAB_Y; sleep 0.5; }
-# Clicks a scroll arrow of the tab row N times (x 426 right, 410 left).
-scroll_tabs() {  # x n
-  local i
-  for i in $(seq 1 "$2"); do
-    e2e_click "$1" $TAB_Y
-    sleep 0.2
-  done
+# Chooses the N-th page (from 0) in the list at the end of the tab row.
+show_page() {
+  e2e_click 422 $TAB_Y
+  sleep 0.4
+  xdotool key --repeat $(($1 + 1)) --delay 30 Down
+  xdotool key Return
+  sleep 0.5
 }
 page_xy() { echo $((PAGE_X + $1)) $((PAGE_Y + $2)); }
 page_drag() { e2e_drag $(page_xy "$1" "$2") $(page_xy "$3" "$4"); sleep 0.4; }
@@ -59,42 +59,40 @@ check_readout() {  # name
 LAST=$(copy_hex)
 [ "$LAST" = "#000000" ] || e2e_fail "start color is $LAST"
 
-show_tab 120                 # RGB Box: showing it makes the red box's color current,
+show_tab 102                 # RGB Box: showing it makes the red box's color current,
 hex=$(copy_hex)              # black on a first start (every stored channel is 0)
 [ "$hex" = "#000000" ] && [ "#$(swatch_hex)" = "#000000" ] || e2e_fail "rgb-shown: $hex"
 page_drag 60 60 200 180
 check_readout rgb-drag
 
-show_tab 200                 # Hexa Picker
+show_page 2                  # Hexa Picker
 page_click 134 78
 check_readout hexa-click
 
-show_tab 50                  # SLH Box: the square, then the hue slider
+show_tab 40                  # SLH Box: the square, then the hue slider
 page_drag 60 60 200 180
 check_readout slh-square
 page_drag 300 40 300 200
 check_readout slh-hue
 
-show_tab 281                 # HSL Ring: the square inside the ring, then the ring
+show_tab 240                 # HSL Ring: the square inside the ring, then the ring
 page_drag 140 130 180 160
 check_readout hsl-square
 page_drag 290 145 160 15
 check_readout hsl-ring
 
-show_tab 360                 # HSV Circle: the wheel, then the value slider
+show_page 4                  # HSV Circle: the wheel, then the value slider
 page_drag 100 100 200 170
 check_readout hsv-wheel
 page_drag 304 40 304 200
 check_readout hsv-value
 
-scroll_tabs 426 3
-show_tab 270                 # Web Colors
+show_page 6                  # Web Colors, out of sight in the tab row
 page_click $((24 + 9 + 18 * 5)) $((16 + 9 + 18 * 3))
 check_readout web-click
 
 # Back to the RGB page for the six texts.
-scroll_tabs 410 6
-show_tab 120
+show_page 1
 type_field 366 212 255
 type_field 366 236 128
 type_field 366 260 0
