@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QShortcut>
+#include <QTimer>
 
 #include "app/AboutForm.h"
 #include "app/AppPaths.h"
@@ -233,6 +234,7 @@ void TfrmMain::CreatePages() {
   // A page coming into view shows the current color (its picker never writes it).
   connect(PageControl, &QTabWidget::currentChanged, this, [this] { FollowCurrentColor(); });
   // The list of pages leads to where they are shown, hidden and ordered.
+  shRepository->OnKept = [this](QObject*, const QString& Name) { ShowKept(Name); };
   PageControl->OnArrangePages = [this](QObject*) { RunHandler([&] { btnSettingsClick(btnSettings); }); };
 }
 
@@ -322,6 +324,19 @@ void TfrmMain::CreateRightPanel() {
   btnGrab->SetScreenHintFormat(QStringLiteral("RGB(%r, %g, %b)\rHex: %h"));
   btnGrab->OnClick = [this](QObject*) { colorBeforeGrab_ = ColorPreview->Color(); };
   btnGrab->OnSelColorChange = [this](QObject* s) { btnGrabSelColorChange(s); };
+  btnGrab->OnGrabEnd = [this](QObject*) {
+    if (btnGrab->SelectedColor() != clNone) CopyPickedColor();
+  };
+  // A held Enter repeats: without this, each repeat would keep the color once more.
+  Button1->installEventFilter(this);
+  lblKept = new QLabel(pnlRight);
+  lblKept->setObjectName(QStringLiteral("lblKept"));
+  lblKept->setGeometry(23, 232, pnlRight->width() - 27, 18);
+  lblKept->hide();
+  keptShown_ = new QTimer(this);
+  keptShown_->setSingleShot(true);
+  keptShown_->setInterval(6000);
+  connect(keptShown_, &QTimer::timeout, lblKept, &QWidget::hide);
   lblRGB = MakeLabel(pnlRight, QStringLiteral("RGB: 255, 255, 255"), 23, 258);
   lblRGB->setObjectName(QStringLiteral("lblRGB"));
   FitFont(lblRGB, QStringLiteral("RGB: 255, 255, 255"));
@@ -436,6 +451,8 @@ void TfrmMain::WatchCopyKey(QWidget& Root) {
 }
 
 bool TfrmMain::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched == Button1 && Event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(Event)->isAutoRepeat())
+    return true;
   if (Watched == ColorPreview && Event->type() == QEvent::ToolTip && swatchHintStale_) {
     swatchHintStale_ = false;
     ColorPreview->setToolTip(SwatchHint());
@@ -528,4 +545,21 @@ void TfrmMain::FormClose() {
 void TfrmMain::closeEvent(QCloseEvent* Event) {
   FormClose();
   QWidget::closeEvent(Event);
+}
+
+void TfrmMain::ShowKept(const QString& Name) {
+  lblKept->setText(lblKept->fontMetrics().elidedText(QStringLiteral("Kept: %1").arg(Name), Qt::ElideRight,
+                                                     lblKept->width()));
+  lblKept->setToolTip(QStringLiteral("Kept in the repository as \"%1\"").arg(Name));
+  lblKept->show();
+  keptShown_->start();
+}
+
+void TfrmMain::CopyPickedColor() {
+  if (CopyAfterPick.isEmpty()) return;
+  for (const TCopyFormatItem& item : CopyFormatList()) {
+    if (item.Caption != CopyAfterPick) continue;
+    QGuiApplication::clipboard()->setText(item.Text(ColorPreview->Color(), tbOpacity->value()));
+    return;
+  }
 }

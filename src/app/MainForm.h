@@ -123,6 +123,13 @@ class TfrmMain : public QWidget {
 
   // Buttons
   QPushButton* Button1 = nullptr;  // "Keep Color"
+  // The line under the buttons that says what Keep Color kept when it shows no box.
+  QLabel* lblKept = nullptr;
+  void ShowKept(const QString& Name);
+  // "After a pick, copy as": the caption of the copy format Grab Color puts the picked
+  // color on the clipboard in; empty when off.
+  QString CopyAfterPick;
+  void CopyPickedColor();
   TmbDeskPickerButton* btnGrab = nullptr;
   QPushButton* btnSettings = nullptr;
   QPushButton* btnAbout = nullptr;
@@ -195,6 +202,7 @@ class TfrmMain : public QWidget {
   QString appDir_;
   TPageMaking making_ = pmAll;
   bool copyKeyWatched_ = false;  // the fields made so far watch Ctrl+C
+  QTimer* keptShown_ = nullptr;   // hides lblKept again
   bool swatchHintStale_ = true;  // the swatch's hint is made anew before it shows
   std::map<QString, QWidget*> tabs_;
   std::map<QString, std::vector<std::function<void()>>> pending_;

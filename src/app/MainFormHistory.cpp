@@ -4,6 +4,7 @@
 
 #include "app/ColorTaker.h"
 #include "app/CopyAsMenu.h"
+#include "app/CopyFormatList.h"
 #include "app/HistoryKeeper.h"
 #include "app/MainForm.h"
 #include "app/RepositoryPage.h"
@@ -63,11 +64,22 @@ void TfrmMain::LoadHistorySettings(TfrmSettings& Form) {
   Form.spHistorySize->setValue(History->Capacity());
   Form.spHistorySize->setEnabled(History->Enabled());
   Form.cbNameKeptColors->setChecked(shRepository->NameKeptColors);
+  Form.cbConfirmKeep->setChecked(shRepository->ConfirmKeep);
+  // Every copy format by its caption, the user's own included; the one chosen before
+  // stays listed even when it has gone, so the choice is not lost by looking at it.
+  Form.cmbCopyAfterPick->clear();
+  for (const TCopyFormatItem& item : CopyFormatList()) Form.cmbCopyAfterPick->addItem(item.Caption);
+  const QString chosen = CopyAfterPick.isEmpty() ? QStringLiteral("#RRGGBB") : CopyAfterPick;
+  if (Form.cmbCopyAfterPick->findText(chosen) < 0) Form.cmbCopyAfterPick->addItem(chosen);
+  Form.cmbCopyAfterPick->setCurrentText(chosen);
+  Form.cbCopyAfterPick->setChecked(!CopyAfterPick.isEmpty());
 }
 
 void TfrmMain::ApplyHistorySettings(const TfrmSettings& Form) {
   SetHistoryOptions(Form.cbKeepHistory->isChecked(), Form.spHistorySize->value(),
                     Form.cbNameKeptColors->isChecked());
+  shRepository->ConfirmKeep = Form.cbConfirmKeep->isChecked();
+  CopyAfterPick = Form.cbCopyAfterPick->isChecked() ? Form.cmbCopyAfterPick->currentText() : QString();
 }
 
 void TfrmMain::HistoryMenu(int Index, const QPoint& At) {

@@ -6,6 +6,7 @@
 #include <QFileSystemWatcher>
 #include <QLockFile>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QUndoStack>
 #include <memory>
@@ -262,10 +263,22 @@ void TRepositoryPage::KeepColor(TColor c) {
     Dialogs().ShowMessage(this, QStringLiteral("There is no color to keep."));
     return;
   }
-  Push(new TKeepColorCommand(*ColorTree, Writer(), TmbColor{KeepColorName(c, NameKeptColors), c}));
+  // A key held or repeated while the box below is up reaches this again; it keeps nothing.
+  if (keeping_) return;
+  const QScopedValueRollback<bool> keeping(keeping_, true);
+  const TmbColor entry{KeepColorName(c, NameKeptColors), c};
+  Push(new TKeepColorCommand(*ColorTree, Writer(), entry));
   QString message = QStringLiteral("The color has successfuly been added to the repository!");
-  if (!backupNote_.isEmpty()) message += QStringLiteral("\n\n") + std::exchange(backupNote_, QString());
-  Dialogs().ShowMessage(this, message);
+  const bool note = !backupNote_.isEmpty();
+  if (note) message += QStringLiteral("\n\n") + std::exchange(backupNote_, QString());
+  if (ConfirmKeep) {
+    if (Dialogs().ShowMessageOptOut(this, message, QStringLiteral("Do not show this again"))) ConfirmKeep = false;
+    return;
+  }
+  // A file moved aside is news that cannot wait for a glance at the list.
+  if (note) Dialogs().ShowMessage(this, message);
+  ColorTree->SetItemIndex(ColorTree->ColorCount() - 1);
+  if (OnKept) OnKept(this, entry.Name);
 }
 
 void TRepositoryPage::ColorTreeDblClick(QObject*) {

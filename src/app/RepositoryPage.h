@@ -25,6 +25,7 @@
 #include <QSet>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 #include "app/DialogFolders.h"
 #include "app/RepositoryCommands.h"
@@ -63,6 +64,11 @@ class TRepositoryPage : public QWidget {
 
   // "Name kept colors": Keep Color names a color by its nearest name instead of its hex.
   bool NameKeptColors = false;
+  // "Confirm each kept color": Keep Color says so in a box whose "Do not show this
+  // again" turns this off. Off, the kept entry is selected and scrolled into view, and
+  // OnKept tells the owner what was kept (its name in the list).
+  bool ConfirmKeep = true;
+  std::function<void(QObject* Sender, const QString& Name)> OnKept;
 
   // Handlers; failures are raised as exceptions with the user's message.
   void Button1Click(QObject* Sender);
@@ -147,6 +153,7 @@ class TRepositoryPage : public QWidget {
   QTimer* reloadTimer_ = nullptr;
   bool importPending_ = false;  // the next write is that of an import
   QString writeError_;
+  bool keeping_ = false;         // Keep Color's box is up
   QString backupNote_;          // said once after the write that made the backup
 };
 

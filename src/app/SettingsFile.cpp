@@ -120,6 +120,8 @@ void ApplySettings(TfrmMain& Form, const TIniFile& Ini, const QString& DefaultRe
   Form.SetShowLoupe(settings.Bool("ShowLoupe", true));
   Form.SetHistoryOptions(settings.Bool("KeepHistory", true), settings.Int("HistorySize", kDefaultHistorySize),
                          settings.Bool("NameKeptColors", false));
+  Form.shRepository->ConfirmKeep = settings.Bool("ConfirmKeep", true);
+  Form.CopyAfterPick = settings.Text("CopyAfterPick");
   const QPoint pos(settings.Int("Left", 10), settings.Int("Top", 10));
   Form.SetResizable(settings.Bool("Resizable", false));
   if (Form.Resizable()) {
@@ -301,6 +303,8 @@ void StoreSettings(const TfrmMain& Form, TIniFile& Ini) {
   settings.Bool("KeepHistory", Form.History->Enabled());
   settings.Int("HistorySize", Form.History->Capacity());
   settings.Bool("NameKeptColors", Form.shRepository->NameKeptColors);
+  settings.Bool("ConfirmKeep", Form.shRepository->ConfirmKeep);
+  settings.Text("CopyAfterPick", Form.CopyAfterPick);
   // A page never made keeps in the file the values it was given from there.
   {
     TSectionWriter s(Ini, "SLH Box");

@@ -18,7 +18,7 @@ TfrmSettings::TfrmSettings(QWidget* Parent) : QDialog(Parent) {
   setObjectName(QStringLiteral("frmSettings"));
   setWindowTitle(QStringLiteral("View Settings"));
   // Room below the page list for one check box per program-wide option.
-  setFixedSize(305, 309);
+  setFixedSize(305, 385);
 
   chlTabs = new QListWidget(this);
   chlTabs->setObjectName(QStringLiteral("chlTabs"));
@@ -51,21 +51,44 @@ TfrmSettings::TfrmSettings(QWidget* Parent) : QDialog(Parent) {
 
   cbKeepHistory = new QCheckBox(QStringLiteral("&Keep a history of the colors taken"), this);
   cbKeepHistory->setObjectName(QStringLiteral("cbKeepHistory"));
-  cbKeepHistory->setGeometry(24, 246, 200, 17);
+  cbKeepHistory->setGeometry(24, 246, 265, 17);
   cbKeepHistory->setChecked(true);
   cbKeepHistory->setToolTip(QStringLiteral("Off: the history is cleared and its file deleted"));
+  // The number sits under its check box, so the check box's text keeps its whole width.
+  lblHistorySize = new QLabel(QStringLiteral("Colors it &holds:"), this);
+  lblHistorySize->setObjectName(QStringLiteral("lblHistorySize"));
+  lblHistorySize->setGeometry(44, 270, 120, 17);
   spHistorySize = new QSpinBox(this);
   spHistorySize->setObjectName(QStringLiteral("spHistorySize"));
   spHistorySize->setAccessibleName(QStringLiteral("Colors in the history"));
-  spHistorySize->setGeometry(226, 244, 60, 21);
+  spHistorySize->setGeometry(166, 268, 70, 21);
+  lblHistorySize->setBuddy(spHistorySize);
   spHistorySize->setRange(1, kMaxHistorySize);
   spHistorySize->setValue(kDefaultHistorySize);
   connect(cbKeepHistory, &QCheckBox::toggled, spHistorySize, &QWidget::setEnabled);
+  connect(cbKeepHistory, &QCheckBox::toggled, lblHistorySize, &QWidget::setEnabled);
 
   cbNameKeptColors = new QCheckBox(QStringLiteral("&Name kept colors"), this);
   cbNameKeptColors->setObjectName(QStringLiteral("cbNameKeptColors"));
-  cbNameKeptColors->setGeometry(24, 268, 265, 17);
+  cbNameKeptColors->setGeometry(24, 296, 265, 17);
   cbNameKeptColors->setToolTip(QStringLiteral("Keep Color names a color by its nearest name, not by its hex"));
+
+  cbConfirmKeep = new QCheckBox(QStringLiteral("&Confirm each kept color"), this);
+  cbConfirmKeep->setObjectName(QStringLiteral("cbConfirmKeep"));
+  cbConfirmKeep->setGeometry(24, 318, 265, 17);
+  cbConfirmKeep->setChecked(true);
+  cbConfirmKeep->setToolTip(QStringLiteral("Off: Keep Color selects the kept entry and says so beside its button"));
+
+  cbCopyAfterPick = new QCheckBox(QStringLiteral("&After a pick, copy as:"), this);
+  cbCopyAfterPick->setObjectName(QStringLiteral("cbCopyAfterPick"));
+  cbCopyAfterPick->setGeometry(24, 344, 150, 17);
+  cbCopyAfterPick->setToolTip(QStringLiteral("Grab Color puts the picked color on the clipboard in this form"));
+  cmbCopyAfterPick = new QComboBox(this);
+  cmbCopyAfterPick->setObjectName(QStringLiteral("cmbCopyAfterPick"));
+  cmbCopyAfterPick->setAccessibleName(QStringLiteral("Copy a picked color as"));
+  cmbCopyAfterPick->setGeometry(174, 341, 112, 22);
+  cmbCopyAfterPick->setEnabled(false);
+  connect(cbCopyAfterPick, &QCheckBox::toggled, cmbCopyAfterPick, &QWidget::setEnabled);
 
   connect(btnUp, &QPushButton::clicked, this, [this] { btnUpClick(btnUp); });
   connect(btnDown, &QPushButton::clicked, this, [this] { btnDownClick(btnDown); });

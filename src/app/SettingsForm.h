@@ -3,7 +3,9 @@
 // mark is the tab's visibility, and rows move up and down to reorder the pages.
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
@@ -24,8 +26,12 @@ class TfrmSettings : public QDialog {
   QCheckBox* cbShowLoupe = nullptr;    // "Show a loupe while grabbing a color"
   QCheckBox* cbResizable = nullptr;    // "Let the window be resized"
   QCheckBox* cbKeepHistory = nullptr;  // "Keep a history of the colors taken"
+  QLabel* lblHistorySize = nullptr;
   QSpinBox* spHistorySize = nullptr;   // how many colors the history keeps
   QCheckBox* cbNameKeptColors = nullptr;  // "Name kept colors"
+  QCheckBox* cbConfirmKeep = nullptr;     // "Confirm each kept color"
+  QCheckBox* cbCopyAfterPick = nullptr;   // "After a pick, copy as:"
+  QComboBox* cmbCopyAfterPick = nullptr;  // the copy formats' captions
 
   // Moves the selected row one place up (down), keeping its check mark and the
   // selection; nothing happens on the first (last) row or without a selection.

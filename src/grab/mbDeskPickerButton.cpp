@@ -35,6 +35,8 @@ void TmbDeskPickerButton::Click() {
     ~TClear() { Form = nullptr; }
   } clear{screenForm_};
   form->ShowModal();
+  screenForm_ = nullptr;
+  if (OnGrabEnd) OnGrabEnd(this);
 }
 
 void TmbDeskPickerButton::PickHandler(QObject* Sender) {

@@ -36,6 +36,8 @@ class TmbDeskPickerButton : public QPushButton {
   TNotifyEvent OnClick;
   // Raised each time SelectedColor is set: live while the pointer moves, once at the end.
   TNotifyEvent OnSelColorChange;
+  // Raised once the grab has ended, taken (SelectedColor) or cancelled (clNone).
+  TNotifyEvent OnGrabEnd;
   TKeyEvent OnScreenKeyDown;
   TMouseWheelUpDownEvent OnSelMouseWheelUp;
   TMouseWheelUpDownEvent OnSelMouseWheelDown;

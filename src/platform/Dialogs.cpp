@@ -1,6 +1,7 @@
 #include "platform/Dialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -49,6 +50,14 @@ void TDialogs::ShowError(QWidget* Parent, const QString& Text) { QMessageBox::cr
 
 void TDialogs::ShowMessage(QWidget* Parent, const QString& Text) {
   QMessageBox::information(Parent, Title(), Text);
+}
+
+bool TDialogs::ShowMessageOptOut(QWidget* Parent, const QString& Text, const QString& OptOut) {
+  QMessageBox box(QMessageBox::Information, Title(), Text, QMessageBox::Ok, Parent);
+  auto* check = new QCheckBox(OptOut, &box);
+  box.setCheckBox(check);
+  box.exec();
+  return check->isChecked();
 }
 
 bool TDialogs::Confirm(QWidget* Parent, const QString& Caption, const QString& Text) {

@@ -16,6 +16,9 @@ class TDialogs {
   virtual void ShowError(QWidget* Parent, const QString& Text);
   // A plain information box with an OK button.
   virtual void ShowMessage(QWidget* Parent, const QString& Text);
+  // The same box with a check box (OptOut, "Do not show this again"); true when the
+  // user ticked it.
+  virtual bool ShowMessageOptOut(QWidget* Parent, const QString& Text, const QString& OptOut);
   // Yes/No question; true for Yes.
   virtual bool Confirm(QWidget* Parent, const QString& Caption, const QString& Text);
   // The color dialog, starting at Color; on OK Color holds the choice.

@@ -20,6 +20,15 @@ struct FakeDialogs : TDialogs {
 
   void ShowError(QWidget*, const QString& Text) override { errors << Text; }
   void ShowMessage(QWidget*, const QString& Text) override { messages << Text; }
+  // The answer of the box's "Do not show this again"; the boxes shown are recorded in
+  // messages too.
+  bool optOut = false;
+  QStringList optOutTexts;
+  bool ShowMessageOptOut(QWidget*, const QString& Text, const QString& OptOut) override {
+    messages << Text;
+    optOutTexts << OptOut;
+    return optOut;
+  }
   bool InputQuery(QWidget*, const QString&, const QString&, QString& Value) override {
     inputPrefills << Value;
     if (inputs.isEmpty()) return false;

@@ -65,6 +65,8 @@ const TKey kSaveOrder[] = {
     {"Settings", "KeepHistory", "1"},
     {"Settings", "HistorySize", "40"},
     {"Settings", "NameKeptColors", "1"},
+    {"Settings", "ConfirmKeep", "0"},
+    {"Settings", "CopyAfterPick", "rgb(r, g, b)"},
     {"SLH Box", "S", "120"},
     {"SLH Box", "L", "60"},
     {"SLH Box", "H", "200"},
@@ -220,6 +222,8 @@ TEST_F(SettingsFileTest, EveryValueComesBackAfterARestart) {
     EXPECT_FALSE(again.shContrast->btnGrabBackground->ShowLoupe());
     EXPECT_EQ(again.History->Capacity(), 40);
     EXPECT_TRUE(again.shRepository->NameKeptColors);
+    EXPECT_FALSE(again.shRepository->ConfirmKeep);
+    EXPECT_EQ(again.CopyAfterPick, QStringLiteral("rgb(r, g, b)"));
     const TSLHColorPicker& slh = *again.shSLHBox->SLHBox;
     EXPECT_EQ((std::array{slh.Saturation(), slh.Luminance(), slh.Hue()}), (std::array{120, 60, 200}));
   }

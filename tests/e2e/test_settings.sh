@@ -32,6 +32,8 @@ ShowLoupe=0
 KeepHistory=0
 HistorySize=50
 NameKeptColors=1
+ConfirmKeep=0
+CopyAfterPick=hsl(h, s%, l%)
 Active=2
 Repo=$E2E_DIR/app/mine.cls
 [SLH Box]
