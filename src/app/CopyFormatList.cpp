@@ -71,10 +71,26 @@ std::vector<TCopyFormatItem> CopyFormatList() {
   return items;
 }
 
+QString CopyAsItemText(const TCopyFormatItem& Item, TColor Color, int Opacity) {
+  // What would be copied, so the choice is made by what it gives; a long template's
+  // text is cut short, and the user's own forms carry their name at the right.
+  constexpr int kLongest = 60;
+  QString text = Item.Text(Color, Opacity).simplified();
+  if (text.size() > kLongest) text = text.left(kLongest - 1) + QChar(0x2026);
+  text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+  if (!Item.BuiltIn) text += QLatin1Char('\t') + QString(Item.Caption).replace(QLatin1Char('&'), QStringLiteral("&&"));
+  return text;
+}
+
 void FillCopyAsMenu(QMenu& Menu, const std::function<void(TColor& Color, int& Opacity)>& Current) {
   Menu.clear();
+  TColor shown = clBlack;
+  int shownOpacity = 100;
+  Current(shown, shownOpacity);
+  Menu.setToolTipsVisible(true);  // the form's pattern, "rgb(r, g, b)"
   for (const TCopyFormatItem& item : CopyFormatList()) {
-    QAction* a = Menu.addAction(item.Caption);
+    QAction* a = Menu.addAction(CopyAsItemText(item, shown, shownOpacity));
+    a->setToolTip(item.Caption);
     a->setObjectName(QStringLiteral("CopyAs_") + (item.Name.isEmpty() ? item.Caption : item.Name));
     const auto text = item.Text;
     QObject::connect(a, &QAction::triggered, &Menu, [text, Current] {

@@ -33,6 +33,11 @@ class TIniFile;
 void LoadUserCopyFormats(const TIniFile& Ini);
 void StoreUserCopyFormats(TIniFile& Ini);
 
-// Adds one item per format of CopyFormatList to Menu (cleared first); choosing one
-// puts its text for Current's color and opacity on the clipboard.
+// How a Copy as menu shows Item for a color: the text it copies ("rgb(30, 144, 255)"),
+// at most 60 characters, "&" doubled; a user's format adds a tab and its name.
+QString CopyAsItemText(const TCopyFormatItem& Item, TColor Color, int Opacity);
+
+// Adds one item per format of CopyFormatList to Menu (cleared first), each showing the
+// text it copies for Current's color and opacity (asked now); choosing one puts that
+// text for Current's color and opacity (asked again) on the clipboard.
 void FillCopyAsMenu(QMenu& Menu, const std::function<void(TColor& Color, int& Opacity)>& Current);

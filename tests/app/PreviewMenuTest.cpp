@@ -71,8 +71,15 @@ TEST_F(PreviewMenuTest, TheCopyAsSubmenuListsEveryFormatTheUsersOwnLast) {
   const QList<QAction*> items = Menu.CopyAs1->actions();
   const std::vector<TCopyFormatItem> list = CopyFormatList();
   ASSERT_EQ(items.size(), static_cast<int>(list.size()));
-  EXPECT_EQ(items.first()->text(), "#RRGGBB");
-  EXPECT_EQ(items.last()->text(), "tw");
+  // Each item shows what it copies; its pattern is its tooltip; the user's own forms
+  // carry their name.
+  EXPECT_EQ(items.first()->text(), "#FF0000");
+  EXPECT_EQ(items.first()->toolTip(), "#RRGGBB");
+  EXPECT_EQ(items.last()->text(), "oklch(0.627955 0.257683 29.2339)\ttw");
+  for (QAction* a : items) {
+    a->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), a->text().section(QLatin1Char('\t'), 0, 0)) << a->toolTip().toStdString();
+  }
   const struct {
     const char* caption;
     const char* text;
@@ -88,7 +95,7 @@ TEST_F(PreviewMenuTest, TheCopyAsSubmenuListsEveryFormatTheUsersOwnLast) {
   for (const auto& c : cases) {
     QAction* item = nullptr;
     for (QAction* a : items)
-      if (a->text() == QString::fromLatin1(c.caption)) item = a;
+      if (a->toolTip() == QString::fromLatin1(c.caption)) item = a;
     ASSERT_NE(item, nullptr) << c.caption;
     item->trigger();
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), c.text);
