@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "platform/AtomicFile.h"
+#include "platform/UserFileLock.h"
 #include "platform/UserFileRead.h"
 #include "app/CopyAsMenu.h"
 #include "app/PaletteFilters.h"
@@ -91,23 +92,22 @@ TColorListRead ParseColorListFile(const QByteArray& data) {
 TColorListRead ReadColorListFile(const QString& FileName) { return ParseColorListFile(ReadWholeFile(FileName)); }
 
 // Holds the lock file beside a repository file while it is read and written. A lock
-// whose program is gone is taken over; one held by a running program is waited for.
+// left behind is taken over; one held by a running program is waited for.
 class TRepositoryLock {
  public:
   explicit TRepositoryLock(const QString& Path) : lock_(Path + QStringLiteral(".lock")) {
-    lock_.setStaleLockTime(0);
-    if (lock_.tryLock(kWaitMs)) return;
+    if (lock_.Lock(kWaitMs)) return;
     // A folder where no lock file can be made (read-only) has no writer to fear here.
-    if (lock_.error() != QLockFile::LockFailedError) return;
-    throw EInOutError(QStringLiteral("The repository \"%1\" is being changed by another program (it holds "
-                                     "\"%2\"). Nothing was changed; please try again.")
-                          .arg(Native(Path), Native(Path + QStringLiteral(".lock")))
+    if (lock_.Error() != QLockFile::LockFailedError) return;
+    throw EInOutError(QStringLiteral("The repository \"%1\" is being changed by another program: %2. "
+                                     "Nothing was changed; please try again.")
+                          .arg(Native(Path), lock_.HeldText())
                           .toStdString());
   }
 
  private:
   static constexpr int kWaitMs = 5000;
-  QLockFile lock_;
+  TUserFileLock lock_;
 };
 
 // The entry to select again after the list was read anew: the same name and color
