@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QVariantMap>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -33,7 +34,7 @@ using TClock = std::chrono::steady_clock;
 constexpr int kAnswerWaitMs = 3000;
 // A start sends its request at once; a connection silent this long is dropped.
 constexpr int kRequestWaitMs = 2000;
-// Connections read at the same time; more are closed at once, unanswered.
+// Connections read at the same time; a new one beyond them drops the oldest.
 constexpr int kMaxConnections = 16;
 const char kObjectPath[] = "/io/github/tintora/Tintora";
 
@@ -277,9 +278,9 @@ void TSingleInstance::Listen() {
     for (;;) {
       const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
       if (fd < 0) return;
-      if (connections_ >= kMaxConnections) {
-        ::close(fd);
-        continue;
+      if (static_cast<int>(open_.size()) >= kMaxConnections) {
+        delete open_.front();  // closes it; its notifier and timer go with it
+        open_.pop_front();
       }
       Serve(fd);
     }
@@ -294,12 +295,12 @@ void TSingleInstance::Serve(int Fd) {
     int Fd = -1;
     ~TConnection() override { ::close(Fd); }
   };
-  ++connections_;
   auto* c = new TConnection;
   c->Fd = Fd;
   c->setParent(this);
+  open_.push_back(c);
   auto finish = [this, c] {
-    --connections_;
+    open_.erase(std::find(open_.begin(), open_.end(), c));
     c->deleteLater();
   };
   auto* notifier = new QSocketNotifier(Fd, QSocketNotifier::Read, c);

@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <deque>
 #include <memory>
 
 #include "platform/CustomControl.h"
@@ -64,7 +65,9 @@ class TSingleInstance : public QObject {
   std::unique_ptr<TUserFileLock> lock_;
   QString notice_;
   int listener_ = -1;
-  int connections_ = 0;  // accepted and not yet answered
+  // Connections accepted and not yet decided, oldest first: when there are too many,
+  // the oldest is dropped, so silent clients cannot keep a real start out.
+  std::deque<QObject*> open_;
 };
 
 // The run-time folder's lock and socket names are kept below this length.
