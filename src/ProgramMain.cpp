@@ -3,6 +3,8 @@
 // the metafile worker or the clipboard keeper.
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QTimer>
+#include <csignal>
 
 #include "ProgramEntry.h"
 
@@ -14,6 +16,7 @@
 #include "app/PickCommand.h"
 #include "app/ProgramIdentity.h"
 #include "platform/Application.h"
+#include "platform/Dialogs.h"
 #include "platform/PlatformTheme.h"
 #include "platform/SessionEnd.h"
 #include "platform/SingleInstance.h"
@@ -28,6 +31,9 @@ extern "C" __attribute__((visibility("default"))) int TintoraMain(int argc, char
                                                        [] { return PickCopyTemplates(ExecutableDir()); });
   if (request.Action == TCommandLineRequest::caExit) return FinishCommandLine(request);
   if (request.Action == TCommandLineRequest::caPick) return RunPick(request, argc, argv);
+  // A peer that closes a socket or pipe early gives a failed write, never the end of
+  // the window and its unsaved work.
+  std::signal(SIGPIPE, SIG_IGN);
   TPlatformThemeChoice theme(argc, argv);
   TApplication app(argc, argv);
   theme.Restore();
@@ -39,6 +45,10 @@ extern "C" __attribute__((visibility("default"))) int TintoraMain(int argc, char
   TfrmMain frmMain(appDir, nullptr, TfrmMain::pmWhenShown);
   instance.OnActivate = [&frmMain](QObject*) { frmMain.BringToFront(); };
   frmMain.show();
+  // A running instance that did not answer, or a socket that could not be made: said
+  // once the window is up.
+  if (!instance.Notice().isEmpty())
+    QTimer::singleShot(0, &frmMain, [&frmMain, text = instance.Notice()] { Dialogs().ShowMessage(&frmMain, text); });
   // Asked to stop from outside (the session ends, SIGTERM): as "Exit" in the tray menu,
   // the window closes and saves the settings.
   TSessionEndWatch sessionEnd;

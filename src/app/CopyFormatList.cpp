@@ -62,6 +62,7 @@ std::vector<TCopyFormatItem> CopyFormatList() {
       BuiltIn("p3", "color(display-p3 r g b)", cfCssP3),
   };
   for (const TCopyTemplate& own : Store()) {
+    if (!own.Unusable.empty()) continue;  // kept in the file, shown only in the dialog
     const std::string templ = own.Template;
     const QString name = QString::fromStdString(own.Name);
     items.push_back({name, name, false, [templ](TColor Color, int) {

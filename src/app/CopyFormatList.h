@@ -28,8 +28,8 @@ const TCopyTemplates& UserCopyFormats();
 void SetUserCopyFormats(const TCopyTemplates& Formats);
 
 class TIniFile;
-// The user's formats from the settings file's [Copy Formats] section (entries that
-// would not be saved are left out), and back into it.
+// The user's formats from the settings file's [Copy Formats] section (entries the
+// program cannot use are kept and written back, never offered), and back into it.
 void LoadUserCopyFormats(const TIniFile& Ini);
 void StoreUserCopyFormats(TIniFile& Ini);
 

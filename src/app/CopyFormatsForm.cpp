@@ -13,9 +13,12 @@ constexpr char kPlaceholderHelp[] =
     "%lab %labL %labA %labB  %lch %lchL %lchC %lchH  %oklab %oklabL %oklabA %oklabB\n"
     "%oklch %oklchL %oklchC %oklchH  %hwb %hwbH %hwbW %hwbB  %p3 %p3R %p3G %p3B";
 
-// The first error among the entries, with the entry's position; empty when all can be saved.
+// The first error among the entries, with the entry's position; empty when all can be
+// saved. Entries kept from the file as the program could not use them are saved as
+// they were, and do not hold up the others.
 QString FirstError(const TCopyTemplates& Formats, int& Index) {
   for (std::size_t i = 0; i < Formats.size(); ++i) {
+    if (!Formats[i].Unusable.empty()) continue;
     TCopyTemplates others = Formats;
     others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
     const std::string why = CopyTemplateError(Formats[i], others);
@@ -119,7 +122,9 @@ int TCopyFormatsForm::SelectedOwn() const {
 
 QString TCopyFormatsForm::RowText(int Own) const {
   const TCopyTemplate& f = formats_[static_cast<std::size_t>(Own)];
-  return QString::fromStdString(f.Name) + QStringLiteral("  \u2014  ") + QString::fromStdString(f.Template);
+  const QString text =
+      QString::fromStdString(f.Name) + QStringLiteral("  \u2014  ") + QString::fromStdString(f.Template);
+  return f.Unusable.empty() ? text : QStringLiteral("(not offered) ") + text;
 }
 
 void TCopyFormatsForm::Reload(int SelectOwn) {
@@ -164,6 +169,8 @@ void TCopyFormatsForm::EditChanged() {
   TCopyTemplate& f = formats_[static_cast<std::size_t>(own)];
   f.Name = edtName->text().toStdString();
   f.Template = edtTemplate->text().toStdString();
+  // Edited, it is the user's again: checked as any other.
+  f.Unusable.clear();
   if (QListWidgetItem* row = lstFormats->currentItem()) row->setText(RowText(own));
   UpdateState();
 }
@@ -183,7 +190,10 @@ void TCopyFormatsForm::UpdateState() {
   if (own >= 0) {
     TCopyTemplates others = formats_;
     others.erase(others.begin() + own);
-    why = QString::fromStdString(CopyTemplateError(formats_[static_cast<std::size_t>(own)], others));
+    const TCopyTemplate& f = formats_[static_cast<std::size_t>(own)];
+    why = f.Unusable.empty() ? QString::fromStdString(CopyTemplateError(f, others))
+                             : QStringLiteral("Not offered in the menus (kept in the file as it is): ") +
+                                   QString::fromStdString(f.Unusable);
   }
   int faulty = -1;
   const QString first = FirstError(formats_, faulty);
@@ -201,7 +211,7 @@ void TCopyFormatsForm::btnAddClick(QObject*) {
   // A free name: format1, format2, ...
   std::string name;
   for (int n = 1; name.empty() || FindCopyTemplate(formats_, name); ++n) name = "format" + std::to_string(n);
-  formats_.push_back({name, "%hex"});
+  formats_.push_back({name, "%hex", {}});
   Reload(static_cast<int>(formats_.size()) - 1);
   edtTemplate->setFocus();
   edtTemplate->selectAll();

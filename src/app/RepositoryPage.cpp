@@ -10,10 +10,17 @@
 #include <QTimer>
 #include <QUndoStack>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <optional>
 #include <utility>
 
 #include "platform/AtomicFile.h"
+#include "platform/UserFileLock.h"
 #include "platform/UserFileRead.h"
 #include "app/CopyAsMenu.h"
 #include "app/PaletteFilters.h"
@@ -92,23 +99,22 @@ TColorListRead ParseColorListFile(const QByteArray& data) {
 TColorListRead ReadColorListFile(const QString& FileName) { return ParseColorListFile(ReadWholeFile(FileName)); }
 
 // Holds the lock file beside a repository file while it is read and written. A lock
-// whose program is gone is taken over; one held by a running program is waited for.
+// left behind is taken over; one held by a running program is waited for.
 class TRepositoryLock {
  public:
   explicit TRepositoryLock(const QString& Path) : lock_(Path + QStringLiteral(".lock")) {
-    lock_.setStaleLockTime(0);
-    if (lock_.tryLock(kWaitMs)) return;
+    if (lock_.Lock(kWaitMs)) return;
     // A folder where no lock file can be made (read-only) has no writer to fear here.
-    if (lock_.error() != QLockFile::LockFailedError) return;
-    throw EInOutError(QStringLiteral("The repository \"%1\" is being changed by another program (it holds "
-                                     "\"%2\"). Nothing was changed; please try again.")
-                          .arg(Native(Path), Native(Path + QStringLiteral(".lock")))
+    if (lock_.Error() != QLockFile::LockFailedError) return;
+    throw EInOutError(QStringLiteral("The repository \"%1\" is being changed by another program: %2. "
+                                     "Nothing was changed; please try again.")
+                          .arg(Native(Path), lock_.HeldText())
                           .toStdString());
   }
 
  private:
   static constexpr int kWaitMs = 5000;
-  QLockFile lock_;
+  TUserFileLock lock_;
 };
 
 // The entry to select again after the list was read anew: the same name and color
@@ -124,6 +130,60 @@ int RowAfterReload(const std::vector<TmbColor>& Colors, const TmbColor* Selected
 QByteArray ReadWholeFile(const QString& FileName) {
   // Regular files only, never a wait in the open, and no more than the ceiling.
   return ReadUserFileBytes(FileName);
+}
+
+QString TooLargeToWrite(const QString& FileName, std::size_t Bytes) {
+  return QStringLiteral("\"%1\" was not written: it would take %2 bytes, and files above %3 are not read back. "
+                        "Nothing was changed.")
+      .arg(Native(FileName))
+      .arg(static_cast<qulonglong>(Bytes))
+      .arg(QString::fromStdString(ByteSizeText(kMaxUserFileSize)));
+}
+
+// The bytes Entries take in a color list file.
+std::size_t ColorListSize(const std::vector<TmbColor>& Entries) {
+  std::size_t size = 0;
+  std::string line;
+  for (const TmbColor& e : Entries) {
+    line.clear();
+    const QByteArray name = e.Name.toUtf8();
+    AppendColorListLine(line, std::string_view(name.constData(), static_cast<std::size_t>(name.size())), e.Value);
+    size += line.size();
+  }
+  return size;
+}
+
+// The file at Path as it is now, kept open across its replacement, or -1 when it is
+// missing or no regular file.
+int OpenReplaced(const QString& Path) {
+  const int fd = ::open(QFile::encodeName(Path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// The whole lines appended to the open file Fd after it held Expected; empty when it
+// holds no more, or was changed otherwise than by an append.
+QByteArray LinesAddedTo(int Fd, const QByteArray& Expected) {
+  struct stat st {};
+  if (::fstat(Fd, &st) != 0 || st.st_size <= Expected.size() || st.st_size > kMaxUserFileSize) return {};
+  QByteArray now(static_cast<qsizetype>(st.st_size), Qt::Uninitialized);
+  qsizetype have = 0;
+  while (have < now.size()) {
+    const ssize_t n = ::pread(Fd, now.data() + have, static_cast<std::size_t>(now.size() - have), have);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    have += n;
+  }
+  now.truncate(have);
+  if (have <= Expected.size() || !now.startsWith(Expected)) return {};
+  QByteArray added = now.mid(Expected.size());
+  if (!added.endsWith('\n')) added.append('\n');
+  return added;
 }
 
 }  // namespace
@@ -370,6 +430,7 @@ std::vector<TmbColor> TRepositoryPage::ReadColorsFrom(const QString& FileName, c
 void TRepositoryPage::ImportColorList(const QString& FileName) {
   std::vector<TmbColor> entries =
       ReadColorsFrom(FileName, QStringLiteral("Nothing was imported; the repository is unchanged."));
+  CheckRepositorySize(FileName, ColorListSize(entries), QStringLiteral("imported"));
   Push(new TImportColorsCommand(*ColorTree, Writer(), std::move(entries),
                                 [this](bool Imported) { importPending_ = Imported; }));
   ColorTree->SetItemIndex(0);
@@ -379,8 +440,19 @@ void TRepositoryPage::ImportColorList(const QString& FileName) {
 void TRepositoryPage::AddColorsFromFile(const QString& FileName) {
   std::vector<TmbColor> entries =
       ReadColorsFrom(FileName, QStringLiteral("Nothing was added; the repository is unchanged."));
+  CheckRepositorySize(FileName, ColorListText().size() + ColorListSize(entries), QStringLiteral("added"));
   Push(new TAddColorsCommand(*ColorTree, Writer(), std::move(entries)));
   ShowBackupNote();
+}
+
+void TRepositoryPage::CheckRepositorySize(const QString& FileName, std::size_t Bytes, const QString& Verb) {
+  if (static_cast<std::int64_t>(Bytes) <= kMaxUserFileSize) return;
+  throw EInOutError(QStringLiteral("The colors of \"%1\" would make the repository %2 bytes long, and files above "
+                                   "%3 are not read back. Nothing was %4; the repository is unchanged.")
+                        .arg(Native(FileName))
+                        .arg(static_cast<qulonglong>(Bytes))
+                        .arg(QString::fromStdString(ByteSizeText(kMaxUserFileSize)), Verb)
+                        .toStdString());
 }
 
 void TRepositoryPage::KeepColors(std::vector<TmbColor> Entries) {
@@ -519,7 +591,11 @@ void TRepositoryPage::ExportColorList(QString FileName, const QString& Filter) {
   palette.Colors.reserve(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i)
     palette.Colors.push_back(TColorListEntry{items[i].toStdString(), ColorTree->Colors[static_cast<std::size_t>(i)].Value});
-  WriteFileAtomically(FileName, WritePalette(format, palette));
+  const std::string bytes = WritePalette(format, palette);
+  // A palette the program would refuse to open is not written.
+  if (static_cast<std::int64_t>(bytes.size()) > kMaxUserFileSize)
+    throw EInOutError(TooLargeToWrite(FileName, bytes.size()).toStdString());
+  WriteFileAtomically(FileName, bytes);
 }
 
 QString TRepositoryPage::KeepBackup(const QString& Path, const QString& Otherwise) {
@@ -593,14 +669,41 @@ std::string TRepositoryPage::ColorListText() const {
 }
 
 void TRepositoryPage::SaveColorList(const QString& FileName) {
-  const std::string text = ColorListText();
+  std::string text = ColorListText();
   const QString path = AbsolutePath(FileName);
+  // Never a file the program would refuse to read back.
+  if (static_cast<std::int64_t>(text.size()) > kMaxUserFileSize)
+    throw EInOutError(TooLargeToWrite(FileName, text.size()).toStdString());
   if (unsafeToOverwrite_.contains(path)) {
-    if (QFileInfo::exists(path))
-      KeepBackup(path, QStringLiteral("the list was not saved over it: part of that file could not be read."));
+    if (QFileInfo::exists(path)) {
+      const QString backup =
+          KeepBackup(path, QStringLiteral("the list was not saved over it: part of that file could not be read."));
+      backupNote_ = QStringLiteral("\"%1\" could not be read in full, so it was copied to \"%2\" before the "
+                                   "list was saved over it.")
+                        .arg(Native(path), Native(backup));
+    }
     unsafeToOverwrite_.remove(path);
   }
-  WriteFileAtomically(FileName, text);
-  if (path == AbsolutePath(repoFileName_)) SetOnDisk(AbsolutePath(FileName), QByteArray::fromStdString(text));
+  const bool repository = path == AbsolutePath(repoFileName_);
+  // A program that appends to the repository without taking its lock may add lines
+  // between the read and the rename: they went to the file the rename replaced, and
+  // are read from it and saved again here, until it holds none.
+  QByteArray expected = repository && path == diskPath_ ? onDisk_ : QByteArray();
+  for (int round = 0;; ++round) {
+    const int replaced = repository && path == diskPath_ ? OpenReplaced(path) : -1;
+    WriteFileAtomically(FileName, text);
+    const QByteArray added = replaced >= 0 ? LinesAddedTo(replaced, expected) : QByteArray();
+    if (replaced >= 0) ::close(replaced);
+    if (added.isEmpty() || round == 3 ||
+        static_cast<std::int64_t>(text.size() + static_cast<std::size_t>(added.size())) > kMaxUserFileSize)
+      break;
+    TColorListRead read = ParseColorListFile(added);
+    for (TmbColor& c : read.Entries) ColorTree->Colors.push_back(std::move(c));
+    ColorTree->UpdateItems();
+    expected = QByteArray::fromStdString(text);
+    text.append(added.constData(), static_cast<std::size_t>(added.size()));
+    SetOnDisk(path, expected);
+  }
+  if (repository) SetOnDisk(AbsolutePath(FileName), QByteArray::fromStdString(text));
   ColorTree->SetItemIndex(0);
 }

@@ -144,6 +144,9 @@ class TRepositoryPage : public QWidget {
   void SetOnDisk(const QString& Path, const QByteArray& Data);
   void ThrowWriteError();
   void ShowBackupNote();
+  // Refuses a change that would make the repository file Bytes long, when the program
+  // would not read that back.
+  void CheckRepositorySize(const QString& FileName, std::size_t Bytes, const QString& Verb);
 
   QUndoStack* undoStack_ = nullptr;
   // What the repository file held when the page last read or wrote it (diskPath_).

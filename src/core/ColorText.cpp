@@ -14,6 +14,9 @@
 namespace {
 
 constexpr std::size_t kMaxShown = 40;  // characters of the input quoted in an error
+// A color function has a name, up to four values, a slash and commas: more tokens
+// than this are no color, and are not all kept.
+constexpr std::size_t kMaxTokens = 16;
 
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -22,11 +25,11 @@ std::string Lower(std::string s) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
-std::string Trimmed(const std::string& s) {
+std::string Trimmed(const std::string& s, std::size_t MaxLength = std::string::npos) {
   std::size_t b = 0, e = s.size();
   while (b < e && IsBlank(s[b])) ++b;
   while (e > b && IsBlank(s[e - 1])) --e;
-  return s.substr(b, e - b);
+  return s.substr(b, std::min(e - b, MaxLength));
 }
 
 TColorText Fail(const std::string& Input, const std::string& Why = {}) {
@@ -125,6 +128,7 @@ bool ReadNumber(const std::string& s, std::size_t& i, double& Value) {
 bool Tokenize(const std::string& Body, std::vector<TToken>& Tokens, std::string& Why) {
   std::size_t i = 0;
   while (i < Body.size()) {
+    if (Tokens.size() >= kMaxTokens) return Why = "too many values", false;
     const char c = Body[i];
     if (IsBlank(c)) {
       ++i;
@@ -373,7 +377,11 @@ TColorText FromFunction(const std::string& Input, const std::string& s, std::siz
 int AlphaToOpacity(double Alpha) { return static_cast<int>(std::lround(Clamp01(Alpha) * 100.0)); }
 
 TColorText ParseColorText(const std::string& Text) {
-  const std::string input = Trimmed(Text);
+  // A pasted text may be anything, of any length: only its beginning is copied, and a
+  // text longer than any color's is refused before it is read.
+  const std::string input = Trimmed(Text, kMaxColorText + 1);
+  if (input.size() > kMaxColorText)
+    return Fail(input, "longer than " + std::to_string(kMaxColorText) + " characters");
   const std::string s = Lower(input);
   if (s.empty()) return Fail(input, "empty");
   if (s[0] == '#') {

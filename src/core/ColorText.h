@@ -22,6 +22,7 @@
 // gamut mapping gives (chroma reduced in OKLCh), and OutOfGamut says so; channels are
 // rounded to bytes as CSS serializes sRGB.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -34,6 +35,10 @@ struct TColorText {
   bool OutOfGamut = false;       // outside sRGB by more than half a byte step: the nearest is shown
   std::string Error;             // "not a color: ..." when not Ok
 };
+
+// A text longer than this (blanks around it not counted) is no color: the longest
+// notation with comments and many digits stays far below it.
+inline constexpr std::size_t kMaxColorText = 1024;
 
 TColorText ParseColorText(const std::string& Text);
 

@@ -54,8 +54,11 @@ TCopyTemplates ReadCopyTemplates(const std::function<std::optional<std::string>(
   const int count = std::min(IniValueToInt(Value("Count"), 0), kMaxCopyTemplates);
   for (int i = 1; i <= count; ++i) {
     const std::string n = std::to_string(i);
-    TCopyTemplate entry{Value("Name" + n).value_or(""), Unquoted(Value("Template" + n).value_or(""))};
-    if (CopyTemplateError(entry, templates).empty()) templates.push_back(entry);
+    TCopyTemplate entry{Value("Name" + n).value_or(""), Unquoted(Value("Template" + n).value_or("")), {}};
+    // A file another version or a hand wrote may hold what this one cannot use: it is
+    // kept all the same, so a save never erases it.
+    entry.Unusable = CopyTemplateError(entry, templates);
+    templates.push_back(entry);
   }
   return templates;
 }
@@ -80,6 +83,6 @@ std::string ExpandCopyTemplate(const std::string& Template, TColor Color) {
 
 const TCopyTemplate* FindCopyTemplate(const TCopyTemplates& Templates, const std::string& Name) {
   for (const TCopyTemplate& t : Templates)
-    if (t.Name == Name) return &t;
+    if (t.Unusable.empty() && t.Name == Name) return &t;
   return nullptr;
 }

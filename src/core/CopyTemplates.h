@@ -18,6 +18,10 @@
 struct TCopyTemplate {
   std::string Name;
   std::string Template;
+  // Why the program cannot offer an entry the settings file holds (CopyTemplateError
+  // when it was read), or empty. Such an entry is kept and written back as it was;
+  // no menu or `--pick --format` uses it.
+  std::string Unusable{};
 };
 using TCopyTemplates = std::vector<TCopyTemplate>;
 
@@ -26,8 +30,8 @@ inline constexpr char kCopyFormatsSection[] = "Copy Formats";
 inline constexpr int kMaxCopyTemplates = 100;
 
 // The templates held in the section, read through Value (a key of that section to its
-// value, nothing when missing). Entries that would not be saved (CopyTemplateError)
-// are left out.
+// value, nothing when missing). Entries that could not be saved as they are
+// (CopyTemplateError) are kept, with the reason in Unusable.
 TCopyTemplates ReadCopyTemplates(const std::function<std::optional<std::string>(const std::string& Key)>& Value);
 // The keys and values that store Templates in the section. Keys of entries beyond them
 // up to OldCount are given empty values.
@@ -43,5 +47,5 @@ std::string CopyTemplateError(const TCopyTemplate& Entry, const TCopyTemplates& 
 // window's HSL scales: hue 0..360, saturation and lightness 0..255).
 std::string ExpandCopyTemplate(const std::string& Template, TColor Color);
 
-// The entry named Name, or nullptr.
+// The usable entry named Name, or nullptr.
 const TCopyTemplate* FindCopyTemplate(const TCopyTemplates& Templates, const std::string& Name);

@@ -10,8 +10,11 @@
 // Values are taken without their surrounding blanks.
 
 #include <cstddef>
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TIniDocument {
@@ -34,17 +37,53 @@ class TIniDocument {
   std::string Text() const;
 
  private:
-  struct TLine {
-    std::string Text;  // without its line end
-    std::string End;   // "\r\n", "\n", "\r" or "" (a last line without one)
+  // The text is kept once, as it was read; the document is a list of pieces over it.
+  // A piece is one section header, one key line, or a run of any number of lines that
+  // mean nothing (blank lines, comments, junk, keys no lookup reaches), so a file of
+  // blank lines is one piece. Each piece costs a few bytes whatever its length.
+  enum TKind : std::uint8_t { pkOther, pkSection, pkKey };
+  struct TPiece {
+    // Where it begins in text_ (low and high bits), or the index of its text in owned_.
+    std::uint32_t BeginLow = 0;
+    std::uint32_t Length = 0;  // with its line end, if any
+    std::uint8_t BeginHigh = 0;
+    TKind Kind = pkOther;
+    bool Owned = false;  // written since the text was read
+    std::size_t Begin() const { return std::size_t(BeginHigh) << 32 | BeginLow; }
+    void SetBegin(std::size_t At) {
+      BeginLow = static_cast<std::uint32_t>(At);
+      BeginHigh = static_cast<std::uint8_t>(std::uint64_t(At) >> 32);
+    }
   };
-  // Index of the section's header line, or npos.
-  std::size_t FindSection(const std::string& Section) const;
-  // Index of the key's line within the section starting at Header, or npos.
-  std::size_t FindKey(std::size_t Header, const std::string& Key) const;
-  std::string NewLineEnd() const;
+  // A name's place in a sorted table, so a lookup does not read every line: the hash
+  // of the name (and, for a key, of its section's header) and the piece it names.
+  struct TNameEntry {
+    std::uint32_t Hash;
+    std::uint32_t Piece;
+  };
+  static constexpr std::uint32_t kEnd = 0xFFFFFFFFu;  // pieces added after the last one
 
-  std::vector<TLine> lines_;
+  std::string_view PieceText(std::uint32_t Piece) const;  // with the line end
+  std::string_view PieceLine(std::uint32_t Piece) const;  // without it
+  // The header piece of the section's first occurrence, or kEnd.
+  std::uint32_t FindSection(const std::string& Section) const;
+  // The key's line in the section whose header is Header, or kEnd.
+  std::uint32_t FindKey(std::uint32_t Header, const std::string& Key) const;
+  std::uint32_t Add(std::string Text, TKind Kind);
+  bool Matches(std::uint32_t Piece, const std::string& Name) const;
+  std::uint32_t Find(const std::vector<TNameEntry>& Table, std::uint32_t Hash, const std::string& Name) const;
+
+  std::string text_;
+  std::vector<TPiece> pieces_;  // those of text_ first, in its order, then the added ones
+  std::uint32_t read_ = 0;      // how many pieces text_ made
+  std::vector<std::string> owned_;
+  // The pieces added after each read piece (kEnd: after all), in order.
+  std::map<std::uint32_t, std::vector<std::uint32_t>> after_;
+  std::vector<TNameEntry> sections_, keys_;  // sorted: the read pieces
+  std::vector<TNameEntry> addedSections_, addedKeys_;  // in the order they were added
+  // Per read section that was given a new key: its last read key (else its header).
+  std::map<std::uint32_t, std::uint32_t> lastKey_;
+  std::string newLineEnd_ = "\n";
 };
 
 // Whole numbers of INI values: decimal, or hexadecimal after "0x" or "$" (32 bits, so

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QLockFile>
 
+#include "platform/UserFileLock.h"
+
 #include "core/Exceptions.h"
 #include "platform/AtomicFile.h"
 #include "platform/UserFileRead.h"
@@ -77,6 +79,13 @@ void TIniFile::UpdateFile() {
     throw EInOutError(
         QStringLiteral("Cannot write the settings file \"%1\". %2").arg(Native(fileName_), reason).toStdString());
   };
+  // Another program may have written the file since it was read: the values written
+  // here go onto what it holds now. A lock that cannot be made (a read-only folder)
+  // only loses that guard, not the save; a lock a live program holds is not written
+  // past, and a lock left behind is taken over.
+  TUserFileLock lock(fileName_ + QStringLiteral(".lock"));
+  if (!lock.Lock(2000) && lock.Error() == QLockFile::LockFailedError)
+    fail(QStringLiteral("Another program is writing it: %1.").arg(lock.HeldText()));
   if (keepOld_) {
     const QString bak = fileName_ + QStringLiteral(".bak");
     QFile::remove(bak);
@@ -84,12 +93,6 @@ void TIniFile::UpdateFile() {
       fail(QStringLiteral("The old file could not be kept as \"%1\".").arg(Native(bak)));
     keepOld_ = false;
   }
-  // Another program may have written the file since it was read: the values written
-  // here go onto what it holds now. A lock that cannot be had (a read-only folder, a
-  // writer that does not finish) only loses that guard, not the save.
-  QLockFile lock(fileName_ + QStringLiteral(".lock"));
-  lock.setStaleLockTime(0);
-  lock.tryLock(2000);
   const TIniFile now(fileName_);
   if (now.LoadError().isEmpty() && !keepOld_) {
     doc_ = now.doc_;

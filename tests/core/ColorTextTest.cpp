@@ -93,6 +93,31 @@ TEST(ParseColorText, RefusedTextsSayWhy) {
   EXPECT_LT(ParseColorText(std::string(500, 'x')).Error.size(), 80u);
 }
 
+TEST(ParseColorText, APasteOfAnyLengthIsBounded) {
+  // A whole file pasted: refused by its length before its tokens are read; blanks
+  // around a color do not count, and a color with many values is refused by their number.
+  std::string many = "rgb(";
+  for (int i = 0; i < 300; ++i) many += "1 ";
+  many += ")";
+  const struct {
+    const char* name;
+    std::string text;
+    bool ok;
+    const char* why;
+  } rows[] = {
+      {"ten MiB of numbers", "rgb(" + std::string(10 << 20, '1') + ")", false, "longer than 1024 characters"},
+      {"a MiB of blanks around a color", std::string(1 << 20, ' ') + "#ff8000" + std::string(1 << 20, '\n'), true, ""},
+      {"many values", many, false, "too many values"},
+      {"many commas", "rgb(" + std::string(40, ',') + ")", false, "too many values"},
+  };
+  for (const auto& row : rows) {
+    const TColorText r = ParseColorText(row.text);
+    EXPECT_EQ(r.Ok, row.ok) << row.name;
+    EXPECT_NE(r.Error.find(row.why), std::string::npos) << row.name << ": " << r.Error;
+    EXPECT_LT(r.Error.size(), 120u) << row.name;
+  }
+}
+
 TEST(CssNamedColors, AllKeywordsInOrder) {
   EXPECT_EQ(CssNamedColorCount(), 148);
   EXPECT_TRUE(CssNamedColorsSorted());

@@ -50,13 +50,40 @@ TEST(CopyTemplates, KeptInTheSettingsSectionAndReadBack) {
   EXPECT_EQ(ini.Value(kCopyFormatsSection, "Name3"), "");
   EXPECT_EQ(ini.Value("Settings", "ShowLoupe"), "1");
 
-  // Entries a hand-edited file breaks are left out; the rest stay.
-  const TIniDocument edited("[Copy Formats]\nCount=4\nName1=hex\nTemplate1=%r\nName2=ok\nTemplate2=%g\n"
-                            "Name3=ok\nTemplate3=%b\nName4=bad name\nTemplate4=%r\n");
-  const TCopyTemplates kept =
-      ReadCopyTemplates([&edited](const std::string& Key) { return edited.Value(kCopyFormatsSection, Key); });
-  ASSERT_EQ(kept.size(), 1u);
-  EXPECT_EQ(kept[0].Template, "%g");
+}
+
+TEST(CopyTemplates, EntriesTheProgramCannotUseAreKeptNotOffered) {
+  // A hand-edited file, or one of another version: every entry is kept, and written
+  // back as it was, but only those the program can use are found by name.
+  const std::string longTemplate = "%r" + std::string(500, 'a');
+  TIniDocument ini("[Copy Formats]\nCount=5\nName1=hex\nTemplate1=%r\nName2=ok\nTemplate2=%g\n"
+                   "Name3=ok\nTemplate3=%b\nName4=bad name\nTemplate4=%r\nName5=long\nTemplate5=\"" +
+                   longTemplate + "\"\n");
+  const auto value = [&ini](const std::string& Key) { return ini.Value(kCopyFormatsSection, Key); };
+  const TCopyTemplates kept = ReadCopyTemplates(value);
+  ASSERT_EQ(kept.size(), 5u);
+  const struct {
+    std::string name, why;
+  } rows[] = {
+      {"hex", "\"hex\" is a built-in format"},
+      {"ok", ""},
+      {"ok", "another format is named \"ok\""},
+      {"bad name", "a name is made of letters, digits, \"-\" and \"_\""},
+      {"long", "the template is longer than 400 characters"},
+  };
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(kept[i].Name, rows[i].name);
+    EXPECT_EQ(kept[i].Unusable, rows[i].why);
+  }
+  EXPECT_EQ(FindCopyTemplate(kept, "ok")->Template, "%g");
+  EXPECT_EQ(FindCopyTemplate(kept, "long"), nullptr);
+
+  for (const auto& [key, v] : CopyTemplateValues(kept, 5)) ini.SetValue(kCopyFormatsSection, key, v);
+  const TCopyTemplates again = ReadCopyTemplates(value);
+  ASSERT_EQ(again.size(), 5u);
+  EXPECT_EQ(again[4].Template, longTemplate);
+  EXPECT_EQ(again[3].Name, "bad name");
 }
 
 }  // namespace

@@ -86,3 +86,31 @@ TEST(IniDocument, WholeNumbers) {
   };
   for (const auto& c : cases) EXPECT_EQ(IniValueToInt(c.text, -1), c.expected) << c.text.value_or("(missing)");
 }
+
+TEST(IniDocument, LargeFilesCostLittlePerLineAndLookupsFindTheirLine) {
+  // Megabytes of blank lines and junk around the keys: values are found, a write lands
+  // beside its section's last key, and everything else is written back byte for byte.
+  const std::string blanks(1 << 20, '\n');
+  std::string keys;
+  for (int i = 0; i < 20000; ++i) keys += "K" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+  const std::string text = blanks + "[Settings]\n" + blanks + keys + "; note\r\n" + blanks + "[Other]\nx=1\n" + blanks;
+  TIniDocument doc(text);
+  EXPECT_EQ(doc.Text(), text);
+  EXPECT_EQ(doc.Value("SETTINGS", "k19999"), "19999");
+  EXPECT_EQ(doc.Value("Settings", "K0"), "0");
+  EXPECT_EQ(doc.Value("Other", "K0"), std::nullopt);
+  doc.SetValue("Settings", "K5", "five");
+  doc.SetValue("Settings", "New", "1");
+  doc.SetValue("Settings", "Newer", "2");
+  doc.SetValue("Added", "A", "3");
+  doc.SetValue("Added", "B", "4");
+  doc.SetValue("added", "a", "5");
+  std::string expected = text;
+  expected.replace(expected.find("K5=5\n"), 5, "K5=five\n");
+  expected.insert(expected.find("; note"), "New=1\nNewer=2\n");
+  expected += "[Added]\nA=5\nB=4\n";
+  EXPECT_EQ(doc.Text(), expected);
+  const TIniDocument again(doc.Text());
+  EXPECT_EQ(again.Value("settings", "newer"), "2");
+  EXPECT_EQ(again.Value("Added", "A"), "5");
+}

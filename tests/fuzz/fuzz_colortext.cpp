@@ -12,6 +12,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
   const std::string text(reinterpret_cast<const char*>(Data), Size);
   const TColorText r = ParseColorText(text);
+  // A text longer than any color is refused whatever it holds.
+  const std::size_t first = text.find_first_not_of(" \t\n\r\f\v");
+  const std::size_t last = text.find_last_not_of(" \t\n\r\f\v");
+  if (first != std::string::npos && last - first + 1 > kMaxColorText && r.Ok) std::abort();
   if (!r.Ok) {
     if (r.Error.rfind("not a color: ", 0) != 0 || r.Error.size() > 200) std::abort();
     return 0;
