@@ -1,5 +1,7 @@
 #include "xgrab/PickSettings.h"
 
+#include <algorithm>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,7 +75,12 @@ bool PickLoupeSetting(const std::string& ExeDir) {
 TCopyTemplates PickCopyTemplates(const std::string& ExeDir) {
   const std::optional<TIniDocument> ini = SettingsDocument(ExeDir);
   if (!ini) return {};
-  return ReadCopyTemplates([&ini](const std::string& Key) { return ini->Value(kCopyFormatsSection, Key); });
+  TCopyTemplates formats =
+      ReadCopyTemplates([&ini](const std::string& Key) { return ini->Value(kCopyFormatsSection, Key); });
+  // The file keeps what the program cannot use; a pick offers only what it can write.
+  formats.erase(std::remove_if(formats.begin(), formats.end(), [](const TCopyTemplate& t) { return !t.Unusable.empty(); }),
+                formats.end());
+  return formats;
 }
 
 bool PickHistorySetting(const std::string& ExeDir, TPickHistory& History) {

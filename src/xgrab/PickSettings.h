@@ -17,7 +17,8 @@ std::vector<std::string> SettingsFileCandidates(const std::string& ExeDir, const
 // (the window's default) when none does or the value is unreadable.
 bool PickLoupeSetting(const std::string& ExeDir);
 
-// The user's own copy formats from the same file; none when it is missing or unreadable.
+// The user's own copy formats from the same file that a pick can write (entries the
+// program cannot use are left out); none when it is missing or unreadable.
 TCopyTemplates PickCopyTemplates(const std::string& ExeDir);
 
 // The history a pick adds its color to, as the window keeps it: on unless the settings
