@@ -44,9 +44,9 @@ void BM_HistorySave100(benchmark::State& State) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("history"));
   TColorHistory history;
-  for (std::uint32_t i = 0; i < 100; ++i) history.Add(Probe(i));
+  for (std::uint32_t i = 0; i < 100; ++i) history.Add(Probe(i), HistoryNowMs());
   for (auto _ : State) {
-    const QString error = TryWriteFileAtomically(path, HistoryFileText(history.Colors()));
+    const QString error = TryWriteFileAtomically(path, HistoryFileText(history.Entries()));
     if (!error.isEmpty()) State.SkipWithError(error.toStdString().c_str());
   }
 }
