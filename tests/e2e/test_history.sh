@@ -48,7 +48,7 @@ xdotool key Return
 sleep 0.3
 e2e_click 520 382  # Close
 e2e_wait_exit >/dev/null
-grep -qx '#1e90ff' "$history" || e2e_fail "the typed color is not in the history: $(cat "$history")"
+[ "$(history_colors)" = "#1e90ff #32a064 #c83232" ] || e2e_fail "the typed color is not first in the history: $(cat "$history")"
 
 # Restarted: the strip left of the buttons shows the three, newest first.
 e2e_launch "$prog"
