@@ -63,6 +63,8 @@ pick_ms() {
 }
 
 windows=() picks=()
+make_history
+size=$(stat -c %s "$work/Tintora.history")
 for _ in $(seq 1 "$runs"); do
   rm -f "$work/Tintora.ini" "$work/default.cls"
   make_history
@@ -70,6 +72,6 @@ for _ in $(seq 1 "$runs"); do
   make_history
   picks+=("$(pick_ms)")
 done
-echo "history lines: $lines ($(stat -c %s "$work/Tintora.history") bytes), runs: $runs"
+echo "history lines: $lines ($size bytes), runs: $runs"
 echo "window mapped after (ms): ${windows[*]}"
 echo "pick ended after the click (ms): ${picks[*]}"
