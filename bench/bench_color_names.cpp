@@ -1,11 +1,13 @@
-// Nearest color name among the ~32,000 names, and a save of a full history.
+// Nearest color name among the ~32,000 names, and a save and loads of a history.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QFile>
 #include <chrono>
 #include <QTemporaryDir>
 
 #include "core/ColorHistory.h"
+#include "core/HistoryFile.h"
 #include "core/NearestColorName.h"
 #include "platform/AtomicFile.h"
 
@@ -44,12 +46,47 @@ void BM_HistorySave100(benchmark::State& State) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("history"));
   TColorHistory history;
-  for (std::uint32_t i = 0; i < 100; ++i) history.Add(Probe(i));
+  for (std::uint32_t i = 0; i < 100; ++i) history.Add(Probe(i), HistoryNowMs());
   for (auto _ : State) {
-    const QString error = TryWriteFileAtomically(path, HistoryFileText(history.Colors()));
+    const QString error = TryWriteFileAtomically(path, HistoryFileText(history.Entries()));
     if (!error.isEmpty()) State.SkipWithError(error.toStdString().c_str());
   }
 }
 BENCHMARK(BM_HistorySave100)->Unit(benchmark::kMicrosecond);
+
+// The window's load of a history file of a million distinct colors (8 MB), as the
+// window and a pick read it: the file up to the capacity, then the entries in order.
+void BM_HistoryLoadMillionLines(benchmark::State& State) {
+  QTemporaryDir dir;
+  const std::string path = QFile::encodeName(dir.filePath(QStringLiteral("history"))).toStdString();
+  {
+    std::string text = "Tintora color history 1\n";
+    char line[16];
+    for (int i = 0; i < 1000000; ++i) {
+      std::snprintf(line, sizeof line, "#%06x\n", i);
+      text += line;
+    }
+    WriteFileAtomicallyPosix(path, text);
+  }
+  const int capacity = static_cast<int>(State.range(0));
+  for (auto _ : State) {
+    TColorHistory history(capacity);
+    const THistoryRead read = ReadHistoryFile(path, capacity);
+    history.Assign(read.Parse.Entries);
+    benchmark::DoNotOptimize(history.Count());
+  }
+}
+BENCHMARK(BM_HistoryLoadMillionLines)->Arg(kDefaultHistorySize)->Arg(kMaxHistorySize)->Unit(benchmark::kMicrosecond);
+
+// A merge of two full histories that share half their colors, as a write after a pick.
+void BM_HistoryMerge1000(benchmark::State& State) {
+  THistoryEntries ours, disk;
+  for (int i = 0; i < kMaxHistorySize; ++i) {
+    ours.push_back({Probe(static_cast<std::uint32_t>(i)), 2000000 - i});
+    disk.push_back({Probe(static_cast<std::uint32_t>(i + kMaxHistorySize / 2)), 2000000 - i - 1});
+  }
+  for (auto _ : State) benchmark::DoNotOptimize(MergeHistory(ours, ours, disk, kMaxHistorySize));
+}
+BENCHMARK(BM_HistoryMerge1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

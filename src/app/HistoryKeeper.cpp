@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QTimer>
 
 #include "core/HistoryFile.h"
 #include "platform/AtomicFile.h"
-#include "platform/UserFileRead.h"
 
 namespace {
 
@@ -20,6 +20,17 @@ THistoryKeeper::THistoryKeeper(QObject* Parent) : QObject(Parent) {
   timer_->setSingleShot(true);
   timer_->setInterval(1000);
   connect(timer_, &QTimer::timeout, this, [this] { Save(); });
+  Clock = [] { return HistoryNowMs(); };
+  // A pick from the command line writes the file while the window is open: what it
+  // took shows at once. A burst of events (a write by rename touches the file and its
+  // folder) is read once.
+  watcher_ = new QFileSystemWatcher(this);
+  reloadTimer_ = new QTimer(this);
+  reloadTimer_->setSingleShot(true);
+  reloadTimer_->setInterval(100);
+  connect(reloadTimer_, &QTimer::timeout, this, [this] { Reload(); });
+  connect(watcher_, &QFileSystemWatcher::fileChanged, reloadTimer_, qOverload<>(&QTimer::start));
+  connect(watcher_, &QFileSystemWatcher::directoryChanged, reloadTimer_, qOverload<>(&QTimer::start));
 }
 
 THistoryKeeper::~THistoryKeeper() = default;
@@ -33,23 +44,26 @@ void THistoryKeeper::SayFailure(const QString& Text) {
   failing_ = true;
 }
 
-std::vector<TColor> THistoryKeeper::ReadDisk(bool& Readable) {
+THistoryEntries THistoryKeeper::ReadDisk(bool& Readable, bool MoveDamaged) {
   Readable = false;
-  const TUserFileRead read = ReadUserFileAt(fileName_);
+  const THistoryRead disk = ReadHistoryFile(QFile::encodeName(fileName_).toStdString(), history_.Capacity());
+  const TUserFileRead& read = disk.File;
   if (read.Status == TUserFileStatus::Missing) {
     Readable = true;
     return {};
   }
   if (read.Status != TUserFileStatus::Read) {
-    SayFailure(QStringLiteral("The color history \"%1\" cannot be read: %2. It is left as it is.")
-                   .arg(Native(fileName_), QString::fromStdString(read.Reason)));
+    if (MoveDamaged)
+      SayFailure(QStringLiteral("The color history \"%1\" cannot be read: %2. It is left as it is.")
+                     .arg(Native(fileName_), QString::fromStdString(read.Reason)));
     return {};
   }
-  const THistoryParse parse = ParseHistoryFile(read.Bytes);
+  const THistoryParse& parse = disk.Parse;
   if (parse.Valid) {
     Readable = true;
-    return parse.Colors;
+    return parse.Entries;
   }
+  if (!MoveDamaged) return {};
   const QString backup = QFile::decodeName(HistoryBackupName(QFile::encodeName(fileName_).toStdString()).c_str());
   const bool kept = QFile::rename(fileName_, backup);
   if (OnMessage) {
@@ -72,9 +86,40 @@ void THistoryKeeper::Load(const QString& FileName) {
   fileName_ = FileName;
   failing_ = false;  // a new file: its first failure is said
   bool readable = false;
-  base_ = enabled_ ? ReadDisk(readable) : std::vector<TColor>{};
+  base_ = enabled_ ? ReadDisk(readable) : THistoryEntries{};
   history_.Assign(base_);
   dirty_ = false;
+  if (enabled_) Watch();
+  if (OnChange) OnChange(this);
+}
+
+void THistoryKeeper::Watch() {
+  if (fileName_.isEmpty()) return;
+  const QString file = QFileInfo(fileName_).absoluteFilePath();
+  // Dropped and added again: after a rename over it the watch may still name the file
+  // while it follows the one replaced.
+  if (watcher_->files().contains(file)) watcher_->removePath(file);
+  if (QFileInfo::exists(file)) watcher_->addPath(file);
+  // The folder, or the nearest one above it that exists until the first write makes it.
+  QString watched = QFileInfo(file).absolutePath();
+  while (!QFileInfo(watched).isDir() && !QDir(watched).isRoot()) watched = QFileInfo(watched).absolutePath();
+  for (const QString& d : watcher_->directories())
+    if (d != watched) watcher_->removePath(d);
+  if (!watcher_->directories().contains(watched)) watcher_->addPath(watched);
+}
+
+void THistoryKeeper::Reload() {
+  if (!enabled_ || fileName_.isEmpty()) return;
+  Watch();
+  bool readable = false;
+  // A file being damaged by another writer is left to the next write of the window's
+  // own, which keeps it aside and says so.
+  const THistoryEntries disk = ReadDisk(readable, false);
+  if (!readable || disk == base_) return;
+  const THistoryEntries merged = MergeHistory(history_.Entries(), base_, disk, history_.Capacity());
+  base_ = disk;
+  if (merged == history_.Entries()) return;
+  history_.Assign(merged);
   if (OnChange) OnChange(this);
 }
 
@@ -83,6 +128,7 @@ void THistoryKeeper::SetEnabled(bool Value) {
   enabled_ = Value;
   if (!enabled_) {
     timer_->stop();
+    reloadTimer_->stop();
     dirty_ = false;
     history_.Clear();
     cleared_.clear();
@@ -99,7 +145,7 @@ void THistoryKeeper::SetCapacity(int Value) {
 }
 
 void THistoryKeeper::Take(TColor Color) {
-  if (enabled_ && history_.Add(Color)) Changed();
+  if (enabled_ && history_.Add(Color, Clock())) Changed();
 }
 
 void THistoryKeeper::RemoveAt(int Index) {
@@ -108,18 +154,18 @@ void THistoryKeeper::RemoveAt(int Index) {
 
 void THistoryKeeper::Clear() {
   if (history_.Count() == 0) return;
-  cleared_ = history_.Colors();
+  cleared_ = history_.Entries();
   history_.Clear();
   Changed();
 }
 
 void THistoryKeeper::UndoClear() {
   if (cleared_.empty()) return;
-  // Colors taken since the clear stay in front.
-  std::vector<TColor> colors = history_.Colors();
-  colors.insert(colors.end(), cleared_.begin(), cleared_.end());
+  // Colors taken since the clear stay in front: they are newer.
+  THistoryEntries entries = history_.Entries();
+  entries.insert(entries.end(), cleared_.begin(), cleared_.end());
   cleared_.clear();
-  history_.Assign(colors);
+  history_.Assign(entries);
   Changed();
 }
 
@@ -142,13 +188,14 @@ void THistoryKeeper::Save() {
   if (!dirty_ || !enabled_) return;
   dirty_ = false;
   bool readable = false;
-  const std::vector<TColor> disk = ReadDisk(readable);
+  const THistoryEntries disk = ReadDisk(readable);
   if (!readable && QFileInfo::exists(fileName_)) return;  // said so; never written over
-  const std::vector<TColor> merged = MergeHistory(history_.Colors(), base_, disk, history_.Capacity());
-  const bool grew = merged != history_.Colors();
+  const THistoryEntries merged = MergeHistory(history_.Entries(), base_, disk, history_.Capacity());
+  const bool grew = merged != history_.Entries();
   history_.Assign(merged);
   QDir().mkpath(QFileInfo(fileName_).absolutePath());
   const QString error = TryWriteFileAtomically(fileName_, HistoryFileText(merged));
+  Watch();
   if (!error.isEmpty()) {
     SayFailure(QStringLiteral("The color history \"%1\" was not saved. %2").arg(Native(fileName_), error));
     return;

@@ -2,20 +2,22 @@
 // The history of taken colors while the window runs, and its file. Every change is
 // written within a second, at most one write a second (and at once by Flush, when the
 // window closes). Each write re-reads the file and keeps what another writer (a pick
-// from the command line) added meanwhile.
+// from the command line) added meanwhile; and what another writer puts in the file
+// shows at once, merged by the time each color was taken.
 //
 // A file that is no history is moved aside to "<file>.bak" (or ".N.bak") when read,
 // and the history begins empty; OnMessage says so.
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "core/ColorHistory.h"
 #include "platform/CustomControl.h"
 
+class QFileSystemWatcher;
 class QTimer;
 
 class THistoryKeeper : public QObject {
@@ -35,8 +37,9 @@ class THistoryKeeper : public QObject {
   void SetCapacity(int Value);
 
   const std::vector<TColor>& Colors() const { return history_.Colors(); }
+  const THistoryEntries& Entries() const { return history_.Entries(); }
 
-  // A color the user took: to the front of the history.
+  // A color the user took: to the front of the history, taken now by Clock.
   void Take(TColor Color);
   void RemoveAt(int Index);
   // Clears the entries; UndoClear brings them back (until the next clear).
@@ -48,7 +51,12 @@ class THistoryKeeper : public QObject {
   void Flush();
   // The write interval in milliseconds (tests shorten it).
   void SetWriteInterval(int Ms);
+  // Reads now what another writer put in the file, rather than when the file's watch
+  // reports it.
+  void Reload();
 
+  // Milliseconds since the Unix epoch; the system clock unless a test sets another.
+  std::function<std::int64_t()> Clock;
   TNotifyEvent OnChange;
   std::function<void(const QString& Text)> OnMessage;
 
@@ -56,15 +64,21 @@ class THistoryKeeper : public QObject {
   void SayFailure(const QString& Text);
   void Changed();
   void Save();
-  // The history on disk, moving a damaged file aside; Valid false when unreadable.
-  std::vector<TColor> ReadDisk(bool& Readable);
+  // The history on disk; Readable false when it cannot be read. With MoveDamaged a
+  // damaged file is moved aside and a failure said; without, both are left quietly.
+  THistoryEntries ReadDisk(bool& Readable, bool MoveDamaged = true);
+  // Watches the file again (a write by rename leaves the watch on the file replaced),
+  // and its folder, which sees the file come and go.
+  void Watch();
 
   TColorHistory history_;
-  std::vector<TColor> base_;     // what the file held when last read or written
-  std::vector<TColor> cleared_;  // what Clear took, for UndoClear
+  THistoryEntries base_;     // what the file held when last read or written
+  THistoryEntries cleared_;  // what Clear took, for UndoClear
   QString fileName_;
   bool enabled_ = true;
   bool dirty_ = false;
   bool failing_ = false;  // a read or write failed and said so; quiet until a write succeeds
   QTimer* timer_ = nullptr;
+  QFileSystemWatcher* watcher_ = nullptr;
+  QTimer* reloadTimer_ = nullptr;  // gathers a burst of file events into one read
 };

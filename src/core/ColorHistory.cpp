@@ -1,11 +1,19 @@
 #include "core/ColorHistory.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 namespace {
 
-constexpr std::string_view kHeader = "Tintora color history 1";
+constexpr std::string_view kHeader1 = "Tintora color history 1";
+constexpr std::string_view kHeader2 = "Tintora color history 2";
+// The longest line of either version, "#rrggbb " and 15 digits (a time good for
+// thirty thousand years) with its carriage return: anything longer is no entry, and is
+// never held whole.
+constexpr std::size_t kMaxTimeDigits = 15;
+constexpr std::size_t kMaxLine = 8 + kMaxTimeDigits + 1;
+constexpr std::int64_t kLatestTime = 999'999'999'999'999;
 
 bool IsPlainColor(TColor Color) { return Color >= 0 && Color <= 0xFFFFFF; }
 
@@ -16,112 +24,220 @@ int HexDigit(char c) {
   return -1;
 }
 
-bool ParseHexLine(std::string_view Line, TColor& Color) {
-  if (Line.size() != 7 || Line[0] != '#') return false;
+bool ParseHex(std::string_view Text, TColor& Color) {
+  if (Text.size() != 7 || Text[0] != '#') return false;
   int v[6];
   for (int i = 0; i < 6; ++i)
-    if ((v[i] = HexDigit(Line[static_cast<std::size_t>(i) + 1])) < 0) return false;
+    if ((v[i] = HexDigit(Text[static_cast<std::size_t>(i) + 1])) < 0) return false;
   Color = RGB(v[0] * 16 + v[1], v[2] * 16 + v[3], v[4] * 16 + v[5]);
   return true;
 }
 
-bool Contains(const std::vector<TColor>& List, TColor Color) {
-  return std::find(List.begin(), List.end(), Color) != List.end();
+bool ParseTime(std::string_view Text, std::int64_t& Time) {
+  if (Text.empty() || Text.size() > kMaxTimeDigits) return false;
+  Time = 0;
+  for (char c : Text) {
+    if (c < '0' || c > '9') return false;
+    Time = Time * 10 + (c - '0');
+  }
+  return true;
+}
+
+// Each plain color once at its newest time, newest first, entries of equal time in
+// the order of List, at most Capacity of them. Linear but for the sort.
+THistoryEntries Newest(const THistoryEntries& List, std::size_t Capacity) {
+  std::unordered_map<TColor, std::size_t> at;
+  at.reserve(List.size());
+  THistoryEntries out;
+  out.reserve(List.size());
+  for (const THistoryEntry& e : List) {
+    if (!IsPlainColor(e.Color)) continue;
+    const auto [it, fresh] = at.emplace(e.Color, out.size());
+    if (fresh)
+      out.push_back(e);
+    else
+      out[it->second].Time = std::max(out[it->second].Time, e.Time);
+  }
+  std::stable_sort(out.begin(), out.end(),
+                   [](const THistoryEntry& a, const THistoryEntry& b) { return a.Time > b.Time; });
+  if (out.size() > Capacity) out.resize(Capacity);
+  return out;
 }
 
 }  // namespace
+
+std::int64_t HistoryNowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
 
 TColorHistory::TColorHistory(int Capacity) : capacity_(std::clamp(Capacity, 1, kMaxHistorySize)) {}
 
 void TColorHistory::SetCapacity(int Value) {
   capacity_ = std::clamp(Value, 1, kMaxHistorySize);
   Trim();
+  SyncColors();
 }
 
-bool TColorHistory::Add(TColor Color) {
+bool TColorHistory::Add(TColor Color, std::int64_t TimeMs) {
   if (!IsPlainColor(Color)) return false;
-  if (!colors_.empty() && colors_.front() == Color) return false;
-  const auto it = std::find(colors_.begin(), colors_.end(), Color);
-  if (it != colors_.end()) {
-    std::rotate(colors_.begin(), it, it + 1);
+  // Never before the newest entry (a clock set back), never "unknown".
+  // Capped where the file's times end, so a time read back is always one it can hold.
+  const std::int64_t time = std::min(
+      kLatestTime, std::max<std::int64_t>({TimeMs, entries_.empty() ? 1 : entries_.front().Time + 1, 1}));
+  const auto it = std::find_if(entries_.begin(), entries_.end(),
+                               [Color](const THistoryEntry& e) { return e.Color == Color; });
+  if (it != entries_.end()) {
+    it->Time = time;
+    std::rotate(entries_.begin(), it, it + 1);
   } else {
-    colors_.insert(colors_.begin(), Color);
+    entries_.insert(entries_.begin(), THistoryEntry{Color, time});
     Trim();
   }
+  SyncColors();
   return true;
 }
 
 bool TColorHistory::RemoveAt(int Index) {
   if (Index < 0 || Index >= Count()) return false;
-  colors_.erase(colors_.begin() + Index);
+  entries_.erase(entries_.begin() + Index);
+  SyncColors();
   return true;
 }
 
-void TColorHistory::Assign(const std::vector<TColor>& Colors) {
+void TColorHistory::Clear() {
+  entries_.clear();
   colors_.clear();
-  for (TColor c : Colors)
-    if (IsPlainColor(c) && !Contains(colors_, c)) colors_.push_back(c);
-  Trim();
+}
+
+void TColorHistory::Assign(const THistoryEntries& Entries) {
+  entries_ = Newest(Entries, static_cast<std::size_t>(capacity_));
+  SyncColors();
 }
 
 void TColorHistory::Trim() {
-  if (Count() > capacity_) colors_.resize(static_cast<std::size_t>(capacity_));
+  if (Count() > capacity_) entries_.resize(static_cast<std::size_t>(capacity_));
 }
 
-std::string HistoryFileText(const std::vector<TColor>& Colors) {
-  std::string text(kHeader);
+void TColorHistory::SyncColors() {
+  colors_.resize(entries_.size());
+  for (std::size_t i = 0; i < entries_.size(); ++i) colors_[i] = entries_[i].Color;
+}
+
+std::string HistoryFileText(const THistoryEntries& Entries) {
+  std::string text(kHeader2);
   text += '\n';
-  text.reserve(text.size() + Colors.size() * 8);
-  char line[9];
-  for (TColor c : Colors) {
-    std::snprintf(line, sizeof line, "#%02x%02x%02x\n", GetRValue(c), GetGValue(c), GetBValue(c));
-    text.append(line, 8);
+  text.reserve(text.size() + Entries.size() * (kMaxLine - 1));
+  char line[kMaxLine + 8];
+  for (const THistoryEntry& e : Entries) {
+    const TColor c = e.Color;
+    const int n = e.Time > 0 ? std::snprintf(line, sizeof line, "#%02x%02x%02x %lld\n", GetRValue(c), GetGValue(c),
+                                             GetBValue(c), static_cast<long long>(e.Time))
+                             : std::snprintf(line, sizeof line, "#%02x%02x%02x\n", GetRValue(c), GetGValue(c),
+                                             GetBValue(c));
+    text.append(line, static_cast<std::size_t>(n));
   }
   return text;
 }
 
-THistoryParse ParseHistoryFile(std::string_view Text) {
-  THistoryParse r;
-  int lineNo = 0;
-  std::size_t at = 0;
-  bool header = false;
-  while (at < Text.size()) {
-    std::size_t end = Text.find('\n', at);
-    if (end == std::string_view::npos) end = Text.size();
-    std::string_view line = Text.substr(at, end - at);
-    at = end + 1;
-    ++lineNo;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (!header) {
-      if (line != kHeader) {
-        r.Colors.clear();
-        r.BadLine = lineNo;
-        return r;
-      }
-      header = true;
-      continue;
-    }
-    if (line.empty()) continue;
-    TColor c;
-    if (!ParseHexLine(line, c)) {
-      r.Colors.clear();
-      r.BadLine = lineNo;
-      return r;
-    }
-    r.Colors.push_back(c);
+THistoryReader::THistoryReader(int MaxEntries)
+    : maxEntries_(static_cast<std::size_t>(std::clamp(MaxEntries, 1, kMaxHistorySize))) {
+  seen_.reserve(maxEntries_);
+}
+
+bool THistoryReader::Fail() {
+  parse_.Entries.clear();
+  parse_.BadLine = lineNo_;
+  done_ = true;
+  return false;
+}
+
+bool THistoryReader::Line(std::string_view Text) {
+  ++lineNo_;
+  if (!Text.empty() && Text.back() == '\r') Text.remove_suffix(1);
+  if (version_ == 0) {
+    if (Text == kHeader2) version_ = 2;
+    else if (Text == kHeader1) version_ = 1;
+    else return Fail();
+    return true;
   }
-  r.Valid = true;
+  if (Text.empty()) return true;
+  THistoryEntry e;
+  if (!ParseHex(Text.substr(0, 7), e.Color)) return Fail();
+  if (Text.size() > 7) {
+    // Version 1 knows no times.
+    if (version_ < 2 || Text[7] != ' ' || !ParseTime(Text.substr(8), e.Time)) return Fail();
+  }
+  const auto [it, fresh] = seen_.emplace(e.Color, parse_.Entries.size());
+  if (!fresh) {
+    THistoryEntry& first = parse_.Entries[it->second];
+    first.Time = std::max(first.Time, e.Time);
+    return true;
+  }
+  parse_.Entries.push_back(e);
+  if (parse_.Entries.size() < maxEntries_) return true;
+  done_ = true;
+  return false;
+}
+
+bool THistoryReader::Feed(std::string_view Piece) {
+  while (!done_ && !Piece.empty()) {
+    const std::size_t end = Piece.find('\n');
+    const std::string_view part = Piece.substr(0, end);
+    if (partial_.size() + part.size() > kMaxLine) {
+      // Too long to be an entry: counted as the line it is.
+      ++lineNo_;
+      return Fail();
+    }
+    if (end == std::string_view::npos) {
+      partial_.append(part);
+      return true;
+    }
+    Piece.remove_prefix(end + 1);
+    if (partial_.empty()) {
+      Line(part);
+    } else {
+      partial_.append(part);
+      Line(partial_);
+      partial_.clear();
+    }
+  }
+  return !done_;
+}
+
+THistoryParse THistoryReader::Finish() {
+  if (!done_ && !partial_.empty()) {
+    std::string last;
+    last.swap(partial_);
+    Line(last);
+  }
+  done_ = true;
+  return Result();
+}
+
+THistoryParse THistoryReader::Result() const {
+  THistoryParse r = parse_;
+  r.Valid = r.BadLine == 0;
   return r;
 }
 
-std::vector<TColor> MergeHistory(const std::vector<TColor>& Ours, const std::vector<TColor>& Base,
-                                 const std::vector<TColor>& Disk, int Capacity) {
-  std::vector<TColor> merged;
-  for (TColor c : Disk)
-    if (!Contains(Base, c) && !Contains(merged, c)) merged.push_back(c);
-  for (TColor c : Ours)
-    if (!Contains(merged, c)) merged.push_back(c);
-  TColorHistory h(Capacity);
-  h.Assign(merged);
-  return h.Colors();
+THistoryParse ParseHistoryFile(std::string_view Text, int MaxEntries) {
+  THistoryReader reader(MaxEntries);
+  reader.Feed(Text);
+  return reader.Finish();
+}
+
+THistoryEntries MergeHistory(const THistoryEntries& Ours, const THistoryEntries& Base, const THistoryEntries& Disk,
+                             int Capacity) {
+  std::unordered_map<TColor, std::int64_t> base;
+  base.reserve(Base.size());
+  for (const THistoryEntry& e : Base) base.emplace(e.Color, e.Time);
+  THistoryEntries all;
+  all.reserve(Disk.size() + Ours.size());
+  for (const THistoryEntry& e : Disk) {
+    const auto it = base.find(e.Color);
+    if (it == base.end() || e.Time > it->second) all.push_back(e);
+  }
+  all.insert(all.end(), Ours.begin(), Ours.end());
+  return Newest(all, static_cast<std::size_t>(std::clamp(Capacity, 1, kMaxHistorySize)));
 }

@@ -1,13 +1,25 @@
 #pragma once
-// The history of the colors the user took, newest first: a color taken again moves to
-// the front, and the oldest ones go once there are more than Capacity. Plain colors
-// only (0x00BBGGRR); markers and system colors are never recorded.
+// The history of the colors the user took, newest first by the time each was taken,
+// whichever process took it: a color taken again moves to the front, and the oldest
+// ones go once there are more than Capacity. Plain colors only (0x00BBGGRR); markers
+// and system colors are never recorded.
 //
-// The history file is text: a first line "Tintora color history 1", then one
-// "#rrggbb" a line, newest first.
+// The history file is text: a first line "Tintora color history 2", then one entry a
+// line, newest first: "#rrggbb <time>", the color and when it was taken in
+// milliseconds since 1970-01-01 UTC, or "#rrggbb" alone for a color whose time is not
+// known. Files of version 1 (first line "Tintora color history 1", "#rrggbb" lines) are
+// still read: their colors have no time and count as older than any timed entry, in
+// their order.
+//
+// A reader takes the file's first Capacity distinct colors and stops there: what lies
+// after them is never read (a long file costs no more than a full history), so damage
+// past that point goes unseen and the next write leaves it out. Damage before it makes
+// the whole file no history.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Color.h"
@@ -15,47 +27,97 @@
 inline constexpr int kDefaultHistorySize = 100;
 inline constexpr int kMaxHistorySize = 1000;
 
+struct THistoryEntry {
+  TColor Color = 0;
+  std::int64_t Time = 0;  // milliseconds since the Unix epoch; 0 when not known
+  bool operator==(const THistoryEntry& o) const { return Color == o.Color && Time == o.Time; }
+  bool operator!=(const THistoryEntry& o) const { return !(*this == o); }
+};
+using THistoryEntries = std::vector<THistoryEntry>;
+
+// The system clock in milliseconds since the Unix epoch.
+std::int64_t HistoryNowMs();
+
 class TColorHistory {
  public:
   explicit TColorHistory(int Capacity = kDefaultHistorySize);
 
+  const THistoryEntries& Entries() const { return entries_; }
+  // The entries' colors, newest first.
   const std::vector<TColor>& Colors() const { return colors_; }
-  int Count() const { return static_cast<int>(colors_.size()); }
+  int Count() const { return static_cast<int>(entries_.size()); }
   // 1..kMaxHistorySize; a smaller capacity drops the oldest entries at once.
   int Capacity() const { return capacity_; }
   void SetCapacity(int Value);
 
-  // Puts Color at the front (moved there when already recorded). Returns whether the
-  // history changed; a color that is no plain RGB value is refused.
-  bool Add(TColor Color);
+  // Puts Color at the front, taken at TimeMs (moved there when already recorded).
+  // The time recorded is later than the newest entry's even when the clock went back,
+  // so a color just taken is always the newest. Returns whether the history changed
+  // (a color taken again while it is the newest changes its time only); a color that
+  // is no plain RGB value is refused.
+  bool Add(TColor Color, std::int64_t TimeMs);
   // Removes the entry at Index (0 is the newest); false when there is none.
   bool RemoveAt(int Index);
-  void Clear() { colors_.clear(); }
-  // Replaces the entries (duplicates after the first and non-colors dropped, capped).
-  void Assign(const std::vector<TColor>& Colors);
+  void Clear();
+  // Replaces the entries: non-colors dropped, each color once at its newest time,
+  // newest first (entries of equal time in their order), capped.
+  void Assign(const THistoryEntries& Entries);
 
  private:
   void Trim();
+  void SyncColors();
+  THistoryEntries entries_;
   std::vector<TColor> colors_;
   int capacity_;
 };
 
 // The file text of a history, newest first.
-std::string HistoryFileText(const std::vector<TColor>& Colors);
+std::string HistoryFileText(const THistoryEntries& Entries);
 
 struct THistoryParse {
-  std::vector<TColor> Colors;  // newest first; empty when the text is not a history
+  THistoryEntries Entries;  // in the file's order; empty when the text is not a history
   bool Valid = false;
-  int BadLine = 0;             // 1-based line that made the text invalid; 0 when valid
+  int BadLine = 0;          // 1-based line that made the text invalid; 0 when valid
 };
-// Reads a history file's text. An empty text is a valid empty history; a text
-// without the first line, or with any line that is not "#rrggbb" (blank lines and a
-// missing last line end aside), is not a history at all.
-THistoryParse ParseHistoryFile(std::string_view Text);
+
+// Reads a history file's text piece by piece, holding no more of it than one line, and
+// stops once it has MaxEntries distinct colors (a color listed again keeps its newest
+// time). An empty text is a valid empty history; a text without the first line of
+// either version, or with any line that is not an entry of its version (blank lines and
+// a missing last line end aside), is not a history at all.
+class THistoryReader {
+ public:
+  explicit THistoryReader(int MaxEntries = kMaxHistorySize);
+  // The next bytes of the text. False once no more are needed: MaxEntries colors were
+  // read or the text is no history.
+  bool Feed(std::string_view Piece);
+  // The end of the text: reads a last line without its line end. Feed no more after.
+  THistoryParse Finish();
+  // The entries read so far, the line Feed is in the middle of left unread (for a read
+  // that stops before the end).
+  THistoryParse Result() const;
+
+ private:
+  bool Line(std::string_view Text);
+  bool Fail();
+
+  std::size_t maxEntries_;
+  int version_ = 0;  // 0 until the first line is read
+  int lineNo_ = 0;
+  bool done_ = false;
+  std::string partial_;  // the start of a line that the last piece cut
+  THistoryParse parse_;
+  std::unordered_map<TColor, std::size_t> seen_;  // color -> its place in parse_.Entries
+};
+
+// The whole text at once, through THistoryReader.
+THistoryParse ParseHistoryFile(std::string_view Text, int MaxEntries = kMaxHistorySize);
 
 // What to write when the file may have been changed by another writer (a pick from
-// the command line) since this process read or wrote it (Base): colors that appeared
-// on Disk and are not in Base come first, newest first, then Ours; capped to Capacity.
-// Entries this process removed stay removed.
-std::vector<TColor> MergeHistory(const std::vector<TColor>& Ours, const std::vector<TColor>& Base,
-                                 const std::vector<TColor>& Disk, int Capacity);
+// the command line) since this process read or wrote it (Base). The union of Ours and
+// what is on Disk, each color once at its newest time, newest first, capped to
+// Capacity. Entries this process removed stay removed: a color on Disk that is in Base
+// at the same time is taken only when Ours still has it, while one another writer added
+// or took again (newer than in Base) comes in.
+THistoryEntries MergeHistory(const THistoryEntries& Ours, const THistoryEntries& Base, const THistoryEntries& Disk,
+                             int Capacity);

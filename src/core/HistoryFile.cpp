@@ -7,10 +7,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
+#include <string_view>
 #include <vector>
-
-#include "core/ColorHistory.h"
-#include "core/UserFile.h"
 
 namespace {
 
@@ -73,13 +72,46 @@ std::string HistoryBackupName(const std::string& Path) {
   return name;
 }
 
-bool AddToHistoryFile(const std::string& Path, TColor Color, int Capacity, std::string& Note) {
+THistoryRead ReadHistoryFile(const std::string& Path, int MaxEntries) {
+  THistoryRead r;
+  const int fd = OpenUserFile(Path, std::numeric_limits<std::int64_t>::max(), r.File);
+  if (fd < 0) return r;
+  THistoryReader reader(MaxEntries);
+  std::vector<char> piece(64 * 1024);
+  std::int64_t scanned = 0;
+  for (;;) {
+    if (scanned >= kMaxHistoryScan) {
+      r.Parse = reader.Result();
+      break;
+    }
+    const long long n = ReadUserFilePiece(fd, piece.data(), piece.size(), r.File);
+    if (n < 0) {
+      CloseUserFile(fd);
+      return r;
+    }
+    if (n == 0) {
+      r.Parse = reader.Finish();
+      break;
+    }
+    scanned += n;
+    if (!reader.Feed(std::string_view(piece.data(), static_cast<std::size_t>(n)))) {
+      r.Parse = reader.Result();
+      break;
+    }
+  }
+  CloseUserFile(fd);
+  r.File.Status = TUserFileStatus::Read;
+  return r;
+}
+
+bool AddToHistoryFile(const std::string& Path, TColor Color, int Capacity, std::string& Note, std::int64_t TimeMs) {
   TColorHistory history(Capacity);
-  const TUserFileRead read = ReadUserFile(Path, kMaxUserFileSize);
+  const THistoryRead disk = ReadHistoryFile(Path, Capacity);
+  const TUserFileRead& read = disk.File;
   if (read.Status == TUserFileStatus::Read) {
-    const THistoryParse parse = ParseHistoryFile(read.Bytes);
+    const THistoryParse& parse = disk.Parse;
     if (parse.Valid) {
-      history.Assign(parse.Colors);
+      history.Assign(parse.Entries);
     } else {
       const std::string backup = HistoryBackupName(Path);
       if (::rename(Path.c_str(), backup.c_str()) != 0) {
@@ -94,8 +126,8 @@ bool AddToHistoryFile(const std::string& Path, TColor Color, int Capacity, std::
     Note = "the history file \"" + Path + "\" could not be read: " + read.Reason + "; the color was not added to it.";
     return false;
   }
-  history.Add(Color);
-  const std::string error = WriteFileAtomicallyPosix(Path, HistoryFileText(history.Colors()));
+  history.Add(Color, TimeMs);
+  const std::string error = WriteFileAtomicallyPosix(Path, HistoryFileText(history.Entries()));
   if (error.empty()) return true;
   Note = "the color was not added to the history \"" + Path + "\": " + error + ".";
   return false;

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -37,9 +38,16 @@ struct HistoryKeeperFixture : ::testing::Test {
   QString file;
   THistoryKeeper keeper;
   QStringList messages;
+  std::int64_t now = 0;  // each take a second after the one before
   void SetUp() override {
     file = dir.filePath(QStringLiteral("state/Tintora/history"));
     keeper.OnMessage = [this](const QString& Text) { messages << Text; };
+    keeper.Clock = [this] { return now += 1000; };
+  }
+  // A pick from the command line, another process writing the file, a second later.
+  void Pick(TColor Color) {
+    std::string note;
+    ASSERT_TRUE(AddToHistoryFile(QFile::encodeName(file).toStdString(), Color, 100, note, now += 1000)) << note;
   }
 };
 
@@ -53,9 +61,9 @@ TEST_F(HistoryKeeperFixture, WritesWithinASecondNotAtOnceAndReadsBack) {
   EXPECT_EQ(keeper.Colors(), (TList{A, B}));
   EXPECT_FALSE(QFile::exists(file));  // the write waits, gathering the changes
   EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(file); }, 2000));
-  EXPECT_EQ(ReadFile(file), "Tintora color history 1\n#ff0000\n#00ff00\n");
+  EXPECT_EQ(ReadFile(file), "Tintora color history 2\n#ff0000 3000\n#00ff00 2000\n");
   keeper.Take(C);
-  EXPECT_EQ(ReadFile(file), "Tintora color history 1\n#ff0000\n#00ff00\n");  // not a second write at once
+  EXPECT_EQ(ReadFile(file), "Tintora color history 2\n#ff0000 3000\n#00ff00 2000\n");  // not a second write at once
   keeper.Flush();
   THistoryKeeper again;
   again.Load(file);
@@ -74,7 +82,7 @@ TEST_F(HistoryKeeperFixture, ADamagedFileIsKeptAsBackupWithAMessage) {
   EXPECT_EQ(ReadFile(file + QStringLiteral(".bak")), "#ff0000\nnot a history\n");
   keeper.Take(A);
   keeper.Flush();
-  EXPECT_EQ(ReadFile(file), "Tintora color history 1\n#ff0000\n");
+  EXPECT_EQ(ReadFile(file), "Tintora color history 2\n#ff0000 1000\n");
 }
 
 // A folder that cannot be made (a file holds its name): the first failure says so, the
@@ -91,21 +99,50 @@ TEST_F(HistoryKeeperFixture, AFailingWriteIsReportedOnce) {
   keeper.Take(C);
   keeper.Flush();
   EXPECT_EQ(messages.size(), 1);
-  EXPECT_EQ(ReadFile(file), "Tintora color history 1\n#0000ff\n#00ff00\n#ff0000\n");  // newest first
+  EXPECT_EQ(ReadFile(file), "Tintora color history 2\n#0000ff 3000\n#00ff00 2000\n#ff0000 1000\n");
 }
 
-TEST_F(HistoryKeeperFixture, AWriteKeepsWhatAPickAddedMeanwhile) {
+// A pick between two of the window's takes lands between them, whether the window
+// has seen it yet or not; what the window removed stays removed.
+TEST_F(HistoryKeeperFixture, APickIsMergedByTheTimeItWasTaken) {
   keeper.Load(file);
   keeper.Take(A);
   keeper.Take(B);
   keeper.Flush();
-  std::string note;
-  ASSERT_TRUE(AddToHistoryFile(QFile::encodeName(file).toStdString(), P, 100, note));
+  Pick(P);
   keeper.RemoveAt(1);  // A goes
   keeper.Take(C);
   keeper.Flush();
-  EXPECT_EQ(keeper.Colors(), (TList{P, C, B}));
-  EXPECT_EQ(ReadFile(file), "Tintora color history 1\n#563412\n#0000ff\n#00ff00\n");
+  EXPECT_EQ(keeper.Colors(), (TList{C, P, B}));
+  EXPECT_EQ(ReadFile(file), "Tintora color history 2\n#0000ff 4000\n#563412 3000\n#00ff00 2000\n");
+}
+
+// The file is watched: another process's writes show without a take of the window's
+// own, each of them (a write by rename replaces the file the watch was on), and a
+// change the window has not written yet survives them.
+TEST_F(HistoryKeeperFixture, AnotherProcesssWritesShowAtOnce) {
+  keeper.Load(file);
+  int changes = 0;
+  keeper.OnChange = [&](QObject*) { ++changes; };
+  Pick(P);  // the first write makes the folders, above the watched one
+  ASSERT_TRUE(QTest::qWaitFor([&] { return keeper.Colors() == TList{P}; }, 3000)) << keeper.Colors().size();
+  Pick(A);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return keeper.Colors() == (TList{A, P}); }, 3000));
+  keeper.SetWriteInterval(60000);
+  keeper.Take(B);
+  keeper.RemoveAt(2);  // P goes, not written yet
+  Pick(C);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return keeper.Colors() == (TList{C, B, A}); }, 3000));
+  keeper.Flush();
+  EXPECT_EQ(ReadFile(file), "Tintora color history 2\n#0000ff 4000\n#00ff00 3000\n#ff0000 2000\n");
+  // The window's own write is no news to it; a damaged file is left to the next write.
+  const int before = changes;
+  QTest::qWait(300);
+  EXPECT_EQ(changes, before);
+  WriteFile(file, "garbage\n");
+  QTest::qWait(300);
+  EXPECT_EQ(keeper.Colors(), (TList{C, B, A}));
+  EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(HistoryKeeperFixture, ClearUndoesAndTurningOffDeletesTheFile) {
@@ -235,6 +272,30 @@ TEST_F(HistoryWindow, StripClickMenuAndRestart) {
   form.reset();
   Open();
   EXPECT_EQ(form->HistoryStrip->Colors(), (TList{RGB(0, 0, 255), RGB(255, 0, 0)}));
+}
+
+// `tintora --pick` while the window is open: the strip shows the pick at once, and a
+// color typed after it comes before it, in the file too and after a restart.
+TEST_F(HistoryWindow, APickWhileOpenShowsAtOnceInTimeOrder) {
+  Type("#ff0000");
+  form->FlushHistory();
+  std::string note;
+  ASSERT_TRUE(AddToHistoryFile(QFile::encodeName(form->HistoryFileName).toStdString(), RGB(0x83, 0x6e, 0x2c), 100,
+                               note));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->HistoryStrip->Colors().size() == 2; }, 3000));
+  EXPECT_EQ(form->HistoryStrip->Colors(), (TList{RGB(0x83, 0x6e, 0x2c), RGB(255, 0, 0)}));
+  Type("#123456");
+  const TList expected{RGB(0x12, 0x34, 0x56), RGB(0x83, 0x6e, 0x2c), RGB(255, 0, 0)};
+  EXPECT_EQ(form->HistoryStrip->Colors(), expected);
+  form->FlushHistory();
+  const QList<QByteArray> lines = ReadFile(form->HistoryFileName).split('\n');
+  ASSERT_GE(lines.size(), 4);
+  EXPECT_TRUE(lines[1].startsWith("#123456 ")) << lines[1].toStdString();
+  EXPECT_TRUE(lines[2].startsWith("#836e2c ")) << lines[2].toStdString();
+  form->close();
+  form.reset();
+  Open();
+  EXPECT_EQ(form->HistoryStrip->Colors(), expected);
 }
 
 TEST_F(HistoryWindow, TurningTheHistoryOffHidesTheStripAndDeletesTheFile) {
