@@ -74,7 +74,8 @@ TEST_F(SchemesPageTest, CopiesCustomPropertiesAndATailwindObject) {
             QStringLiteral("--336699-complementary-1: #336699;\n--336699-complementary-2: %1;\n").arg(hex(h[1].Color)));
   page.CopyCss(TSchemesPage::ssRamp, true);
   const QString tw = QGuiApplication::clipboard()->text();
-  EXPECT_TRUE(tw.startsWith(QStringLiteral("'%1': {\n  '50': '#").arg(page.RampName()))) << tw.toStdString();
+  // The ramp is named after the color's nearest name ("Summerday Blue").
+  EXPECT_TRUE(tw.startsWith(QStringLiteral("'summerday-blue': {\n  '50': '#"))) << tw.toStdString();
   EXPECT_TRUE(tw.contains(QStringLiteral("  '600': '#336699',\n")));
   EXPECT_TRUE(tw.endsWith(QStringLiteral("},\n")));
 }
