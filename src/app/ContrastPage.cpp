@@ -141,19 +141,19 @@ TContrastPage::TContrastPage(TmbColorPreview& ColorPreview, QWidget* Parent)
   }
 
   // Nearest passing text colors: AA and AAA rows, darker and lighter columns.
-  AddPageLabel(this, QStringLiteral("Nearest passing opaque text"), 180, 190);
-  AddPageLabel(this, QStringLiteral("darker"), 212, 205);
-  AddPageLabel(this, QStringLiteral("lighter"), 312, 205);
+  AddPageLabel(this, QStringLiteral("Nearest passing opaque text"), 180, 188);
+  AddPageLabel(this, QStringLiteral("darker"), 212, 202);
+  AddPageLabel(this, QStringLiteral("lighter"), 312, 202);
   const char* rowNames[2] = {"AA", "AAA"};
   for (int k = 0; k < 2; ++k) {
-    const int y = 219 + 25 * k;
+    const int y = 216 + 26 * k;
     AddPageLabel(this, QString::fromLatin1(rowNames[k]), 180, y + 5);
     SuggestDarker[k] = MakeSwatch(this, k ? "SuggestDarkerAAA" : "SuggestDarkerAA", 212, y, 24, false, true);
-    lblSuggestDarker[k] = MakeLabel(this, k ? "lblSuggestDarkerAAA" : "lblSuggestDarkerAA", 240, y - 1, 68, 26);
+    lblSuggestDarker[k] = MakeLabel(this, k ? "lblSuggestDarkerAAA" : "lblSuggestDarkerAA", 240, y - 1, 68, 28);
     SuggestLighter[k] = MakeSwatch(this, k ? "SuggestLighterAAA" : "SuggestLighterAA", 312, y, 24, false, true);
     SuggestDarker[k]->setAccessibleName(QStringLiteral("Nearest darker text for %1").arg(QLatin1String(rowNames[k])));
     SuggestLighter[k]->setAccessibleName(QStringLiteral("Nearest lighter text for %1").arg(QLatin1String(rowNames[k])));
-    lblSuggestLighter[k] = MakeLabel(this, k ? "lblSuggestLighterAAA" : "lblSuggestLighterAA", 340, y - 1, 68, 26);
+    lblSuggestLighter[k] = MakeLabel(this, k ? "lblSuggestLighterAAA" : "lblSuggestLighterAA", 340, y - 1, 68, 28);
     for (TmbColorPreview* s : {SuggestDarker[k], SuggestLighter[k]}) {
       s->setCursor(Qt::PointingHandCursor);
       s->OnMouseDown = [this](QObject* Sender, TMouseButton Button, TShiftState, int, int) {
@@ -281,13 +281,16 @@ void TContrastPage::ShowReport() {
   lblSeen->setText(cmbVision->currentIndex() > 0
                        ? QStringLiteral("seen: %1, Lc %2").arg(RatioText(r.SeenRatio), Fixed(r.SeenLc, 1))
                        : QString());
+  // AAA at an opacity implies AA at it: "never AA" says all.
   const auto from = [](const char* Level, int Opacity) {
     const QString level = QString::fromLatin1(Level);
     if (Opacity < 0) return QStringLiteral("never %1").arg(level);
     if (Opacity >= 100) return QStringLiteral("%1 only opaque").arg(level);
     return QStringLiteral("%1 from %2 %").arg(level).arg(Opacity);
   };
-  lblPassOpacity->setText(QStringLiteral("This color: %1, %2").arg(from("AA", r.AAOpacity), from("AAA", r.AAAOpacity)));
+  lblPassOpacity->setText(r.AAOpacity < 0 ? QStringLiteral("Passes neither AA nor AAA")
+                                          : QStringLiteral("Passes %1, %2").arg(from("AA", r.AAOpacity),
+                                                                                 from("AAA", r.AAAOpacity)));
   ShowSuggestion(0, true, r.AA.Darker);
   ShowSuggestion(0, false, r.AA.Lighter);
   ShowSuggestion(1, true, r.AAA.Darker);

@@ -51,8 +51,8 @@ class TContrastPage : public QWidget {
   TmbColorPreview* SuggestLighter[2] = {};
   QLabel* lblSuggestDarker[2] = {};
   QLabel* lblSuggestLighter[2] = {};
-  // "This color: AA from 54 %, AAA from 65 %": the lowest opacity at which the current
-  // color, opaque in itself, passes on the background ("never AAA", "AA only opaque").
+  // "Passes AA from 54 %, AAA from 65 %": the lowest opacity at which the current color,
+  // opaque in itself, passes on the background ("never AAA", "AA only opaque").
   QLabel* lblPassOpacity = nullptr;
   QLabel* lblReduced = nullptr;  // shown when a suggestion had to give up chroma
   QLabel* lblOpacity = nullptr;  // "Text at 25 % opacity", below 100 % only; its hint the color shown

@@ -90,12 +90,12 @@ TEST_F(ContrastPageTest, SaysFromWhichOpacityTheCurrentColorPasses) {
     int opacity;
     const char* said;
   } cases[] = {
-      {"black on white", clBlack, clWhite, 100, "This color: AA from 54 %, AAA from 65 %"},
+      {"black on white", clBlack, clWhite, 100, "Passes AA from 54 %, AAA from 65 %"},
       {"the same at 30 %: the figure is of the opaque color", clBlack, clWhite, 30,
-       "This color: AA from 54 %, AAA from 65 %"},
-      {"dodger blue on black", RGB(0x1e, 0x90, 0xff), clBlack, 100, "This color: AA from 82 %, never AAA"},
-      {"passing only opaque", RGB(0x76, 0x76, 0x76), clWhite, 100, "This color: AA only opaque, never AAA"},
-      {"never", kGray77, clWhite, 100, "This color: never AA, never AAA"},
+       "Passes AA from 54 %, AAA from 65 %"},
+      {"dodger blue on black", RGB(0x1e, 0x90, 0xff), clBlack, 100, "Passes AA from 82 %, never AAA"},
+      {"passing only opaque", RGB(0x76, 0x76, 0x76), clWhite, 100, "Passes AA only opaque, never AAA"},
+      {"never", kGray77, clWhite, 100, "Passes neither AA nor AAA"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
