@@ -201,13 +201,24 @@ void THexaColorPicker::DrawCells(TCanvas& c, TColor Back) {
   c.Pen.Mode = pmCopy;
   c.Pen.Width = 1;
   c.Brush.Style = bsSolid;
-  // A cell nearly the color of the background (the white gray on a light window, the
-  // black one on a dark window, yellow at full intensity) gets an edge that stands out.
+  // A cell on the background nearly the background's color (the white gray on a light
+  // window, the black one on a dark window, yellow at full intensity) gets an edge that
+  // stands out. Only the grays and the honeycomb's outer ring touch the background.
   const TColor edge = FromQColor(ReadableInk(palette().color(QPalette::Mid), ToQColor(Back), 3.0));
   const auto pen = [Back, edge](TColor Cell) { return ContrastRatio(Cell, Back) < kLeastCellRatio ? edge : Cell; };
-  for (const CombCell& cell : layout_.HoneyCells()) {
+  const TCombArray& cells = layout_.HoneyCells();
+  // Cell 0 is the centre.
+  const auto fromCentre = [&cells](const CombCell& Cell) {
+    return std::hypot(Cell.X - cells[0].X, Cell.Y - cells[0].Y);
+  };
+  double step = 0;  // the distance between neighbouring centres
+  for (std::size_t i = 1; i < cells.size(); ++i) step = i == 1 ? fromCentre(cells[i]) : std::min(step, fromCentre(cells[i]));
+  // The outer ring lies at least (rings) * step * cos 30 from the centre, the ring
+  // inside it at most (rings - 1) * step.
+  const double outer = (THexaLayout::EdgeCells - 1 - 0.9) * step;
+  for (const CombCell& cell : cells) {
     c.Brush.Color = cell.Color;
-    c.Pen.Color = pen(cell.Color);
+    c.Pen.Color = fromCentre(cell) > outer ? pen(cell.Color) : cell.Color;
     DrawCell(c, o.X + cell.X, o.Y + cell.Y, S);
   }
   const TPoint g = layout_.GrayOrigin();
