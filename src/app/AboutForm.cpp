@@ -10,6 +10,7 @@
 #include "app/AppPaths.h"
 #include "app/ProgramIdentity.h"
 #include "app/ProgramInfo.h"
+#include "platform/ContrastInk.h"
 
 const QString TfrmAbout::WebAddress = QString::fromUtf8(kProgramHomePage);
 const QString TfrmAbout::EmailAddress = QString::fromUtf8(kProgramContact);
@@ -59,8 +60,10 @@ QLabel* MakeText(QWidget* parent, const QString& text, int x, int y) {
 }  // namespace
 
 TLinkLabel::TLinkLabel(const QString& Text, QWidget* Parent) : QLabel(Text, Parent) {
+  // The theme's own link color, made readable where a theme sets it too close to its
+  // window color (a dark theme that keeps the light one's blue).
   QPalette pal = palette();
-  pal.setColor(QPalette::WindowText, QColor(0, 0, 128));  // navy
+  pal.setColor(QPalette::WindowText, ReadableInk(pal.color(QPalette::Link), pal.color(QPalette::Window), 4.5));
   setPalette(pal);
   QFont f = font();
   f.setUnderline(true);

@@ -1,17 +1,21 @@
 #include "app/CMYKMixerPage.h"
 
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "platform/Anchors.h"
+#include "platform/ContrastInk.h"
 #include "platform/SysColors.h"
 #include "swatches/mbColorPreview.h"
 
 namespace {
 
-// A filled rectangle with a one-pixel black outline: the color chip beside a bar.
+// A filled rectangle with a one-pixel outline: the color chip beside a bar. The outline
+// is black, or white on a dark window, where the black chip would vanish otherwise.
 class TShape : public QWidget {
  public:
   TShape(TColor Color, QWidget* Parent) : QWidget(Parent), color_(Color) {}
@@ -19,7 +23,7 @@ class TShape : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    p.fillRect(rect(), ToQColor(clBlack));
+    p.fillRect(rect(), ContrastingInk(palette().color(QPalette::Window)));
     p.fillRect(rect().adjusted(1, 1, -1, -1), ToQColor(color_));
   }
 
@@ -39,8 +43,32 @@ QPushButton* MakeButton(QWidget* Parent, const QString& Caption, int X, int Y) {
   return b;
 }
 
+// A bar whose thumb always stands out from its groove: some themes draw the thumb a
+// shade away from the groove (#3e3e3e on #393939 in a dark one). The style draws the
+// bar; the thumb is then filled in the theme's button color, moved until it reaches
+// 3:1 against the window color the groove is a shade of.
+class TInkBar : public QScrollBar {
+ public:
+  TInkBar(Qt::Orientation Orientation, QWidget* Parent) : QScrollBar(Orientation, Parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent* Event) override {
+    QScrollBar::paintEvent(Event);
+    QStyleOptionSlider opt;
+    initStyleOption(&opt);
+    const QRect thumb = style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, this);
+    if (thumb.isEmpty()) return;
+    const QPalette& pal = palette();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ReadableInk(pal.color(QPalette::Button), pal.color(QPalette::Window), 3.0));
+    p.drawRoundedRect(QRectF(thumb).adjusted(1, 2, -1, -2), 2, 2);
+  }
+};
+
 QScrollBar* MakeBar(QWidget* Parent, int X, int Y) {
-  auto* s = new QScrollBar(Qt::Horizontal, Parent);
+  auto* s = new TInkBar(Qt::Horizontal, Parent);
   s->setGeometry(X, Y, 241, 17);
   s->setRange(0, 255);
   s->setSingleStep(1);
@@ -125,9 +153,10 @@ TCMYKMixerPage::TCMYKMixerPage(TmbColorPreview& ColorPreview, QWidget* Parent)
   scrY->setAccessibleName(QStringLiteral("Yellow"));
   scrK->setAccessibleName(QStringLiteral("Black"));
 
-  // On a larger page the mixed color's swatch grows by half the smaller growth, the
-  // labels and buttons beside it and the bars under it making way; the bars grow with
-  // the page's width (finer steps under the pointer).
+  // On a larger page the mixed color's swatch takes the smaller growth, the labels and
+  // buttons beside it and the bars under it making way; the bars widen with the swatch
+  // (finer steps under the pointer) and end under the buttons, so the mixer stays one
+  // group rather than a small swatch over bars across the whole page.
   std::vector<std::pair<QWidget*, QRect>> beside, under;
   for (QWidget* w : {static_cast<QWidget*>(lblC), static_cast<QWidget*>(lblM), static_cast<QWidget*>(lblY),
                      static_cast<QWidget*>(lblK), static_cast<QWidget*>(btnCorrect), static_cast<QWidget*>(Button4),
@@ -138,12 +167,12 @@ TCMYKMixerPage::TCMYKMixerPage(TmbColorPreview& ColorPreview, QWidget* Parent)
     under.emplace_back(w, w->geometry());
   for (QScrollBar* bar : {scrC, scrM, scrY, scrK}) under.emplace_back(bar, bar->geometry());
   TAnchorLayout::Of(this).OnGrow = [this, beside, under, swatch = CMYKPreview->geometry()](QSize Growth) {
-    const int extra = std::min(Growth.width(), Growth.height()) / 2;
+    const int extra = std::min(Growth.width(), Growth.height());
     CMYKPreview->setGeometry(QRect(swatch.topLeft(), swatch.size() + QSize(extra, extra)));
     for (const auto& [w, place] : beside) w->setGeometry(place.translated(extra, 0));
     for (const auto& [w, place] : under) {
       const bool bar = qobject_cast<QScrollBar*>(w) != nullptr;
-      w->setGeometry(AnchoredRect(place, bar ? akLeft | akRight : 0, Growth).translated(0, extra));
+      w->setGeometry(place.adjusted(0, 0, bar ? extra : 0, 0).translated(0, extra));
     }
   };
 

@@ -141,19 +141,19 @@ TContrastPage::TContrastPage(TmbColorPreview& ColorPreview, QWidget* Parent)
   }
 
   // Nearest passing text colors: AA and AAA rows, darker and lighter columns.
-  AddPageLabel(this, QStringLiteral("Nearest passing opaque text"), 180, 190);
-  AddPageLabel(this, QStringLiteral("darker"), 212, 205);
-  AddPageLabel(this, QStringLiteral("lighter"), 312, 205);
+  AddPageLabel(this, QStringLiteral("Nearest passing opaque text"), 180, 188);
+  AddPageLabel(this, QStringLiteral("darker"), 212, 202);
+  AddPageLabel(this, QStringLiteral("lighter"), 312, 202);
   const char* rowNames[2] = {"AA", "AAA"};
   for (int k = 0; k < 2; ++k) {
-    const int y = 221 + 29 * k;
-    AddPageLabel(this, QString::fromLatin1(rowNames[k]), 180, y + 6);
-    SuggestDarker[k] = MakeSwatch(this, k ? "SuggestDarkerAAA" : "SuggestDarkerAA", 212, y, 26, false, true);
-    lblSuggestDarker[k] = MakeLabel(this, k ? "lblSuggestDarkerAAA" : "lblSuggestDarkerAA", 242, y - 1, 66, 28);
-    SuggestLighter[k] = MakeSwatch(this, k ? "SuggestLighterAAA" : "SuggestLighterAA", 312, y, 26, false, true);
+    const int y = 216 + 26 * k;
+    AddPageLabel(this, QString::fromLatin1(rowNames[k]), 180, y + 5);
+    SuggestDarker[k] = MakeSwatch(this, k ? "SuggestDarkerAAA" : "SuggestDarkerAA", 212, y, 24, false, true);
+    lblSuggestDarker[k] = MakeLabel(this, k ? "lblSuggestDarkerAAA" : "lblSuggestDarkerAA", 240, y - 1, 68, 28);
+    SuggestLighter[k] = MakeSwatch(this, k ? "SuggestLighterAAA" : "SuggestLighterAA", 312, y, 24, false, true);
     SuggestDarker[k]->setAccessibleName(QStringLiteral("Nearest darker text for %1").arg(QLatin1String(rowNames[k])));
     SuggestLighter[k]->setAccessibleName(QStringLiteral("Nearest lighter text for %1").arg(QLatin1String(rowNames[k])));
-    lblSuggestLighter[k] = MakeLabel(this, k ? "lblSuggestLighterAAA" : "lblSuggestLighterAA", 342, y - 1, 66, 28);
+    lblSuggestLighter[k] = MakeLabel(this, k ? "lblSuggestLighterAAA" : "lblSuggestLighterAA", 340, y - 1, 68, 28);
     for (TmbColorPreview* s : {SuggestDarker[k], SuggestLighter[k]}) {
       s->setCursor(Qt::PointingHandCursor);
       s->OnMouseDown = [this](QObject* Sender, TMouseButton Button, TShiftState, int, int) {
@@ -167,20 +167,23 @@ TContrastPage::TContrastPage(TmbColorPreview& ColorPreview, QWidget* Parent)
       };
     }
   }
-  lblReduced = MakeLabel(this, "lblReduced", 180, 277, 228);
+  // The current color itself, made translucent: from which opacity it still passes.
+  lblPassOpacity = MakeLabel(this, "lblPassOpacity", 180, 268, 236);
+  lblPassOpacity->setToolTip(
+      QStringLiteral("The lowest opacity at which the current color, laid over this background, still passes"));
+  lblReduced = MakeLabel(this, "lblReduced", 180, 283, 228);
   lblReduced->setText(QStringLiteral("* chroma lowered to stay inside sRGB"));
   lblReduced->hide();
   lblOpacity = MakeLabel(this, "lblOpacity", 10, 277, 168);
 
   lblOpacity->hide();
 
-  // The sample takes the room the page grows by. The two measures stay at the top
-  // right, the suggestions at the bottom right, the rest at the bottom left.
+  // The sample takes the room the page grows by (its drawing grows with it). The
+  // colors and their two measures stay together at the top, the verdicts and the
+  // suggestions together at the bottom, all at their own widths: figures far from
+  // their swatches are hard to read together.
   TAnchorLayout& anchors = TAnchorLayout::Of(this);
   anchors.Anchor(Sample, akAll);
-  anchors.Anchor(lblSeen, akBottomLeft | akRight);
-  anchors.AnchorWithin(QRect(218, 0, 1000, 70), akTopRight);
-  anchors.AnchorWithin(QRect(176, 186, 1000, 1000), akBottomRight);
   anchors.AnchorWithin(QRect(0, 158, 1000, 1000), akBottomLeft);
 
   connect(btnSetBackground, &QPushButton::clicked, this, [this] { btnSetBackgroundClick(btnSetBackground); });
@@ -278,6 +281,16 @@ void TContrastPage::ShowReport() {
   lblSeen->setText(cmbVision->currentIndex() > 0
                        ? QStringLiteral("seen: %1, Lc %2").arg(RatioText(r.SeenRatio), Fixed(r.SeenLc, 1))
                        : QString());
+  // AAA at an opacity implies AA at it: "never AA" says all.
+  const auto from = [](const char* Level, int Opacity) {
+    const QString level = QString::fromLatin1(Level);
+    if (Opacity < 0) return QStringLiteral("never %1").arg(level);
+    if (Opacity >= 100) return QStringLiteral("%1 only opaque").arg(level);
+    return QStringLiteral("%1 from %2 %").arg(level).arg(Opacity);
+  };
+  lblPassOpacity->setText(r.AAOpacity < 0 ? QStringLiteral("Passes neither AA nor AAA")
+                                          : QStringLiteral("Passes %1, %2").arg(from("AA", r.AAOpacity),
+                                                                                 from("AAA", r.AAAOpacity)));
   ShowSuggestion(0, true, r.AA.Darker);
   ShowSuggestion(0, false, r.AA.Lighter);
   ShowSuggestion(1, true, r.AAA.Darker);

@@ -6,7 +6,8 @@
 // from the current color, swapped with it or grabbed from the screen. The page shows
 // the WCAG 2 ratio with its pass levels, the APCA Lc with its usage level, the
 // nearest passing opaque text colors for AA and AAA (a click makes one the current
-// color, opaque) and a sample drawn as people with a color-vision deficiency see it.
+// color, opaque), the lowest opacity at which the current color still passes, and a
+// sample drawn as people with a color-vision deficiency see it.
 // All numbers come from the core's ReportContrast.
 
 #include <QComboBox>
@@ -50,6 +51,9 @@ class TContrastPage : public QWidget {
   TmbColorPreview* SuggestLighter[2] = {};
   QLabel* lblSuggestDarker[2] = {};
   QLabel* lblSuggestLighter[2] = {};
+  // "Passes AA from 54 %, AAA from 65 %": the lowest opacity at which the current color,
+  // opaque in itself, passes on the background ("never AAA", "AA only opaque").
+  QLabel* lblPassOpacity = nullptr;
   QLabel* lblReduced = nullptr;  // shown when a suggestion had to give up chroma
   QLabel* lblOpacity = nullptr;  // "Text at 25 % opacity", below 100 % only; its hint the color shown
 

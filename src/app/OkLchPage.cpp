@@ -99,7 +99,6 @@ TOkLchPage::TOkLchPage(TmbColorPreview& Preview, QWidget* Parent) : TPickerPage(
   lblLegend = new QLabel(QStringLiteral("Line: sRGB edge\nDashes: P3 edge\nHatched: P3 only"), this);
   lblLegend->setObjectName(QStringLiteral("lblOkLegend"));
   lblLegend->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-  lblLegend->setEnabled(false);  // drawn as secondary text
 
   Plane->OnChange = [this](QObject* s) { PlaneChange(s); };
   for (TOkLchSliderPicker* s : {LSlider, CSlider, HSlider}) s->OnChange = [this](QObject* o) { SliderChange(o); };

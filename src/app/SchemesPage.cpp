@@ -12,6 +12,7 @@
 #include "app/PaletteFilters.h"
 #include "core/ColorText.h"
 #include "core/Contrast.h"
+#include "core/NearestColorName.h"
 #include "grab/PickerCursor.h"
 #include "grab/mbDeskPickerButton.h"
 #include "platform/AtomicFile.h"
@@ -105,6 +106,17 @@ TSchemesPage::TSchemesPage(TmbColorPreview& Preview, QWidget* Parent) : TPickerP
   cbHueShift = new QCheckBox(QStringLiteral("H&ue shift"), this);
   cbHueShift->setObjectName(QStringLiteral("cbHueShift"));
   cbHueShift->setToolTip(QStringLiteral("Turn the hue 10 degrees toward the light and dark ends"));
+  edtRampName = new QLineEdit(this);
+  edtRampName->setObjectName(QStringLiteral("edtRampName"));
+  edtRampName->setAccessibleName(QStringLiteral("Ramp name"));
+  edtRampName->setToolTip(QStringLiteral("The name the ramp's colors take in CSS, Tailwind and the repository; "
+                                         "clear it to follow the color's nearest name"));
+  for (int i = 0; i < RampSteps; ++i) {
+    auto* l = new QLabel(QString::number(RampStepName(i)), this);
+    l->setObjectName(QStringLiteral("RampLabel%1").arg(i));
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    RampLabels.push_back(l);
+  }
 
   MixColor = new TSchemeSwatch(this);
   MixColor->setObjectName(QStringLiteral("MixColor"));
@@ -133,6 +145,12 @@ TSchemesPage::TSchemesPage(TmbColorPreview& Preview, QWidget* Parent) : TPickerP
 
   connect(cmbHarmony, &QComboBox::currentIndexChanged, this, [this] { Recompute(); });
   connect(cbHueShift, &QCheckBox::toggled, this, [this] { Recompute(); });
+  connect(edtRampName, &QLineEdit::textEdited, this, [this](const QString& Text) {
+    userRampName_ = Slug(Text);
+    ShowSection(ssRamp);
+  });
+  // The field shows the name in use once the typing is over.
+  connect(edtRampName, &QLineEdit::editingFinished, this, [this] { edtRampName->setText(RampName()); });
   connect(sedtMixSteps, &QSpinBox::valueChanged, this, [this] { Recompute(); });
   connect(cmbMixSpace, &QComboBox::currentIndexChanged, this, [this] { Recompute(); });
   connect(btnMixFromCurrent, &QPushButton::clicked, this, [this] { SetSecondColor(preview_.Color()); });
@@ -186,7 +204,32 @@ void TSchemesPage::ShowSection(TSection Section) {
     w->Note = colors[i].Moved ? QStringLiteral("brought into sRGB") : QString();
     w->setAccessibleName(BaseName() + QLatin1Char(' ') + QString::fromStdString(colors[i].Label));
   }
+  if (Section != ssRamp) return;
+  if (!edtRampName->hasFocus()) edtRampName->setText(RampName());
+  edtRampName->setPlaceholderText(Slug(QString::fromUtf8(NearestColorName(base_).c_str())));
+  const int at = RampBaseIndex(base_);
+  for (int i = 0; i < int(RampLabels.size()); ++i) {
+    QFont f = font();
+    f.setBold(i == at);
+    f.setUnderline(i == at);
+    RampLabels[i]->setFont(f);
+    RampLabels[i]->setToolTip(i == at ? QStringLiteral("The step the current color takes") : QString());
+    if (i == at && i < int(Swatches[ssRamp].size()))
+      Swatches[ssRamp][i]->setAccessibleName(Swatches[ssRamp][i]->accessibleName() + QStringLiteral(", the base"));
+  }
 }
+
+QString TSchemesPage::RampName() const {
+  return userRampName_.isEmpty() ? Slug(QString::fromUtf8(NearestColorName(base_).c_str())) : userRampName_;
+}
+
+void TSchemesPage::SetUserRampName(const QString& Name) {
+  userRampName_ = Slug(Name);
+  edtRampName->setText(RampName());
+  ShowSection(ssRamp);
+}
+
+QString TSchemesPage::SectionName(TSection Section) const { return Section == ssRamp ? RampName() : BaseName(); }
 
 QString TSchemesPage::BaseName() const { return Hex(base_); }
 
@@ -198,15 +241,18 @@ std::vector<TmbColor> TSchemesPage::NamedColors(TSection Section) const {
 }
 
 QString TSchemesPage::CssText(TSection Section, bool Tailwind) const {
+  // The ramp is a design system's scale: its names come from the ramp's name, not
+  // from the hex text ("--dodger-blue-500").
+  const QString name = Slug(SectionName(Section));
   QString text;
   if (Tailwind) {
-    text = QStringLiteral("'%1': {\n").arg(Slug(BaseName()));
+    text = QStringLiteral("'%1': {\n").arg(name);
     for (const TSchemeColor& c : colors_[Section])
       text += QStringLiteral("  '%1': '%2',\n").arg(Slug(QString::fromStdString(c.Label)), Hex(c.Color));
     return text + QStringLiteral("},\n");
   }
-  for (const TmbColor& c : NamedColors(Section))
-    text += QStringLiteral("--%1: %2;\n").arg(Slug(c.Name), Hex(c.Value));
+  for (const TSchemeColor& c : colors_[Section])
+    text += QStringLiteral("--%1-%2: %3;\n").arg(name, Slug(QString::fromStdString(c.Label)), Hex(c.Color));
   return text;
 }
 
@@ -254,16 +300,20 @@ void TSchemesPage::LayOut() {
   const int w = width(), h = height();
   const int inner = w - 2 * kMargin;
   const int band = (h - kMargin) / 3;  // each section's height
+  const int labelHeight = fontMetrics().height();
   for (int s = 0; s < 3; ++s) {
     const int top = kMargin / 2 + s * band;
     captions_[s]->setGeometry(kMargin, top + 2, s == ssMix ? 30 : 70, 18);
-    btnSection[s]->setGeometry(w - kMargin - 76, top, 76, 22);
-    // The section's own controls between the caption and its menu button.
+    // The section's own controls after the caption, each at its own width.
     int x = kMargin + (s == ssMix ? 34 : 74);
     if (s == ssHarmony) {
-      cmbHarmony->setGeometry(x, top, 150, 22);
+      cmbHarmony->setGeometry(x, top, std::max(150, cmbHarmony->sizeHint().width()), 22);
+      x = cmbHarmony->geometry().right() + 1;
     } else if (s == ssRamp) {
-      cbHueShift->setGeometry(x, top, 110, 22);
+      cbHueShift->setGeometry(x, top, 100, 22);
+      x += 104;
+      edtRampName->setGeometry(x, top, std::clamp(w - kMargin - 84 - x, 60, 200), 22);
+      x = edtRampName->geometry().right() + 1;
     } else {
       MixColor->setGeometry(x, top, 22, 22);
       x += 26;
@@ -275,13 +325,24 @@ void TSchemesPage::LayOut() {
       x += 48;
       sedtMixSteps->setGeometry(x, top, 40, 22);
       x += 42;
-      cmbMixSpace->setGeometry(x, top, std::max(40, w - kMargin - 80 - x), 22);
+      cmbMixSpace->setGeometry(x, top, std::clamp(w - kMargin - 80 - x, 40, cmbMixSpace->sizeHint().width()), 22);
+      x = cmbMixSpace->geometry().right() + 1;
     }
-    // The swatches share the width below, as many as the section has.
+    // The swatches share the width below, as many as the section has; the ramp's
+    // step names go under its swatches.
     const int n = std::max<int>(1, int(colors_[s].size()));
     const int gap = 3;
-    const int size = std::min(band - 34, (inner - (n - 1) * gap) / n);
-    for (int i = 0; i < n && i < int(Swatches[s].size()); ++i)
+    const int below = s == ssRamp ? labelHeight : 0;
+    const int size = std::max(1, std::min(band - 34 - below, (inner - (n - 1) * gap) / n));
+    for (int i = 0; i < n && i < int(Swatches[s].size()); ++i) {
       Swatches[s][i]->setGeometry(kMargin + i * (size + gap), top + 28, size, size);
+      if (s == ssRamp && i < int(RampLabels.size()))
+        RampLabels[i]->setGeometry(kMargin + i * (size + gap) - gap, top + 28 + size, size + 2 * gap, labelHeight);
+    }
+    // The menu button ends where the section's swatches end (never left of its own
+    // controls, never past the page): it stays with what it acts on.
+    const int rowEnd = kMargin + n * size + (n - 1) * gap;
+    const int right = std::min(w - kMargin, std::max({rowEnd, x + 4 + 76, 412 - kMargin}));
+    btnSection[s]->setGeometry(right - 76, top, 76, 22);
   }
 }

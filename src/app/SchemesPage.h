@@ -1,7 +1,8 @@
 #pragma once
 // The "Schemes" page: palettes made from the current color in OKLCh. Three sections:
-// harmonies (a kind chosen), a ramp of eleven tints and shades (50 ... 950, an optional
-// hue shift toward the ends) and a mix from the current color to a second one (2..16
+// harmonies (a kind chosen), a ramp of eleven tints and shades (steps labelled 50 ... 950,
+// the base's step marked, an optional hue shift toward the ends, named after an editable
+// name that follows the base color's nearest color name) and a mix from the current color to a second one (2..16
 // steps, in OKLab, OKLCh, sRGB or linear sRGB). A click on a swatch makes its color
 // current (the page keeps its scheme); each section's menu keeps all its colors in
 // the repository as one step, copies them as CSS custom properties or a Tailwind-style
@@ -13,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <functional>
@@ -33,6 +35,12 @@ class TSchemesPage : public TPickerPage {
 
   QComboBox* cmbHarmony = nullptr;
   QCheckBox* cbHueShift = nullptr;     // a 10 degree turn toward the ends of the ramp
+  // The ramp's name in CSS and Tailwind: "dodger-blue" gives "--dodger-blue-500". Until
+  // something is typed in, it follows the base color's nearest color name; typed in,
+  // it stays until it is cleared.
+  QLineEdit* edtRampName = nullptr;
+  // The step names under the ramp's swatches; the base's step is bold and underlined.
+  std::vector<QLabel*> RampLabels;
   TmbColorPreview* MixColor = nullptr;  // the second color of the mix
   QPushButton* btnMixFromCurrent = nullptr;
   TmbDeskPickerButton* btnMixGrab = nullptr;
@@ -51,10 +59,18 @@ class TSchemesPage : public TPickerPage {
   TColor SecondColor() const { return second_; }
   void SetSecondColor(TColor Color);
 
-  // The names the colors take in the repository and in CSS: "#336699 500", ...
+  // The names the colors take in the repository and in exported palettes: "#336699 500",
+  // "#336699 triadic 2"; in CSS and Tailwind the ramp's names take RampName() instead.
   QString BaseName() const;
+  // The ramp's name in CSS and Tailwind: the name typed in, else the base color's
+  // nearest color name in lower case with dashes ("dodger-blue").
+  QString RampName() const;
+  // The name a user typed (empty when the ramp follows the base color's name).
+  QString UserRampName() const { return userRampName_; }
+  void SetUserRampName(const QString& Name);
   std::vector<TmbColor> NamedColors(TSection Section) const;
-  // "--336699-500: #f3f7fc;" lines, or a Tailwind-style object.
+  // "--336699-triadic-1: #336699;" lines ("--steel-blue-500: ..." for the ramp), or a
+  // Tailwind-style object.
   QString CssText(TSection Section, bool Tailwind) const;
 
   void KeepAll(TSection Section);
@@ -71,6 +87,7 @@ class TSchemesPage : public TPickerPage {
  private:
   void Recompute();
   void ShowSection(TSection Section);
+  QString SectionName(TSection Section) const;
   void LayOut();
   void SwatchClick(QObject* Sender);
 
@@ -78,4 +95,5 @@ class TSchemesPage : public TPickerPage {
   TColor second_ = clWhite;
   std::vector<TSchemeColor> colors_[3];
   QLabel* captions_[3] = {};
+  QString userRampName_;
 };

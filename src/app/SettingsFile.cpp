@@ -251,9 +251,10 @@ void ApplySettings(TfrmMain& Form, const TIniFile& Ini, const QString& DefaultRe
   {
     const TSectionReader s(Ini, "Schemes");
     const QString harmony = s.Text("Harmony"), steps = s.Text("MixSteps"), mixColor = s.Text("MixColor");
+    const QString rampName = s.Text("RampName");  // empty: the ramp follows the color's name
     const bool hueShift = s.Bool("HueShift", false);
     const int mixSpace = s.Int("MixSpace", 0);
-    Form.WhenPageMade(QStringLiteral("shSchemes"), [&Form, harmony, steps, mixColor, hueShift, mixSpace] {
+    Form.WhenPageMade(QStringLiteral("shSchemes"), [&Form, harmony, steps, mixColor, hueShift, mixSpace, rampName] {
       TSchemesPage& p = *Form.shSchemes;
       // A key that is missing or no number leaves the page's own default.
       const auto whole = [](const QString& text, int def) {
@@ -266,6 +267,7 @@ void ApplySettings(TfrmMain& Form, const TIniFile& Ini, const QString& DefaultRe
       p.cmbMixSpace->setCurrentIndex(std::clamp(mixSpace, 0, MixSpaceCount - 1));
       p.sedtMixSteps->setValue(whole(steps, p.sedtMixSteps->value()));
       p.SetSecondColor(whole(mixColor, int(p.SecondColor())));
+      p.SetUserRampName(rampName);
     });
     ApplyPage(Form, s, "shSchemes", 11);
   }
@@ -416,6 +418,7 @@ void StoreSettings(const TfrmMain& Form, TIniFile& Ini) {
       s.Int("MixSpace", p.cmbMixSpace->currentIndex());
       s.Int("MixSteps", p.sedtMixSteps->value());
       s.Int("MixColor", int(p.SecondColor()));
+      s.Text("RampName", p.UserRampName());
     }
     StorePage(Form, s, "shSchemes");
   }

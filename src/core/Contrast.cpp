@@ -121,3 +121,13 @@ TColor CompositeOver(TColor Text, TColor Background, int Opacity) {
   return RGB(mix(GetRValue(Text), GetRValue(Background)), mix(GetGValue(Text), GetGValue(Background)),
              mix(GetBValue(Text), GetBValue(Background)));
 }
+
+int LowestPassingOpacity(TColor Text, TColor Background, double MinRatio) {
+  const double back = RelativeLuminance(Background);
+  int lowest = -1;
+  for (int a = 100; a >= 0; --a) {
+    if (LuminanceRatio(RelativeLuminance(CompositeOver(Text, Background, a)), back) < MinRatio) break;
+    lowest = a;
+  }
+  return lowest;
+}

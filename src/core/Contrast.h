@@ -24,6 +24,11 @@ double ContrastRatio(TColor A, TColor B);
 // Background: each 8-bit sRGB channel mixed as a * text + (1 - a) * background,
 // rounded to nearest. #1e90ff at 25 % on white is #c7e3ff.
 TColor CompositeOver(TColor Text, TColor Background, int Opacity);
+// The lowest whole opacity percent (0..100) from which Text, composited over Background
+// as CompositeOver does, reaches MinRatio at that opacity and at every higher one; -1
+// when even the opaque text falls short. A mix does not always grow in contrast as
+// the opacity rises (red over green dips before it climbs), so each percent counts.
+int LowestPassingOpacity(TColor Text, TColor Background, double MinRatio);
 
 // The WCAG 2 success criteria a contrast ratio is judged by.
 enum TWCAGLevel { wlAANormal, wlAALarge, wlAAANormal, wlAAALarge, wlNonText };

@@ -4,6 +4,8 @@
 
 TContrastReport ReportContrast(TColor Text, TColor Background, TColorVision Vision, int Opacity) {
   TContrastReport r;
+  r.AAOpacity = LowestPassingOpacity(Text, Background, WCAGThreshold(wlAANormal));
+  r.AAAOpacity = LowestPassingOpacity(Text, Background, WCAGThreshold(wlAAANormal));
   Text = CompositeOver(Text, Background, Opacity);
   r.Text = Text;
   r.Ratio = ContrastRatio(Text, Background);

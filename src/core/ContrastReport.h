@@ -14,6 +14,10 @@ struct TContrastReport {
   double Lc = 0;     // APCA Lc of the text on the background
   TTextSuggestions AA;   // opaque text colors reaching 4.5:1
   TTextSuggestions AAA;  // opaque text colors reaching 7:1
+  // The lowest opacity percent at which the opaque text color reaches 4.5:1 and 7:1 on
+  // the background (LowestPassingOpacity), -1 where it never does.
+  int AAOpacity = -1;
+  int AAAOpacity = -1;
   TColor SeenText = 0;        // the text as seen with the chosen vision
   TColor SeenBackground = 0;  // the background likewise
   double SeenRatio = 1;       // WCAG ratio of the seen pair

@@ -1,10 +1,22 @@
 #include "pickers/HRingPicker.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ContrastInk.h"
+#include "platform/SysColors.h"
+
 THRingPicker::THRingPicker(QWidget* Parent) : THSVDiscPicker(Parent) { setAccessibleName(QStringLiteral("Hue ring")); }
 
 void THRingPicker::SetHueLineColor(TColor Value) {
   if (hueLineColor_ == Value) return;
   hueLineColor_ = Value;
+  Invalidate();
+}
+
+void THRingPicker::SetTwoToneHueLine(bool Value) {
+  if (twoToneHueLine_ == Value) return;
+  twoToneHueLine_ = Value;
   Invalidate();
 }
 
@@ -31,7 +43,20 @@ void THRingPicker::Paint() {
     TCanvas& canvas = Canvas();
     const int r = DiscRadius();
     const TPoint end = HueLineEnd(Hue(), r);
-    canvas.Pen.Color = hueLineColor_;
+    if (twoToneHueLine_) {
+      // The band's color halfway across it, where the line is seen.
+      const double t = -Hue() * M_PI / 180, along = r - std::min(radius_, DiscSize() - radius_) / 2.0;
+      const TColor band = GetColorAtPoint(r + int(std::lround(along * std::cos(t))), r + int(std::lround(along * std::sin(t))));
+      const QColor ink = ContrastingInk(ToQColor(band == clNone ? HueLineColor() : band));
+      canvas.Pen.Color = FromQColor(ink == Qt::black ? QColor(Qt::white) : QColor(Qt::black));
+      canvas.Pen.Width = 3;
+      canvas.MoveTo(r, r);
+      canvas.LineTo(end.X, end.Y);
+      canvas.Pen.Width = 1;
+      canvas.Pen.Color = FromQColor(ink);
+    } else {
+      canvas.Pen.Color = hueLineColor_;
+    }
     canvas.MoveTo(r, r);
     canvas.LineTo(end.X, end.Y);
   });

@@ -26,6 +26,11 @@ class THRingPicker : public THSVDiscPicker {
   // Color of the hue line; a change repaints.
   TColor HueLineColor() const { return hueLineColor_; }
   void SetHueLineColor(TColor Value);
+  // Off (the default), the hue line is one pixel in HueLineColor. On, it is drawn in
+  // black or white, whichever stands out on the band where it crosses, between two
+  // lines of the other: seen on every hue. A change repaints.
+  bool TwoToneHueLine() const { return twoToneHueLine_; }
+  void SetTwoToneHueLine(bool Value);
   // Thickness of the painted band in pixels (not clamped): the hole is the ellipse in
   // (Radius, Radius)-(D - Radius, D - Radius), so the band is Min(Radius, D - Radius)
   // thick and 0 shows nothing but the background. A change repaints.
@@ -40,5 +45,6 @@ class THRingPicker : public THSVDiscPicker {
 
  private:
   TColor hueLineColor_ = clGray;
+  bool twoToneHueLine_ = false;
   int radius_ = 30;
 };

@@ -12,6 +12,7 @@ THSLRingPicker::THSLRingPicker(QWidget* Parent) : THueSLComposite(Parent) {
   ring_->SetSaturation(255);
   ring_->SetValue(255);
   ring_->SetHue(0);
+  ring_->SetTwoToneHueLine(true);  // a gray line is lost on the band's grays and mid tones
   ring_->OnChange = [this](QObject* Sender) { RingPickerChange(Sender); };
   ring_->OnMouseMove = [this](QObject*, TShiftState Shift, int X, int Y) { ChildMouseMove(Shift, X, Y); };
 

@@ -5,13 +5,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Contrast.h"
 #include "core/HintFormat.h"
 #include "core/MathUtils.h"
 #include "core/RGBHSLUtils.h"
 #include "platform/Chrome.h"
+#include "platform/ContrastInk.h"
 #include "platform/SysColors.h"
 
 namespace {
+
+// A cell below this ratio against the background gets a visible edge; an inverted
+// outline below this ratio against its cell is drawn in black or white instead.
+constexpr double kLeastCellRatio = 1.5;
+constexpr double kLeastMarkRatio = 3.0;
 
 // (H - 6) * 24 / 53: the honeycomb and gray row together are about 53/24 radii tall.
 constexpr long double kHeightToRadius = 0.45283018867924528303L;
@@ -187,23 +194,38 @@ void THexaColorPicker::Resize() {
 
 // ---- painting -----------------------------------------------------------------------
 
-void THexaColorPicker::DrawCells(TCanvas& c) {
+void THexaColorPicker::DrawCells(TCanvas& c, TColor Back) {
   const TPoint o = layout_.HoneyOrigin();
   const int S = layout_.CellSize();
   c.Pen.Style = psSolid;
   c.Pen.Mode = pmCopy;
   c.Pen.Width = 1;
   c.Brush.Style = bsSolid;
-  for (const CombCell& cell : layout_.HoneyCells()) {
+  // A cell on the background nearly the background's color (the white gray on a light
+  // window, the black one on a dark window, yellow at full intensity) gets an edge that
+  // stands out. Only the grays and the honeycomb's outer ring touch the background.
+  const TColor edge = FromQColor(ReadableInk(palette().color(QPalette::Mid), ToQColor(Back), 3.0));
+  const auto pen = [Back, edge](TColor Cell) { return ContrastRatio(Cell, Back) < kLeastCellRatio ? edge : Cell; };
+  const TCombArray& cells = layout_.HoneyCells();
+  // Cell 0 is the centre.
+  const auto fromCentre = [&cells](const CombCell& Cell) {
+    return std::hypot(Cell.X - cells[0].X, Cell.Y - cells[0].Y);
+  };
+  double step = 0;  // the distance between neighbouring centres
+  for (std::size_t i = 1; i < cells.size(); ++i) step = i == 1 ? fromCentre(cells[i]) : std::min(step, fromCentre(cells[i]));
+  // The outer ring lies at least (rings) * step * cos 30 from the centre, the ring
+  // inside it at most (rings - 1) * step.
+  const double outer = (THexaLayout::EdgeCells - 1 - 0.9) * step;
+  for (const CombCell& cell : cells) {
     c.Brush.Color = cell.Color;
-    c.Pen.Color = cell.Color;
+    c.Pen.Color = fromCentre(cell) > outer ? pen(cell.Color) : cell.Color;
     DrawCell(c, o.X + cell.X, o.Y + cell.Y, S);
   }
   const TPoint g = layout_.GrayOrigin();
   const TCombArray& grays = layout_.GrayCells();
   for (std::size_t e = 0; e < grays.size(); ++e) {
     c.Brush.Color = grays[e].Color;
-    c.Pen.Color = grays[e].Color;
+    c.Pen.Color = pen(grays[e].Color);
     DrawCell(c, g.X + grays[e].X, g.Y + grays[e].Y, layout_.GrayCellSize(int(e)));
   }
   if (!sliderVisible_) return;
@@ -244,10 +266,19 @@ void THexaColorPicker::DrawSelection(TCanvas& c) {
   const int S = layout_.CellSize();
   const TPoint o = layout_.HoneyOrigin();
   c.Pen.Style = psSolid;
-  c.Pen.Mode = pmXor;
-  c.Pen.Color = clWhite;
   c.Pen.Width = 2;
   c.Brush.Style = bsClear;
+  // The inverting outline vanishes on a middle gray (#808080 turns #7f7f7f): there the
+  // outline is drawn in black or white instead.
+  const TColor marked = ColorToRGB(selIndex_ > 0 ? layout_.HoneyCells()[selIndex_ - 1].Color
+                                                 : layout_.GrayCells()[-selIndex_ - 1].Color);
+  if (ContrastRatio(marked, marked ^ 0xFFFFFF) >= kLeastMarkRatio) {
+    c.Pen.Mode = pmXor;
+    c.Pen.Color = clWhite;
+  } else {
+    c.Pen.Mode = pmCopy;
+    c.Pen.Color = FromQColor(ContrastingInk(ToQColor(marked)));
+  }
   if (selIndex_ > 0) {
     const CombCell& cell = layout_.HoneyCells()[selIndex_ - 1];
     DrawCell(c, o.X + cell.X, o.Y + cell.Y, S);
@@ -309,7 +340,7 @@ void THexaColorPicker::Paint() {
     TCanvas pc(&picture_);
     pc.Brush.Color = back;
     pc.FillRect(ClientRect());
-    DrawCells(pc);
+    DrawCells(pc, ColorToRGB(back));
     pictureValid_ = true;
     pictureBack_ = back;
   }

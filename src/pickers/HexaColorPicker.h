@@ -110,7 +110,8 @@ class THexaColorPicker : public TCustomControl {
   void EnsureCells();
   // Brings NavIndex up to the selection, as a paint of the cells does.
   void PaintCells();
-  void DrawCells(TCanvas& Canvas);
+  // Back: the background the cells stand on.
+  void DrawCells(TCanvas& Canvas, TColor Back);
   void DrawScaledSlider(TCanvas& c, float Step);
   void DrawSelection(TCanvas& Canvas);
   void DrawSliderMarker(TCanvas& Canvas);

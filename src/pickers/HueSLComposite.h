@@ -64,6 +64,9 @@ class THueSLComposite : public TCustomControl {
   void Paint() override;
 
   TSLColorPicker* sl_ = nullptr;
+  // Draws the square's marker whole over the square's edge, where the square itself
+  // can show only part of it; made with the square.
+  QWidget* markerOverlay_ = nullptr;
   TColor selectedColor_ = clRed;
   int hue_ = 0;
   int saturation_ = 255;

@@ -143,10 +143,17 @@ void TOkLchPlanePicker::CreateBuffer() {
   } else {
     rows(0, h);
   }
-  // The edges join each row's end to the row above's.
+  // The edges join each row's end to the row above's. Beyond P3 lies the page's
+  // background, which the row's ink may match (black dashes on a dark page): each
+  // dash is lined on that side in the ink that stands out on the background.
+  const std::uint32_t outer = ContrastingPixel(back);
   for (int y = 0; y < h; ++y) {
     std::uint32_t* row = top + y * stride;
-    if ((y / dash) % 2 == 0) BoundarySpan(row, w, y == 0 ? p3Edge[y] : p3Edge[y - 1], p3Edge[y], thick, inks[y]);
+    if ((y / dash) % 2 == 0) {
+      const int prev = y == 0 ? p3Edge[y] : p3Edge[y - 1];
+      BoundarySpan(row, w, prev + thick, p3Edge[y] + thick, thick, outer);
+      BoundarySpan(row, w, prev, p3Edge[y], thick, inks[y]);
+    }
     BoundarySpan(row, w, y == 0 ? srgbEdge[y] : srgbEdge[y - 1], srgbEdge[y], thick, inks[y]);
   }
 }

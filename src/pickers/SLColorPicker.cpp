@@ -4,6 +4,7 @@
 #include "core/MathUtils.h"
 #include "core/RGBHSLUtils.h"
 #include "core/Scanlines.h"
+#include "pickers/SelPropUtils.h"
 
 namespace {
 
@@ -92,7 +93,13 @@ void TSLColorPicker::Resize() {
 
 void TSLColorPicker::Paint() {
   Canvas().StretchDraw(ClientRect(), buffer_);
-  DrawMarker(MarkerX(), MarkerY(), Complement(GetColorAtPoint(MarkerX(), MarkerY())));
+  const TColor under = GetColorAtPoint(MarkerX(), MarkerY());
+  // The inverted circle is lost on the square's middle grays: the circle keeps its
+  // shape in two tones instead.
+  if (MarkerStyle() == msCircle)
+    DrawMarkerTwoToneCircle(MarkerX(), MarkerY(), Canvas(), under);
+  else
+    DrawMarker(MarkerX(), MarkerY(), Complement(under));
 }
 
 void TSLColorPicker::MouseSelect(int X, int Y) {

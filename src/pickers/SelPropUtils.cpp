@@ -1,5 +1,7 @@
 #include "pickers/SelPropUtils.h"
 
+#include "core/Contrast.h"
+
 namespace {
 
 constexpr int kRadius = 5;
@@ -45,5 +47,17 @@ void DrawMarkerCrossCircle(int X, int Y, TCanvas& Canvas, TColor Color) {
   Canvas.Ellipse(r);
   r = r.Inset(1);
   Canvas.Ellipse(r);
+  Canvas.Brush.Style = bsSolid;
+}
+
+void DrawMarkerTwoToneCircle(int X, int Y, TCanvas& Canvas, TColor Under) {
+  const TColor under = Under & 0xFFFFFF;
+  const bool dark = ContrastRatio(clBlack, under) >= ContrastRatio(clWhite, under);
+  Canvas.Brush.Style = bsClear;
+  Canvas.Pen.Mode = pmCopy;
+  Canvas.Pen.Color = dark ? clBlack : clWhite;
+  Canvas.Ellipse(X - kRadius, Y - kRadius, X + kRadius, Y + kRadius);
+  Canvas.Pen.Color = dark ? clWhite : clBlack;
+  Canvas.Ellipse(X - kRadius + 1, Y - kRadius + 1, X + kRadius - 1, Y + kRadius - 1);
   Canvas.Brush.Style = bsSolid;
 }

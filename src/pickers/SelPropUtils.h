@@ -16,3 +16,7 @@ void DrawMarkerCircle(int X, int Y, TCanvas& Canvas);
 void DrawMarkerSquare(int X, int Y, TCanvas& Canvas);
 void DrawMarkerCross(int X, int Y, TCanvas& Canvas, TColor Color);
 void DrawMarkerCrossCircle(int X, int Y, TCanvas& Canvas, TColor Color);
+// The circle's shape and place (diameter 10, X-5..X+4) in black or white, whichever
+// stands out on Under (the color beneath the marker), lined inside (diameter 8) with
+// the other: unlike the inverted circle it shows on middle grays too.
+void DrawMarkerTwoToneCircle(int X, int Y, TCanvas& Canvas, TColor Under);

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QRegion>
 
+#include "platform/ContrastInk.h"
 #include "platform/CustomControl.h"
 
 namespace {
@@ -72,6 +73,10 @@ bool TFocusRing::eventFilter(QObject* Watched, QEvent* Event) {
 }
 
 void TFocusRing::paintEvent(QPaintEvent*) {
+  // Two tones: the highlight outside, black or white (whichever stands out on the
+  // window) inside, so the ring shows around a control of the highlight's own color
+  // and on a window the highlight hardly differs from.
   QPainter p(this);
   p.fillRect(rect(), palette().color(QPalette::Highlight));
+  p.fillRect(rect().adjusted(1, 1, -1, -1), ContrastingInk(palette().color(QPalette::Window)));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The mark of the keyboard focus around a custom-drawn control: a ring two pixels wide
-// in the palette's highlight color just outside the control, as the swatch has. It
+// just outside the control, as the swatch has: its outer pixel in the palette's
+// highlight color, its inner one black or white against the window. It
 // lives in the first ancestor that is not itself custom-drawn (a composite's children
 // get theirs around them on the page), above the control's neighbours, covers nothing
 // but the ring and lets the mouse through. It follows the control's moves and resizes.

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 #include "platform/SysColors.h"
 
@@ -17,6 +18,14 @@ QFont SampleFont(const QWidget& w, double Px, bool Bold) {
 }
 
 }  // namespace
+
+const QSize TContrastSample::kDesign(398, 84);
+
+double TContrastSample::Zoom(QSize Size) {
+  // The note under the magnified sample needs a line of its own.
+  const double z = std::min(double(Size.width()) / kDesign.width(), double(Size.height() - 20) / kDesign.height());
+  return z >= 1.25 ? std::min(z, 4.0) : 1.0;
+}
 
 TContrastSample::TContrastSample(QWidget* Parent) : QWidget(Parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -43,6 +52,16 @@ void TContrastSample::paintEvent(QPaintEvent*) {
   const QColor ink = ToQColor(text_);
   p.setPen(ink);
   p.setRenderHint(QPainter::TextAntialiasing);
+  // A larger box shows the same sample magnified, centred, and says by how much: the
+  // sizes written in it stay the ones the pass levels speak of.
+  const double zoom = Zoom(size());
+  if (zoom > 1) {
+    const QString note = QStringLiteral("shown %1 times the sizes named").arg(zoom, 0, 'f', 1);
+    p.setFont(font());
+    p.drawText(rect().adjusted(6, 4, -6, -4), Qt::AlignRight | Qt::AlignBottom, note);
+    p.translate((width() - kDesign.width() * zoom) / 2, (height() - kDesign.height() * zoom) / 2);
+    p.scale(zoom, zoom);
+  }
   struct Line {
     double px;
     bool bold;

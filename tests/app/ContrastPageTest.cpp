@@ -83,6 +83,32 @@ TEST_F(ContrastPageTest, JudgesTheCurrentColorOnTheBackground) {
   }
 }
 
+TEST_F(ContrastPageTest, SaysFromWhichOpacityTheCurrentColorPasses) {
+  struct Case {
+    const char* name;
+    TColor text, background;
+    int opacity;
+    const char* said;
+  } cases[] = {
+      {"black on white", clBlack, clWhite, 100, "Passes AA from 54 %, AAA from 65 %"},
+      {"the same at 30 %: the figure is of the opaque color", clBlack, clWhite, 30,
+       "Passes AA from 54 %, AAA from 65 %"},
+      {"dodger blue on black", RGB(0x1e, 0x90, 0xff), clBlack, 100, "Passes AA from 82 %, never AAA"},
+      {"passing only opaque", RGB(0x76, 0x76, 0x76), clWhite, 100, "Passes AA only opaque, never AAA"},
+      {"never", kGray77, clWhite, 100, "Passes neither AA nor AAA"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    page.SetBackground(c.background);
+    preview.SetColor(c.text);
+    preview.SetOpacity(c.opacity);
+    EXPECT_EQ(page.lblPassOpacity->text(), QString::fromLatin1(c.said));
+  }
+  // It sits with the suggestions, inside the page and clear of them.
+  EXPECT_GE(page.lblPassOpacity->geometry().top(), page.lblSuggestDarker[1]->geometry().bottom());
+  EXPECT_LE(page.lblPassOpacity->geometry().bottom(), page.lblReduced->geometry().top());
+}
+
 TEST_F(ContrastPageTest, ASuggestionClickMakesItTheCurrentColor) {
   preview.SetColor(kGray77);
   EXPECT_EQ(page.lblSuggestDarker[0]->text(), QStringLiteral("#767676\n4.54:1"));

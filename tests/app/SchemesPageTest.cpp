@@ -74,9 +74,59 @@ TEST_F(SchemesPageTest, CopiesCustomPropertiesAndATailwindObject) {
             QStringLiteral("--336699-complementary-1: #336699;\n--336699-complementary-2: %1;\n").arg(hex(h[1].Color)));
   page.CopyCss(TSchemesPage::ssRamp, true);
   const QString tw = QGuiApplication::clipboard()->text();
-  EXPECT_TRUE(tw.startsWith(QStringLiteral("'336699': {\n  '50': '#"))) << tw.toStdString();
+  // The ramp is named after the color's nearest name ("Summerday Blue").
+  EXPECT_TRUE(tw.startsWith(QStringLiteral("'summerday-blue': {\n  '50': '#"))) << tw.toStdString();
   EXPECT_TRUE(tw.contains(QStringLiteral("  '600': '#336699',\n")));
   EXPECT_TRUE(tw.endsWith(QStringLiteral("},\n")));
+}
+
+TEST_F(SchemesPageTest, TheRampIsLabelledAndNamedAfterTheColor) {
+  const TColor dodger = RGB(0x1e, 0x90, 0xff);
+  page.FollowColor(dodger);
+  // Steps 50 ... 950 under the swatches; the base's step stands out.
+  const char* steps[] = {"50", "100", "200", "300", "400", "500", "600", "700", "800", "900", "950"};
+  ASSERT_EQ(page.RampLabels.size(), 11u);
+  const int base = RampBaseIndex(dodger);
+  EXPECT_EQ(page.Colors(TSchemesPage::ssRamp)[base].Color, dodger);
+  for (int i = 0; i < 11; ++i) {
+    SCOPED_TRACE(i);
+    QLabel* l = page.RampLabels[i];
+    EXPECT_EQ(l->text(), QString::fromLatin1(steps[i]));
+    EXPECT_TRUE(l->isVisible());
+    EXPECT_EQ(l->font().bold(), i == base);
+    EXPECT_EQ(l->font().underline(), i == base);
+    // Under its own swatch.
+    const QRect sw = page.Swatches[TSchemesPage::ssRamp][i]->geometry();
+    EXPECT_EQ(l->geometry().center().x(), sw.center().x());
+    EXPECT_GE(l->geometry().top(), sw.bottom());
+    EXPECT_LE(l->geometry().bottom(), page.height());
+  }
+
+  // CSS and Tailwind names come from the color's name, which follows the color...
+  EXPECT_EQ(page.edtRampName->text(), QStringLiteral("dodger-blue"));
+  page.CopyCss(TSchemesPage::ssRamp, false);
+  QString css = QGuiApplication::clipboard()->text();
+  EXPECT_TRUE(css.startsWith(QStringLiteral("--dodger-blue-50: #"))) << css.toStdString();
+  EXPECT_TRUE(css.contains(QStringLiteral("--dodger-blue-%1: #1e90ff;\n").arg(QLatin1String(steps[base]))));
+  page.FollowColor(RGB(0xff, 0, 0));
+  EXPECT_EQ(page.RampName(), QStringLiteral("red"));
+  // ... until a name is typed: then it stays, made fit for CSS.
+  page.edtRampName->setFocus();
+  page.edtRampName->selectAll();
+  QTest::keyClicks(page.edtRampName, QStringLiteral("Brand Blue!"));
+  EXPECT_EQ(page.RampName(), QStringLiteral("brand-blue"));
+  page.FollowColor(dodger);
+  EXPECT_EQ(page.RampName(), QStringLiteral("brand-blue"));
+  page.CopyCss(TSchemesPage::ssRamp, true);
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("'brand-blue': {\n  '50': '#")));
+  // The other sections and the repository names keep the hex text.
+  page.CopyCss(TSchemesPage::ssHarmony, false);
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("--1e90ff-")));
+  EXPECT_EQ(page.NamedColors(TSchemesPage::ssRamp)[base].Name, QStringLiteral("#1e90ff %1").arg(QLatin1String(steps[base])));
+  // Cleared, it follows the color again.
+  page.SetUserRampName(QString());
+  EXPECT_EQ(page.RampName(), QStringLiteral("dodger-blue"));
+  EXPECT_EQ(page.edtRampName->text(), QStringLiteral("dodger-blue"));
 }
 
 TEST_F(SchemesPageTest, ExportsARampAsAGimpPaletteThatReadsBack) {

@@ -124,6 +124,7 @@ const TKey kSaveOrder[] = {
     {"Schemes", "MixSpace", "2"},
     {"Schemes", "MixSteps", "9"},
     {"Schemes", "MixColor", "65280"},
+    {"Schemes", "RampName", "brand-blue"},
     {"Schemes", "Visible", "1"},
     {"Schemes", "Pos", "11"},
     {"Settings", "Active", "2"},
@@ -203,6 +204,7 @@ TEST_F(SettingsFileTest, EveryValueComesBackAfterARestart) {
     EXPECT_EQ(form.shSchemes->cmbMixSpace->currentIndex(), 2);
     EXPECT_EQ(form.shSchemes->sedtMixSteps->value(), 9);
     EXPECT_EQ(form.shSchemes->SecondColor(), RGB(0, 255, 0));
+    EXPECT_EQ(form.shSchemes->RampName(), QStringLiteral("brand-blue"));
     EXPECT_EQ(form.PageControl->ActivePageIndex(), 2);
     EXPECT_EQ(form.shCMYK->lblK->text(), QStringLiteral("Black: 44"));
     form.close();

@@ -158,3 +158,43 @@ TEST(Contrast, TranslucentTextIsJudgedAsComposited) {
   const TContrastReport seen = ReportContrast(dodger, clWhite, cvProtanopia, 25);
   EXPECT_EQ(seen.SeenText, SimulateColorVision(RGB(0xc7, 0xe3, 0xff), cvProtanopia));
 }
+
+TEST(Contrast, LowestPassingOpacity) {
+  // Worked out apart from the code, percent by percent: each mix rounded to 8 bits,
+  // then its WCAG ratio against the background.
+  struct Case {
+    const char* name;
+    TColor text, back;
+    double min;
+    int opacity;
+  } cases[] = {
+      {"black on white, AA", clBlack, clWhite, 4.5, 54},
+      {"black on white, AAA", clBlack, clWhite, 7, 65},
+      {"white on black, AA", clWhite, clBlack, 4.5, 46},
+      {"white on black, AAA", clWhite, clBlack, 7, 59},
+      {"dodger blue on black, AA", RGB(0x1e, 0x90, 0xff), clBlack, 4.5, 82},
+      {"dodger blue on black never reaches AAA", RGB(0x1e, 0x90, 0xff), clBlack, 7, -1},
+      {"dodger blue on white never reaches AA", RGB(0x1e, 0x90, 0xff), clWhite, 4.5, -1},
+      {"#767676 on white passes only opaque", RGB(0x76, 0x76, 0x76), clWhite, 4.5, 100},
+      {"#777777 on white falls just short", RGB(0x77, 0x77, 0x77), clWhite, 4.5, -1},
+      {"the background itself", clWhite, clWhite, 4.5, -1},
+      {"the full ratio only opaque", clBlack, clWhite, 21, 100},
+      // A gamma-space mix of red and blue is darker than both: it passes 1.2:1 at
+      // 19..40 %, dips under it, and passes again from 69 %.
+      {"red on blue, past the dip", clRed, clBlue, 1.2, 69},
+      {"red on blue, no dip", clRed, clBlue, 2.0, 97},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int a = LowestPassingOpacity(c.text, c.back, c.min);
+    EXPECT_EQ(a, c.opacity);
+    if (a < 0) continue;
+    for (int above = a; above <= 100; ++above)
+      EXPECT_GE(ContrastRatio(CompositeOver(c.text, c.back, above), c.back), c.min) << above;
+    if (a > 0) EXPECT_LT(ContrastRatio(CompositeOver(c.text, c.back, a - 1), c.back), c.min);
+  }
+  // The report gives both levels for the opaque current color, whatever its opacity now.
+  const TContrastReport r = ReportContrast(clBlack, clWhite, cvNormal, 30);
+  EXPECT_EQ(r.AAOpacity, 54);
+  EXPECT_EQ(r.AAAOpacity, 65);
+}

@@ -18,6 +18,7 @@
 #include "pickers/HSVColorPicker.h"
 #include "pickers/HexaColorPicker.h"
 #include "pickers/SLHColorPicker.h"
+#include "platform/ContrastInk.h"
 #include "platform/FocusRing.h"
 #include "platform/SysColors.h"
 #include "support/DarkPalette.h"
@@ -133,8 +134,13 @@ TEST(Chrome, FocusedPickersShowARingAroundThemOnThePage) {
   EXPECT_EQ(ring->geometry(), hue->geometry().adjusted(-2, -2, 2, 2));
   const QImage shot = page.grab().toImage().convertToFormat(QImage::Format_RGB32);
   const QRgb highlight = page.palette().color(QPalette::Highlight).rgb();
-  EXPECT_EQ(shot.pixel(19, 30), highlight);
-  EXPECT_EQ(shot.pixel(hue->geometry().right() + 1, 30), highlight);
+  // Two tones, so a control of the highlight's color keeps its ring: the highlight
+  // outside, black or white (on this window) next to the control.
+  const QRgb ink = ContrastingInk(page.palette().color(QPalette::Window)).rgb();
+  EXPECT_EQ(shot.pixel(hue->geometry().left() - 2, 30), highlight);
+  EXPECT_EQ(shot.pixel(hue->geometry().left() - 1, 30), ink);
+  EXPECT_EQ(shot.pixel(hue->geometry().right() + 1, 30), ink);
+  EXPECT_EQ(shot.pixel(hue->geometry().right() + 2, 30), highlight);
   // Inside a composite the ring goes round the child, on the page.
   QWidget* inner = slh->focusProxy();
   ASSERT_NE(inner, nullptr);

@@ -152,3 +152,44 @@ TEST(HSLRingPicker, FocusGoesToTheRingAndMovesArePassedOn) {
   EXPECT_EQ(mx, 200);
   EXPECT_EQ(my, 7);
 }
+
+TEST(HSLRingPicker, MarkersShowWholeAndOnEveryColor) {
+  Composite t;
+  // A fully bright color puts the square's marker on its top edge: the half above the
+  // square is drawn too, in the same two tones (black outside on this light blue,
+  // white inside).
+  t.c.SetSelectedColor(RGB(0x1e, 0x90, 0xff));
+  QApplication::processEvents();
+  TSLColorPicker& sl = *t.c.SLPicker();
+  ASSERT_EQ(sl.MarkerY(), 0);
+  const QImage shot = t.c.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QPoint m = sl.geometry().topLeft() + QPoint(sl.MarkerX(), sl.MarkerY());
+  EXPECT_EQ(shot.pixel(m.x(), m.y() - 5) & 0xFFFFFF, 0x000000u);
+  EXPECT_EQ(shot.pixel(m.x(), m.y() - 4) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(shot.pixel(m.x(), m.y() + 4) & 0xFFFFFF, 0x000000u) << "the half on the square";
+
+  // The hue line: black where it crosses the band at a light hue, between two white
+  // lines; white between black ones at a dark hue.
+  const struct {
+    int hue;
+    QRgb core, sides;
+  } lines[] = {{60, 0x000000, 0xFFFFFF}, {240, 0xFFFFFF, 0x000000}};
+  for (const auto& l : lines) {
+    SCOPED_TRACE(l.hue);
+    t.c.SetHue(l.hue);
+    QApplication::processEvents();
+    const QImage img = t.c.RingPicker()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int r = t.c.RingPicker()->Width() / 2;
+    const double a = -l.hue * M_PI / 180, d = r - 12;
+    const int x = r + int(std::lround(d * std::cos(a))), y = r + int(std::lround(d * std::sin(a)));
+    // The line is steep at these hues: its core and sides lie side by side in the row.
+    int core = 0, sides = 0;
+    for (int dx = -3; dx <= 3; ++dx) {
+      const QRgb p = img.pixel(x + dx, y) & 0xFFFFFF;
+      core += p == l.core;
+      sides += p == l.sides;
+    }
+    EXPECT_GE(core, 1);
+    EXPECT_GE(sides, 2);
+  }
+}

@@ -9,7 +9,10 @@
 #include <QWheelEvent>
 
 #include "core/Color.h"
+#include "core/Contrast.h"
+#include "core/Scanlines.h"
 #include "pickers/HexaColorPicker.h"
+#include "platform/SysColors.h"
 #include "support/WidgetTestUtils.h"
 
 namespace {
@@ -382,4 +385,40 @@ TEST(HexaColorPicker, SliderWidthResizesTheControl) {
   p.SetSliderWidth(12);  // ignored while the slider is hidden
   EXPECT_EQ(p.SliderWidth(), 20);
   EXPECT_EQ(p.width(), w);
+}
+
+TEST(HexaColorPicker, EveryMarkAndCellShowsOnItsBackground) {
+  ProbeHexa p;
+  Show(p);
+  // A middle gray: inverting it gives a gray of the same lightness, so its outline is
+  // drawn in black or white instead; nothing but the outline changes.
+  int mid = 0;
+  for (int e = 0; e < THexaLayout::GrayCellCount; ++e)
+    if (std::abs(int(GetRValue(p.Layout().GrayCells()[e].Color)) - 128) <
+        std::abs(int(GetRValue(p.Layout().GrayCells()[mid].Color)) - 128))
+      mid = e;
+  const TColor gray = p.Layout().GrayCells()[mid].Color;
+  ASSERT_LT(std::abs(int(GetRValue(gray)) - 128), 10);
+  p.SetSelectedColor(RGB(1, 2, 3));
+  const QImage unmarked = testutil::Grab(p);
+  p.SetSelectedColor(gray);
+  const QImage marked = testutil::Grab(p);
+  int changed = 0;
+  for (int y = 0; y < marked.height(); ++y)
+    for (int x = 0; x < marked.width(); ++x) {
+      const QRgb after = testutil::PixelAt(marked, x, y);
+      if (after == testutil::PixelAt(unmarked, x, y)) continue;
+      ++changed;
+      ASSERT_EQ(after, 0u) << "the outline of " << std::hex << gray << " at " << std::dec << x << "," << y;
+    }
+  EXPECT_GT(changed, 20);
+
+  // The white cell of the gray row on a light window: its edge stands out at 3:1.
+  const QPoint white = GrayCell(p, 0);
+  const TColor back = FromQColor(p.palette().color(QPalette::Window));
+  ASSERT_LT(ContrastRatio(clWhite, back), 1.5);
+  int y = white.y();
+  while (y > 0 && testutil::PixelAt(unmarked, white.x(), y) == 0xFFFFFFu) --y;
+  const TColor edge = PixelToColor(testutil::PixelAt(unmarked, white.x(), y));
+  EXPECT_GE(ContrastRatio(edge, back), 3.0) << std::hex << edge;
 }

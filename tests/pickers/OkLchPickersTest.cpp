@@ -93,6 +93,13 @@ TEST_F(OkLchPlane, BeyondP3TakesADarkPalettesBackground) {
   // The edge lines stand out on the dark gray too: white in the dark rows.
   const int xs = Column(SrgbChromaLimit(0.3, 30));
   EXPECT_EQ(ColorOf(img, xs, 140), clWhite);
+  // In a light row the P3 dashes are black against the row's colors, lined with white
+  // on the page's side, where black would be lost (row 40 lies in a dash).
+  const int y = 40;
+  const int xp1 = std::max(Column(P3ChromaLimit(1 - y / 200.0, 30)), Column(P3ChromaLimit(1 - (y - 1) / 200.0, 30)));
+  EXPECT_EQ(ColorOf(img, xp1, y), clBlack);
+  EXPECT_EQ(ColorOf(img, xp1 + 1, y), clWhite);
+  EXPECT_EQ(ColorOf(img, xp1 + 2, y), RGB(0x35, 0x35, 0x35));
 }
 
 TEST_F(OkLchPlane, DevicePixelsShowTheColorsAtTheirCentres) {

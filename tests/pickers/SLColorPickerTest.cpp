@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <cstdlib>
 
 #include "PickerTestUtils.h"
 #include "core/HTMLColors.h"
@@ -233,8 +234,19 @@ TEST(SLColorPicker, PictureCornersAndScreenAgreeWithTheBuffer) {
   for (int y : {0, 40, 127, 254})
     for (int x : {0, 63, 128, 254})
       EXPECT_EQ(testutil::PixelAt(shot, x, y), b.ScanLine(y * 256 / 255)[x * 256 / 255] & 0xFFFFFFu) << x << "," << y;
-  // The circle marker inverts what is under it.
-  EXPECT_EQ(testutil::PixelAt(shot, 195, 200), ~b.ScanLine(200 * 256 / 255)[195 * 256 / 255] & 0xFFFFFFu);
+  // The circle keeps its place (X-5..X+4) in two tones: white on this dark green, lined
+  // with black. (Inverting, as before, left it unseen on the square's middle grays.)
+  EXPECT_EQ(testutil::PixelAt(shot, 195, 200), 0xFFFFFFu);
+  EXPECT_EQ(testutil::PixelAt(shot, 196, 200), 0u);
+  EXPECT_EQ(testutil::PixelAt(shot, 194, 200), b.ScanLine(200 * 256 / 255)[194 * 256 / 255] & 0xFFFFFFu);
+  // On a middle gray, where an inverted pixel differs by one step, black stands out.
+  s.sq.SetHue(0);
+  s.sq.SetMarkerPos(20, 110);
+  const TColor under = s.sq.GetColorAtPoint(20, 110);
+  ASSERT_LT(std::abs(int(GetRValue(under)) - 128), 30);
+  const QImage gray = testutil::Grab(s.sq);
+  EXPECT_EQ(testutil::PixelAt(gray, 15, 110), 0u);
+  EXPECT_EQ(testutil::PixelAt(gray, 16, 110), 0xFFFFFFu);
 }
 
 TEST(SLColorPicker, CrossMarkerTakesTheComplementOfTheColorUnderIt) {
