@@ -191,7 +191,9 @@ TEST(Contrast, LowestPassingOpacity) {
     if (a < 0) continue;
     for (int above = a; above <= 100; ++above)
       EXPECT_GE(ContrastRatio(CompositeOver(c.text, c.back, above), c.back), c.min) << above;
-    if (a > 0) EXPECT_LT(ContrastRatio(CompositeOver(c.text, c.back, a - 1), c.back), c.min);
+    if (a > 0) {
+      EXPECT_LT(ContrastRatio(CompositeOver(c.text, c.back, a - 1), c.back), c.min);
+    }
   }
   // The report gives both levels for the opaque current color, whatever its opacity now.
   const TContrastReport r = ReportContrast(clBlack, clWhite, cvNormal, 30);

@@ -16,7 +16,7 @@ eval "$(xdotool getwindowgeometry --shell "$E2E_WID")"
 # Window coordinates are device pixels; the layout below is in logical ones.
 PAGE_X=16 PAGE_Y=42
 WHEEL_X=$((PAGE_X + 25)) WHEEL_Y=$((PAGE_Y + 10)) WHEEL_R=125
-e2e_click $((S * 360)) $((S * 29))                             # HSV Circle page
+e2e_click $((S * 306)) $((S * 29))                             # HSV Circle page
 sleep 0.5
 e2e_click $((S * (PAGE_X + 304))) $((S * (PAGE_Y + 20)))         # the value slider near its top
 sleep 0.5

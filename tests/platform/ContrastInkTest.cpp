@@ -58,6 +58,8 @@ TEST(ContrastInk, ReadableInkMovesATooFaintColorOnlyAsFarAsNeeded) {
     }
     // Moved toward black or white, but not all the way when a part of the way does.
     EXPECT_NE(got, c.ink);
-    if (c.min < 21) EXPECT_LT(Ratio(got, c.back), c.min + 2.5) << got.name().toStdString();
+    if (c.min < 21) {
+      EXPECT_LT(Ratio(got, c.back), c.min + 2.5) << got.name().toStdString();
+    }
   }
 }
