@@ -5,13 +5,14 @@
 #include <QVBoxLayout>
 
 #include "app/CopyFormatList.h"
+#include "platform/ContrastInk.h"
 
 namespace {
 
 constexpr char kPlaceholderHelp[] =
-    "Placeholders: %r %g %b  %hex  %hslH %hslS %hslL  %hsvH %hsvS %hsvV  %c %m %y %k  %cieL %cieA %cieB\n"
-    "%lab %labL %labA %labB  %lch %lchL %lchC %lchH  %oklab %oklabL %oklabA %oklabB\n"
-    "%oklch %oklchL %oklchC %oklchH  %hwb %hwbH %hwbW %hwbB  %p3 %p3R %p3G %p3B";
+    "Placeholders: %r %g %b  %hex  %name  %hslH %hslS %hslL  %hsvH %hsvS %hsvV  %c %m %y %k\n"
+    "%cieL %cieA %cieB %cieX %cieY %cieZ %cieC %cieH  %lab %labL %labA %labB  %lch %lchL %lchC %lchH\n"
+    "%oklab %oklabL %oklabA %oklabB  %oklch %oklchL %oklchC %oklchH  %hwb %hwbH %hwbW %hwbB  %p3 %p3R %p3G %p3B";
 
 // The first error among the entries, with the entry's position; empty when all can be
 // saved. Entries kept from the file as the program could not use them are saved as
@@ -82,6 +83,12 @@ TCopyFormatsForm::TCopyFormatsForm(QWidget* Parent, TColor Color, int Opacity)
   lblError = new QLabel(this);
   lblError->setObjectName(QStringLiteral("lblError"));
   lblError->setWordWrap(true);
+  // An error reads as one: red, as dark or light as the theme's window needs for 4.5:1.
+  {
+    QPalette p = lblError->palette();
+    p.setColor(QPalette::WindowText, ReadableInk(QColor(0xC0, 0x1C, 0x28), p.color(QPalette::Window), 4.5));
+    lblError->setPalette(p);
+  }
   layout->addWidget(lblError);
   auto* help = new QLabel(QString::fromLatin1(kPlaceholderHelp), this);
   help->setObjectName(QStringLiteral("lblPlaceholders"));
@@ -106,6 +113,8 @@ TCopyFormatsForm::TCopyFormatsForm(QWidget* Parent, TColor Color, int Opacity)
   connect(edtName, &QLineEdit::textEdited, this, [this] { EditChanged(); });
   connect(edtTemplate, &QLineEdit::textEdited, this, [this] { EditChanged(); });
   Reload(formats_.empty() ? -1 : 0);
+  // Sized now, so that showing centres the dialog on the window by its real size.
+  adjustSize();
 }
 
 int TCopyFormatsForm::BuiltInCount() const {

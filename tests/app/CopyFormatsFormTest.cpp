@@ -8,6 +8,9 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <QLabel>
+#include <QRegularExpression>
+#include <cmath>
 
 #include "app/CopyFormatList.h"
 #include "app/CopyFormatsForm.h"
@@ -131,6 +134,42 @@ TEST_F(CopyFormatsFormTest, OpenedFromTheCopyMenuAndSavedAtOnce) {
   const TIniFile ini(form.IniFileName);
   EXPECT_EQ(ini.ReadString(QStringLiteral("Copy Formats"), QStringLiteral("Name1"), QString()), "tw");
   EXPECT_EQ(ini.ReadString(QStringLiteral("Copy Formats"), QStringLiteral("Template1"), QString()), "\"%oklch\"");
+}
+
+TEST_F(CopyFormatsFormTest, OpensCentredOnTheWindowListingEveryPlaceholderWithItsErrorInRed) {
+  QTemporaryDir dir;
+  TfrmMain form(dir.path());
+  form.move(200, 150);
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  QPoint offset;
+  QString help;
+  QColor errorInk, window;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<TCopyFormatsForm*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    offset = dialog->frameGeometry().center() - form.frameGeometry().center();
+    help = dialog->findChild<QLabel*>(QStringLiteral("lblPlaceholders"))->text();
+    errorInk = dialog->lblError->palette().color(QPalette::WindowText);
+    window = dialog->lblError->palette().color(QPalette::Window);
+    dialog->reject();
+  });
+  form.PreviewPopup->CopyFormats1->trigger();
+  EXPECT_LE(std::abs(offset.x()), 2);
+  EXPECT_LE(std::abs(offset.y()), 2);
+  // Every placeholder a template takes, as the README lists them.
+  for (const char* p : {"%r", "%g", "%b", "%hex", "%name", "%hslH", "%hsvV", "%c", "%k", "%cieL", "%cieX", "%cieZ",
+                        "%cieC", "%cieH", "%lab", "%labB", "%lch", "%lchH", "%oklab", "%oklabB", "%oklch", "%oklchH",
+                        "%hwb", "%hwbB", "%p3", "%p3B"})
+    EXPECT_TRUE(help.split(QRegularExpression(QStringLiteral("\\s+"))).contains(QString::fromLatin1(p))) << p;
+  // Red, and readable.
+  EXPECT_GT(errorInk.red(), 2 * std::max(errorInk.green(), errorInk.blue()));
+  const auto lum = [](const QColor& c) {
+    const auto lin = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+  };
+  const double a = lum(errorInk), b = lum(window);
+  EXPECT_GE((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05), 4.5);
 }
 
 }  // namespace
