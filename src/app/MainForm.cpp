@@ -436,7 +436,10 @@ void TfrmMain::CreateShortcuts() {
   auto* paste = new QShortcut(QKeySequence::Paste, this);
   connect(paste, &QShortcut::activated, this, [this] { PasteColor(); });
   auto* menu = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
-  connect(menu, &QShortcut::activated, this, [this] { PreviewPopup->PopupAt(*ColorPreview); });
+  connect(menu, &QShortcut::activated, this, [this] {
+    lblHex->ApplyPending();
+    PreviewPopup->PopupAt(*ColorPreview);
+  });
   PageControl->AddPageShortcuts();
   WatchCopyKey(*this);
   copyKeyWatched_ = true;
@@ -468,7 +471,10 @@ bool TfrmMain::eventFilter(QObject* Watched, QEvent* Event) {
   return QWidget::eventFilter(Watched, Event);
 }
 
-void TfrmMain::CopyCurrentColor() { PreviewPopup->CopyHexRRGGBB1->trigger(); }
+void TfrmMain::CopyCurrentColor() {
+  lblHex->ApplyPending();
+  PreviewPopup->CopyHexRRGGBB1->trigger();
+}
 
 void TfrmMain::PasteColor() { lblHex->ApplyText(QGuiApplication::clipboard()->text()); }
 
@@ -499,6 +505,7 @@ void TfrmMain::tbOpacityChange(QObject*) {
 void TfrmMain::btnCloseClick(QObject*) { close(); }
 
 void TfrmMain::Button1Click(QObject* Sender) {
+  lblHex->ApplyPending();  // Alt+K right after typing keeps the typed color
   shRepository->Button1Click(Sender);
   TakeCurrentColor();
 }

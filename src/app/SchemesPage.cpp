@@ -63,6 +63,8 @@ QString Slug(const QString& Name) {
 
 }  // namespace
 
+TSchemesPage::~TSchemesPage() { edtRampName->disconnect(this); }
+
 TSchemesPage::TSchemesPage(TmbColorPreview& Preview, QWidget* Parent) : TPickerPage(Preview, Parent) {
   for (int s = 0; s < 3; ++s) {
     captions_[s] = new QLabel(QString::fromLatin1(kSectionNames[s]), this);
@@ -149,7 +151,8 @@ TSchemesPage::TSchemesPage(TmbColorPreview& Preview, QWidget* Parent) : TPickerP
     userRampName_ = Slug(Text);
     ShowSection(ssRamp);
   });
-  // The field shows the name in use once the typing is over.
+  // The field shows the name in use once the typing is over (not while the page goes:
+  // the field loses the focus as it is destroyed, after this page's part of it).
   connect(edtRampName, &QLineEdit::editingFinished, this, [this] { edtRampName->setText(RampName()); });
   connect(sedtMixSteps, &QSpinBox::valueChanged, this, [this] { Recompute(); });
   connect(cmbMixSpace, &QComboBox::currentIndexChanged, this, [this] { Recompute(); });

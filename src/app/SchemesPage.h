@@ -32,6 +32,7 @@ class TSchemesPage : public TPickerPage {
   enum TSection { ssHarmony, ssRamp, ssMix };
 
   explicit TSchemesPage(TmbColorPreview& Preview, QWidget* Parent = nullptr);
+  ~TSchemesPage() override;
 
   QComboBox* cmbHarmony = nullptr;
   QCheckBox* cbHueShift = nullptr;     // a 10 degree turn toward the ends of the ramp

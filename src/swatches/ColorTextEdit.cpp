@@ -76,6 +76,11 @@ void TColorTextEdit::focusOutEvent(QFocusEvent* Event) {
   setText(ReadoutText(color_));
 }
 
+void TColorTextEdit::ApplyPending() {
+  if (!hasFocus() || !isModified()) return;
+  if (ApplyText(text())) Revert();
+}
+
 void TColorTextEdit::keyPressEvent(QKeyEvent* Event) {
   switch (Event->key()) {
     case Qt::Key_Return:

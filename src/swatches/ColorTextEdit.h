@@ -28,6 +28,10 @@ class TColorTextEdit : public QLineEdit {
   // Reads Text as the user's entry: raises OnColorText when it is a color, else sets
   // ErrorText. Returns whether it was a color.
   bool ApplyText(const QString& Text);
+  // What Enter does, when the field holds a typed text not yet entered: so a window
+  // shortcut pressed right after typing (copy, the swatch's menu, Keep Color) acts on
+  // the color typed. Does nothing otherwise.
+  void ApplyPending();
 
   // "outside sRGB: nearest shown".
   static QString OutOfGamutText();

@@ -2,6 +2,8 @@
 // Ctrl+C, Ctrl+V, Ctrl+Shift+C, the swatch's menu from the keyboard and its hint.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QHelpEvent>
 #include <QClipboard>
@@ -10,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "FakeDialogs.h"
 #include "app/MainForm.h"
 #include "app/PreviewMenu.h"
 #include "app/SLHBoxPage.h"
@@ -163,6 +166,36 @@ TEST_F(ColorEntry, CssColor4TextsAndColorsOutsideSrgb) {
   Type("oklch (0.5 0.1 30)");
   EXPECT_EQ(form->ColorPreview->Color(), RGB(255, 0, 0));
   EXPECT_EQ(form->lblHexError->text(), "not a color: \"oklch (0.5 0.1 30)\" (no blank goes before \"(\")");
+}
+
+TEST_F(ColorEntry, WindowShortcutsRightAfterTypingActOnTheTypedColor) {
+  ScopedFakeDialogs dialogs;  // Keep Color's box
+  // Typed, not yet entered: each shortcut first enters it, as Enter would.
+  const struct {
+    const char* text;
+    std::function<void()> press;
+    TColor current;
+  } cases[] = {
+      {"#123456", [this] { QTest::keyClick(form->lblHex, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier); },
+       RGB(0x12, 0x34, 0x56)},
+      {"rgb(1 2 3)", [this] { QTest::keyClick(form->lblHex, Qt::Key_C, Qt::ControlModifier); }, RGB(1, 2, 3)},
+      {"#abcdef", [this] { form->Button1->click(); }, RGB(0xab, 0xcd, 0xef)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    QTest::mouseClick(form->lblHex, Qt::LeftButton);
+    form->lblHex->selectAll();
+    QTest::keyClicks(form->lblHex, QString::fromLatin1(c.text));
+    form->lblHex->deselect();
+    ASSERT_EQ(form->ColorPreview->Color(), RGB(255, 128, 0));
+    ASSERT_TRUE(form->lblHex->hasFocus());
+    ASSERT_TRUE(form->lblHex->isModified());
+    c.press();
+    EXPECT_EQ(form->ColorPreview->Color(), c.current);
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    form->ColorPreview->SetColor(RGB(255, 128, 0));
+  }
+  EXPECT_EQ(QApplication::clipboard()->text(), "#010203");  // Ctrl+C copied the typed color
 }
 
 TEST_F(ColorEntry, TheMenuOpensFromTheKeyboard) {
