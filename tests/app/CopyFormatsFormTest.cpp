@@ -16,6 +16,7 @@
 #include "app/CopyFormatsForm.h"
 #include "app/MainForm.h"
 #include "app/PreviewMenu.h"
+#include "core/Contrast.h"
 #include "platform/IniFile.h"
 
 namespace {
@@ -164,12 +165,9 @@ TEST_F(CopyFormatsFormTest, OpensCentredOnTheWindowListingEveryPlaceholderWithIt
     EXPECT_TRUE(help.split(QRegularExpression(QStringLiteral("\\s+"))).contains(QString::fromLatin1(p))) << p;
   // Red, and readable.
   EXPECT_GT(errorInk.red(), 2 * std::max(errorInk.green(), errorInk.blue()));
-  const auto lum = [](const QColor& c) {
-    const auto lin = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
-  };
-  const double a = lum(errorInk), b = lum(window);
-  EXPECT_GE((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05), 4.5);
+  EXPECT_GE(ContrastRatio(RGB(errorInk.red(), errorInk.green(), errorInk.blue()),
+                          RGB(window.red(), window.green(), window.blue())),
+            4.5);
 }
 
 }  // namespace
