@@ -81,7 +81,7 @@ TfrmAbout::TfrmAbout(QWidget* Parent, const QString& ManualFolder)
     : QDialog(Parent),
       manualFolder_(ManualFolder.isEmpty() ? ManualDir(QCoreApplication::applicationDirPath()) : ManualFolder) {
   setObjectName(QStringLiteral("frmAbout"));
-  setWindowTitle(QStringLiteral("About Tintora 1.0"));
+  setWindowTitle(QStringLiteral("About ") + ProgramTitle());
   setFixedSize(301, 233);
 
   pnlMain = new QFrame(this);
@@ -95,7 +95,7 @@ TfrmAbout::TfrmAbout(QWidget* Parent, const QString& ManualFolder)
   bvlTop = MakeLine(pnlMain, 1, 61, 299);
 
   // Centred under the logo, whatever the build put into them.
-  const QString version = QStringLiteral("%1 %2").arg(QLatin1String(kProgramName), QLatin1String(kProgramVersion));
+  const QString version = ProgramTitle();
   lblUrl = new TLinkLabel(WebAddress.isEmpty() ? version + QStringLiteral(" manual") : WebAddress, pnlMain);
   lblUrl->setObjectName(QStringLiteral("lblUrl"));
   lblUrl->move((width() - lblUrl->width()) / 2, 73);

@@ -211,3 +211,17 @@ void TCMYKMixerPage::CMYKPreviewMouseDown(QObject*, TMouseButton, TShiftState, i
 }
 
 void TCMYKMixerPage::btnCorrectClick(QObject*) { SetInks(CorrectGray(Inks())); }
+
+void TCMYKMixerPage::ReadSettings(const TSettingsReader& Settings) {
+  scrC->setValue(Settings.Int("C", 0));
+  scrM->setValue(Settings.Int("M", 0));
+  scrY->setValue(Settings.Int("Y", 0));
+  scrK->setValue(Settings.Int("K", 0));
+}
+
+void TCMYKMixerPage::WriteSettings(TSettingsWriter& Settings) const {
+  Settings.Int("C", scrC->value());
+  Settings.Int("M", scrM->value());
+  Settings.Int("Y", scrY->value());
+  Settings.Int("K", scrK->value());
+}

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QWidget>
 
+#include "app/SettingsFile.h"
 #include "core/Color.h"
 #include "platform/CustomControl.h"
 
@@ -27,10 +28,14 @@ TCMYKInks SplitColor(TColor Color);
 // Moves the gray common to C, M and Y into K, as far as K can take it.
 TCMYKInks CorrectGray(const TCMYKInks& Inks);
 
-class TCMYKMixerPage : public QWidget {
+class TCMYKMixerPage : public QWidget, public TPageSettings {
   Q_OBJECT
  public:
   explicit TCMYKMixerPage(TmbColorPreview& ColorPreview, QWidget* Parent = nullptr);
+
+  // Its keys in its section of the settings file.
+  void ReadSettings(const TSettingsReader& Settings) override;
+  void WriteSettings(TSettingsWriter& Settings) const override;
 
   TmbColorPreview* CMYKPreview = nullptr;
   QLabel* lblC = nullptr;

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "app/ProgramInfo.h"
+#include "app/ProgramIdentity.h"
 #include "core/PickText.h"
 
 namespace {
@@ -24,10 +24,6 @@ constexpr TQtOption kQtOptions[] = {
     {"dograb", false},    {"nograb", false},            {"sync", false},         {"style", true},
     {"stylesheet", true}, {"widgetcount", false},       {"qmljsdebugger", true},
 };
-
-QString ProgramTitle() {
-  return QString::fromLatin1(kProgramName) + QLatin1Char(' ') + QString::fromLatin1(kProgramVersion);
-}
 
 // Usage line, summary and the options. QCommandLineParser's own help names the
 // executable only when an application object exists, and there is none yet.

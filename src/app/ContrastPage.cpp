@@ -315,3 +315,7 @@ void TContrastPage::ShowSuggestion(int Level, bool Darker, const TTextSuggestion
       HexText(S.Color) + QStringLiteral(", ") + RatioText(S.Ratio) +
       (S.ChromaReduced ? QStringLiteral(", chroma lowered") : QString());
 }
+
+void TContrastPage::ReadSettings(const TSettingsReader& Settings) { SetBackground(Settings.Int("Background", clWhite)); }
+
+void TContrastPage::WriteSettings(TSettingsWriter& Settings) const { Settings.Int("Background", Background()); }

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "app/SettingsFile.h"
 #include "core/Color.h"
 #include "core/ContrastReport.h"
 
@@ -22,10 +23,14 @@ class TmbColorPreview;
 class TmbDeskPickerButton;
 class TContrastSample;
 
-class TContrastPage : public QWidget {
+class TContrastPage : public QWidget, public TPageSettings {
   Q_OBJECT
  public:
   explicit TContrastPage(TmbColorPreview& ColorPreview, QWidget* Parent = nullptr);
+
+  // Its keys in its section of the settings file.
+  void ReadSettings(const TSettingsReader& Settings) override;
+  void WriteSettings(TSettingsWriter& Settings) const override;
 
   // The background the text is judged on; a plain RGB color (the high byte is dropped).
   TColor Background() const { return background_; }

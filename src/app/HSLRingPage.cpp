@@ -52,3 +52,15 @@ void THSLRingPage::sedtHSLRingSChange(QObject*) { HSLRing->SetSaturation(sedtHSL
 void THSLRingPage::sedtHSLRingLChange(QObject*) { HSLRing->SetLuminance(sedtHSLRingL->Value()); }
 
 void THSLRingPage::sedtHSLRingHChange(QObject*) { HSLRing->SetHue(sedtHSLRingH->Value()); }
+
+void THSLRingPage::ReadSettings(const TSettingsReader& Settings) {
+  HSLRing->SetHue(Settings.Int("H", 0));
+  HSLRing->SetSaturation(Settings.Int("S", 0));
+  HSLRing->SetLuminance(Settings.Int("L", 0));
+}
+
+void THSLRingPage::WriteSettings(TSettingsWriter& Settings) const {
+  Settings.Int("H", HSLRing->Hue());
+  Settings.Int("S", HSLRing->Saturation());
+  Settings.Int("L", HSLRing->Luminance());
+}

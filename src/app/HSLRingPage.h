@@ -4,16 +4,21 @@
 // fields notify only on a new text and the ring's setters only on a new value.
 
 #include "app/PickerPage.h"
+#include "app/SettingsFile.h"
 
 class TmbColorPreview;
 class THSLRingPicker;
 class TSpinEdit;
 
-class THSLRingPage : public TPickerPage {
+class THSLRingPage : public TPickerPage, public TPageSettings {
   Q_OBJECT
  public:
   // Preview holds the current color; it outlives the page.
   explicit THSLRingPage(TmbColorPreview& Preview, QWidget* Parent = nullptr);
+
+  // Its keys in its section of the settings file.
+  void ReadSettings(const TSettingsReader& Settings) override;
+  void WriteSettings(TSettingsWriter& Settings) const override;
 
   THSLRingPicker* HSLRing = nullptr;
   TSpinEdit* sedtHSLRingH = nullptr;  // 0..360

@@ -73,3 +73,15 @@ void THSVCirclePage::sedtHSVCircleSChange(QObject*) { HSVCircle->SetSaturation(s
 
 // The value reaches the wheel through the slider's change handler.
 void THSVCirclePage::sedtHSVCircleVChange(QObject*) { VPicker->SetValue(sedtHSVCircleV->Value()); }
+
+void THSVCirclePage::ReadSettings(const TSettingsReader& Settings) {
+  HSVCircle->SetHue(Settings.Int("H", 0));
+  HSVCircle->SetSaturation(Settings.Int("S", 0));
+  VPicker->SetValue(Settings.Int("V", 0));  // reaches the wheel through the slider's handler
+}
+
+void THSVCirclePage::WriteSettings(TSettingsWriter& Settings) const {
+  Settings.Int("H", HSVCircle->Hue());
+  Settings.Int("S", HSVCircle->Saturation());
+  Settings.Int("V", VPicker->Value());
+}

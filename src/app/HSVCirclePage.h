@@ -3,6 +3,7 @@
 // fields. The slider feeds the wheel's value; the V field goes through the slider.
 
 #include "app/PickerPage.h"
+#include "app/SettingsFile.h"
 
 #include "core/Color.h"
 
@@ -11,11 +12,15 @@ class THSVColorPicker;
 class TVColorPicker;
 class TSpinEdit;
 
-class THSVCirclePage : public TPickerPage {
+class THSVCirclePage : public TPickerPage, public TPageSettings {
   Q_OBJECT
  public:
   // Preview holds the current color; it outlives the page.
   explicit THSVCirclePage(TmbColorPreview& Preview, QWidget* Parent = nullptr);
+
+  // Its keys in its section of the settings file.
+  void ReadSettings(const TSettingsReader& Settings) override;
+  void WriteSettings(TSettingsWriter& Settings) const override;
 
   THSVColorPicker* HSVCircle = nullptr;
   TVColorPicker* VPicker = nullptr;

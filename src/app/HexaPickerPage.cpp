@@ -27,3 +27,13 @@ void THexaPickerPage::HexaPickerChange(QObject*) { ReportColor(HexaPicker->Selec
 
 // The picker selects the cell of that color, or no cell.
 void THexaPickerPage::ShowColor(TColor Color) { HexaPicker->SetSelectedColor(Color); }
+
+void THexaPickerPage::ReadSettings(const TSettingsReader& Settings) {
+  HexaPicker->SetIntensity(Settings.Int("Intensity", 0));
+  HexaPicker->SetSelectedColor(Settings.Int("Color", 0));
+}
+
+void THexaPickerPage::WriteSettings(TSettingsWriter& Settings) const {
+  Settings.Int("Intensity", HexaPicker->Intensity());
+  Settings.Int("Color", HexaPicker->SelectedColor());
+}

@@ -27,13 +27,13 @@
 #include "app/OkLchPage.h"
 #include "app/PickerPage.h"
 #include "app/PreviewMenu.h"
+#include "app/ProgramIdentity.h"
 #include "app/CopyAsMenu.h"
 #include "app/CopyFormatList.h"
 #include "app/RGBBoxPage.h"
 #include "app/RepositoryPage.h"
 #include "app/SLHBoxPage.h"
 #include "app/SchemesPage.h"
-#include "app/SettingsFile.h"
 #include "app/SettingsForm.h"
 #include "app/TrayIcon.h"
 #include "app/WebColorsPage.h"
@@ -109,7 +109,7 @@ QString OpacityReadout(int Position) { return QStringLiteral("Opacity: %1%").arg
 TfrmMain::TfrmMain(const QString& AppDir, QWidget* Parent, TPageMaking Making)
     : QWidget(Parent), appDir_(AppDir), making_(Making) {
   setObjectName(QStringLiteral("frmMain"));
-  setWindowTitle(QStringLiteral("Tintora 1.0"));
+  setWindowTitle(ProgramTitle());
   // Fixed size, minimize but no maximize, until the user lets the window be resized.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -213,6 +213,7 @@ void TfrmMain::CreatePages() {
   shRepository = new TRepositoryPage(*ColorPreview, RepoFileName, appDir_);
   shRepository->setObjectName(QStringLiteral("shRepository"));
   tabs_[shRepository->objectName()] = PageControl->AddPage(shRepository, QStringLiteral("Repository"));
+  sheets_.push_back({shRepository->objectName(), QStringLiteral("Repository")});
   AddSheet("shContrast", QStringLiteral("Contrast"), [this] {
     shContrast = new TContrastPage(*ColorPreview);
     shContrast->btnGrabBackground->SetShowLoupe(btnGrab->ShowLoupe());
@@ -249,17 +250,18 @@ void TfrmMain::AddSheet(const char* Name, const QString& Caption, std::function<
     // state without reporting a color, so showing it changes nothing.
     const auto pending = pending_.find(name);
     if (pending != pending_.end()) {
-      const std::vector<std::function<void()>> apply = std::move(pending->second);
+      const std::vector<std::function<void(QWidget&)>> apply = std::move(pending->second);
       pending_.erase(pending);
-      for (const std::function<void()>& a : apply) {
-        if (auto* picker = qobject_cast<TPickerPage*>(page)) picker->Restore(a);
-        else a();
+      for (const std::function<void(QWidget&)>& a : apply) {
+        if (auto* picker = qobject_cast<TPickerPage*>(page)) picker->Restore([&] { a(*page); });
+        else a(*page);
       }
     }
     return page;
   };
   if (making_ == pmWhenShown) tabs_[name] = PageControl->AddDeferredPage(made, Caption);
   else tabs_[name] = PageControl->AddPage(made(), Caption);
+  sheets_.push_back({name, Caption});
 }
 
 QWidget* TfrmMain::PageTab(const QString& Name) const {
@@ -267,10 +269,11 @@ QWidget* TfrmMain::PageTab(const QString& Name) const {
   return t == tabs_.end() ? nullptr : t->second;
 }
 
-void TfrmMain::WhenPageMade(const QString& Name, std::function<void()> Apply) {
-  auto* slot = qobject_cast<TPageSlot*>(PageTab(Name));
+void TfrmMain::WhenPageMade(const QString& Name, std::function<void(QWidget& Page)> Apply) {
+  QWidget* tab = PageTab(Name);
+  auto* slot = qobject_cast<TPageSlot*>(tab);
   if (slot && !slot->Made()) pending_[Name].push_back(std::move(Apply));
-  else Apply();
+  else Apply(slot ? *slot->Page() : *tab);
 }
 
 void TfrmMain::CreateRightPanel() {
@@ -391,7 +394,7 @@ void TfrmMain::FormCreate() {
   {
     const TIniFile ini(IniFileName);
     if (!ini.LoadError().isEmpty()) Dialogs().ShowError(this, ini.LoadError());
-    ApplySettings(*this, ini, paths.DataDir + QStringLiteral("default.cls"));
+    ApplySettings(ini, paths.DataDir + QStringLiteral("default.cls"));
   }
   try {
     CreateEmptyFileIfMissing(RepoFileName);
@@ -400,8 +403,6 @@ void TfrmMain::FormCreate() {
     ShowException(e);
     return;
   }
-  // Only the stored box type's box and slider stay visible.
-  WhenPageMade(QStringLiteral("shRGBBox"), [this] { shRGBBox->cmbRGBBoxTypeChange(shRGBBox->cmbRGBBoxType); });
   HistoryFileName = ::HistoryFileName(paths, appDir_);
   StartHistory();
 }
@@ -542,7 +543,7 @@ void TfrmMain::FormClose() {
   FlushHistory();
   try {
     TIniFile ini(IniFileName);
-    StoreSettings(*this, ini);
+    StoreSettings(ini);
     ini.UpdateFile();
   } catch (const std::exception& e) {
     ShowException(e);

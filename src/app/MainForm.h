@@ -41,6 +41,7 @@ class TTrayIcon;
 class THistoryStrip;
 class THistoryKeeper;
 class TColorTaker;
+class TIniFile;
 
 class TfrmMain : public QWidget {
   Q_OBJECT
@@ -176,10 +177,22 @@ class TfrmMain : public QWidget {
   QString SwatchHint() const;
 
   // The tab of the page named Name ("shHexaPicker"): the page, or the slot that holds
-  // its place until it is made. What the settings give a page: Apply runs now when the
-  // page is made, else when it is (in the order given, before anything else sees it).
+  // its place until it is made. What the settings give a page: Apply runs with the page
+  // now when it is made, else when it is (in the order given, before anything else
+  // sees it).
   QWidget* PageTab(const QString& Name) const;
-  void WhenPageMade(const QString& Name, std::function<void()> Apply);
+  void WhenPageMade(const QString& Name, std::function<void(QWidget& Page)> Apply);
+
+  // The settings file (MainFormSettings.cpp): the window's own keys in [Settings], and
+  // a section for each page, which the page reads and writes itself. ApplySettings
+  // reads every key in turn and applies it at once through the property's own setter,
+  // so each setter's clamping and notifications happen in this order; a page made
+  // later takes its keys when it is made. The window ends up on a visible part of a
+  // screen. DefaultRepo is the repository path used when none is stored.
+  void ApplySettings(const TIniFile& Ini, const QString& DefaultRepo);
+  // Writes every key, section by section; a first write lays the sections out in this
+  // order. Only the text in memory changes: TIniFile::UpdateFile saves it.
+  void StoreSettings(TIniFile& Ini) const;
 
  protected:
   void closeEvent(QCloseEvent* Event) override;
@@ -205,10 +218,22 @@ class TfrmMain : public QWidget {
   QTimer* keptShown_ = nullptr;   // hides lblKept again
   bool swatchHintStale_ = true;  // the swatch's hint is made anew before it shows
   std::map<QString, QWidget*> tabs_;
-  std::map<QString, std::vector<std::function<void()>>> pending_;
+  std::map<QString, std::vector<std::function<void(QWidget&)>>> pending_;
+  // The pages in their initial order: each one's name and the section of the settings
+  // file that holds its settings, which its caption names ("Hexa Picker").
+  struct TSheet {
+    QString Name;
+    QString Section;
+  };
+  std::vector<TSheet> sheets_;
   bool resizable_ = false;
   TColor colorBeforeGrab_ = clNone;  // put back when a grab is cancelled
 };
+
+inline void ApplySettings(TfrmMain& Form, const TIniFile& Ini, const QString& DefaultRepo) {
+  Form.ApplySettings(Ini, DefaultRepo);
+}
+inline void StoreSettings(const TfrmMain& Form, TIniFile& Ini) { Form.StoreSettings(Ini); }
 
 // The readout texts of a color as the window shows them (bytes as stored, no
 // resolving of system colors): "Hex: #rrggbb", "RGB: r, g, b", "Opacity: n%".

@@ -231,3 +231,22 @@ void TOkLchPage::LayOut() {
   const int legend = std::max(0, bottom - (y + 32));
   lblLegend->setGeometry(x, y + 32, kColumn, legend);
 }
+
+// Lightness in percent, chroma, hue in degrees, as the page's fields show them; a key
+// that is missing or no number keeps what the page shows.
+void TOkLchPage::ReadSettings(const TSettingsReader& Settings) {
+  const TOkLch shown = Lch();
+  const auto number = [&Settings](const char* key, double def) {
+    bool ok = false;
+    const double v = Settings.Text(key).toDouble(&ok);
+    return ok && std::isfinite(v) ? v : def;
+  };
+  SetLch({number("L", shown.L * 100) / 100, number("C", shown.C), number("H", shown.H)});
+}
+
+void TOkLchPage::WriteSettings(TSettingsWriter& Settings) const {
+  const TOkLch lch = Lch();
+  Settings.Text("L", QString::number(lch.L * 100, 'f', 2));
+  Settings.Text("C", QString::number(lch.C, 'f', 3));
+  Settings.Text("H", QString::number(lch.H, 'f', 1));
+}

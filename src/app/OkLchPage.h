@@ -15,15 +15,20 @@
 #include <QPushButton>
 
 #include "app/PickerPage.h"
+#include "app/SettingsFile.h"
 #include "core/OkLab.h"
 
 class TOkLchPlanePicker;
 class TOkLchSliderPicker;
 
-class TOkLchPage : public TPickerPage {
+class TOkLchPage : public TPickerPage, public TPageSettings {
   Q_OBJECT
  public:
   explicit TOkLchPage(TmbColorPreview& Preview, QWidget* Parent = nullptr);
+
+  // Its keys in its section of the settings file.
+  void ReadSettings(const TSettingsReader& Settings) override;
+  void WriteSettings(TSettingsWriter& Settings) const override;
 
   TOkLchPlanePicker* Plane = nullptr;
   TOkLchSliderPicker* LSlider = nullptr;

@@ -7,6 +7,10 @@
 #include "app/ProgramIconPixels.h"
 #include "app/ProgramInfo.h"
 
+QString ProgramTitle() {
+  return QString::fromLatin1(kProgramName) + QLatin1Char(' ') + QString::fromLatin1(kProgramVersion);
+}
+
 QIcon ProgramIcon() {
   // The renders of the icon are built into the program, so a copy that was never
   // installed shows it too and no icon theme is needed. Only the sizes a window or

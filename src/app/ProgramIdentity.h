@@ -4,6 +4,11 @@
 // its icon.
 
 #include <QIcon>
+#include <QString>
+
+// The program's name and version as the window's title and --version show them:
+// "Tintora 1.0".
+QString ProgramTitle();
 
 // The program's own icon, in every size it is rendered in (16 to 256 px).
 QIcon ProgramIcon();

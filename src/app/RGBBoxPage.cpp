@@ -16,6 +16,10 @@
 
 namespace {
 
+// The settings keys of each box's three channels.
+constexpr const char* kChannelKeys[3][3] = {
+    {"RBox R", "RBox G", "RBox B"}, {"GBox R", "GBox G", "GBox B"}, {"BBox R", "BBox G", "BBox B"}};
+
 template <class Slider>
 void SetUpSlider(Slider* s, const char* name, const QString& hint, TColor color) {
   s->setObjectName(QString::fromLatin1(name));
@@ -83,7 +87,7 @@ TRGBBoxPage::TRGBBoxPage(TmbColorPreview& Preview, QWidget* Parent) : TPickerPag
   RPicker->OnChange = [this](QObject* s) { RPickerChange(s); };
   GPicker->OnChange = [this](QObject* s) { GPickerChange(s); };
   BPicker->OnChange = [this](QObject* s) { BPickerChange(s); };
-  // Only a choice by the user runs the handler; the window runs it once at start-up.
+  // Only a choice by the user runs the handler; reading the settings runs it once.
   connect(cmbRGBBoxType, &QComboBox::activated, this, [this] { cmbRGBBoxTypeChange(cmbRGBBoxType); });
   connect(cbRGBBoxSafe, &QCheckBox::clicked, this, [this] { k(cbRGBBoxSafe); });
   sedtRGBBoxR->OnChange = [this](QObject* s) { sedtRGBBoxRChange(s); };
@@ -128,24 +132,38 @@ void TRGBBoxPage::showEvent(QShowEvent* Event) {
   TPickerPage::showEvent(Event);
 }
 
-// Every box shows the color, so switching the box type keeps it; the fixed channel
-// goes through the box's slider as always.
+// Every box shows the color, so switching the box type keeps it.
 void TRGBBoxPage::ShowColor(TColor Color) {
-  const int r = GetRValue(Color), g = GetGValue(Color), b = GetBValue(Color);
-  RPicker->SetRed(r);
-  RBox->SetGValue(g);
-  RBox->SetBValue(b);
-  GBox->SetRValue(r);
-  GPicker->SetGreen(g);
-  GBox->SetBValue(b);
-  BBox->SetRValue(r);
-  BBox->SetGValue(g);
-  BPicker->SetBlue(b);
+  const int rgb[3] = {GetRValue(Color), GetGValue(Color), GetBValue(Color)};
+  for (int box = 0; box < 3; ++box)
+    for (int channel = 0; channel < 3; ++channel) SetBoxChannel(box, channel, rgb[channel]);
   TakeBoxColors();
   // The fields at once, not only from the box's next paint.
-  sedtRGBBoxR->SetValue(r);
-  sedtRGBBoxG->SetValue(g);
-  sedtRGBBoxB->SetValue(b);
+  sedtRGBBoxR->SetValue(rgb[0]);
+  sedtRGBBoxG->SetValue(rgb[1]);
+  sedtRGBBoxB->SetValue(rgb[2]);
+}
+
+void TRGBBoxPage::SetBoxChannel(int Box, int Channel, int Value) {
+  if (Channel == Box) {
+    // The fixed channel goes through the box's slider, which passes it on to the box.
+    if (Box == 0) RPicker->SetRed(Value);
+    else if (Box == 1) GPicker->SetGreen(Value);
+    else BPicker->SetBlue(Value);
+    return;
+  }
+  TRGBAxisColorPicker* const boxes[] = {RBox, GBox, BBox};
+  TRGBAxisColorPicker* box = boxes[Box];
+  if (Channel == 0) box->SetRValue(Value);
+  else if (Channel == 1) box->SetGValue(Value);
+  else box->SetBValue(Value);
+}
+
+int TRGBBoxPage::BoxChannel(int Box, int Channel) const {
+  if (Channel == Box) return Box == 0 ? RPicker->Red() : Box == 1 ? GPicker->Green() : BPicker->Blue();
+  const TRGBAxisColorPicker* const boxes[] = {RBox, GBox, BBox};
+  const TRGBAxisColorPicker* box = boxes[Box];
+  return Channel == 0 ? box->RValue() : Channel == 1 ? box->GValue() : box->BValue();
 }
 
 void TRGBBoxPage::RPickerChange(QObject*) { RBox->SetRValue(RPicker->Red()); }
@@ -153,16 +171,8 @@ void TRGBBoxPage::GPickerChange(QObject*) { GBox->SetGValue(GPicker->Green()); }
 void TRGBBoxPage::BPickerChange(QObject*) { BBox->SetBValue(BPicker->Blue()); }
 
 void TRGBBoxPage::cmbRGBBoxTypeChange(QObject*) {
-  const QString type = cmbRGBBoxType->currentText();
-  int shown;
-  if (type == QLatin1String("Red"))
-    shown = 0;
-  else if (type == QLatin1String("Green"))
-    shown = 1;
-  else if (type == QLatin1String("Blue"))
-    shown = 2;
-  else
-    return;
+  const int shown = cmbRGBBoxType->currentIndex();
+  if (shown < 0 || shown > 2) return;
   RBox->setVisible(shown == 0);
   RPicker->setVisible(shown == 0);
   GBox->setVisible(shown == 1);
@@ -181,35 +191,29 @@ void TRGBBoxPage::k(QObject*) {
   BPicker->SetWebSafe(web);
 }
 
-void TRGBBoxPage::sedtRGBBoxRChange(QObject*) {
-  const QString type = cmbRGBBoxType->currentText();
-  const int v = sedtRGBBoxR->Value();
-  if (type == QLatin1String("Red"))
-    RPicker->SetRed(v);
-  else if (type == QLatin1String("Green"))
-    GBox->SetRValue(v);
-  else if (type == QLatin1String("Blue"))
-    BBox->SetRValue(v);
+// A number field sets its channel on the box of the chosen type; with no type chosen,
+// on none.
+void TRGBBoxPage::FieldChanged(int Channel, int Value) {
+  const int box = cmbRGBBoxType->currentIndex();
+  if (box >= 0 && box < 3) SetBoxChannel(box, Channel, Value);
 }
 
-void TRGBBoxPage::sedtRGBBoxGChange(QObject*) {
-  const QString type = cmbRGBBoxType->currentText();
-  const int v = sedtRGBBoxG->Value();
-  if (type == QLatin1String("Red"))
-    RBox->SetGValue(v);
-  else if (type == QLatin1String("Green"))
-    GPicker->SetGreen(v);
-  else if (type == QLatin1String("Blue"))
-    BBox->SetGValue(v);
+void TRGBBoxPage::sedtRGBBoxRChange(QObject*) { FieldChanged(0, sedtRGBBoxR->Value()); }
+void TRGBBoxPage::sedtRGBBoxGChange(QObject*) { FieldChanged(1, sedtRGBBoxG->Value()); }
+void TRGBBoxPage::sedtRGBBoxBChange(QObject*) { FieldChanged(2, sedtRGBBoxB->Value()); }
+
+void TRGBBoxPage::ReadSettings(const TSettingsReader& Settings) {
+  for (int box = 0; box < 3; ++box)
+    for (int channel = 0; channel < 3; ++channel)
+      SetBoxChannel(box, channel, Settings.Int(kChannelKeys[box][channel], 0));
+  // An index outside the three items leaves the combo box without selection, and
+  // every box visible; otherwise only the stored type's box and slider stay visible.
+  cmbRGBBoxType->setCurrentIndex(Settings.Int("Type", 0));
+  cmbRGBBoxTypeChange(cmbRGBBoxType);
 }
 
-void TRGBBoxPage::sedtRGBBoxBChange(QObject*) {
-  const QString type = cmbRGBBoxType->currentText();
-  const int v = sedtRGBBoxB->Value();
-  if (type == QLatin1String("Red"))
-    RBox->SetBValue(v);
-  else if (type == QLatin1String("Green"))
-    GBox->SetBValue(v);
-  else if (type == QLatin1String("Blue"))
-    BPicker->SetBlue(v);
+void TRGBBoxPage::WriteSettings(TSettingsWriter& Settings) const {
+  for (int box = 0; box < 3; ++box)
+    for (int channel = 0; channel < 3; ++channel) Settings.Int(kChannelKeys[box][channel], BoxChannel(box, channel));
+  Settings.Int("Type", cmbRGBBoxType->currentIndex());
 }

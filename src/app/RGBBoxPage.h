@@ -9,6 +9,7 @@
 // page or the box was pressed, never for a page coming into view or a repaint.
 
 #include "app/PickerPage.h"
+#include "app/SettingsFile.h"
 
 #include "core/Color.h"
 
@@ -23,11 +24,15 @@ class TGColorPicker;
 class TBColorPicker;
 class TSpinEdit;
 
-class TRGBBoxPage : public TPickerPage {
+class TRGBBoxPage : public TPickerPage, public TPageSettings {
   Q_OBJECT
  public:
   // Preview holds the current color; it outlives the page.
   explicit TRGBBoxPage(TmbColorPreview& Preview, QWidget* Parent = nullptr);
+
+  // Its keys in its section of the settings file.
+  void ReadSettings(const TSettingsReader& Settings) override;
+  void WriteSettings(TSettingsWriter& Settings) const override;
 
   TRAxisColorPicker* RBox = nullptr;
   TGAxisColorPicker* GBox = nullptr;
@@ -64,6 +69,10 @@ class TRGBBoxPage : public TPickerPage {
   // box was pressed; the number fields show its channels.
   void BoxChanged(int Box, TColor Color, int R, int G, int B);
   void TakeBoxColors();
+  // Channel (0 red, 1 green, 2 blue) of the box Box (0 the red box, 1 green, 2 blue).
+  void SetBoxChannel(int Box, int Channel, int Value);
+  int BoxChannel(int Box, int Channel) const;
+  void FieldChanged(int Channel, int Value);
 
   TColor boxColor_[3] = {};   // the color each box last reported or was given
   bool boxPressed_[3] = {};   // a press on the box since its last report

@@ -707,3 +707,13 @@ void TRepositoryPage::SaveColorList(const QString& FileName) {
   if (repository) SetOnDisk(AbsolutePath(FileName), QByteArray::fromStdString(text));
   ColorTree->SetItemIndex(0);
 }
+
+// The folder the file dialogs last chose a file in (an installed copy only).
+void TRepositoryPage::ReadSettings(const TSettingsReader& Settings) {
+  FileDialogFolders.SetLast(Settings.Text("FileFolder"));
+}
+
+void TRepositoryPage::WriteSettings(TSettingsWriter& Settings) const {
+  const QString folder = FileDialogFolders.Last();
+  if (!folder.isEmpty()) Settings.Text("FileFolder", folder);
+}

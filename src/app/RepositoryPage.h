@@ -29,6 +29,7 @@
 
 #include "app/DialogFolders.h"
 #include "app/RepositoryCommands.h"
+#include "app/SettingsFile.h"
 
 class QFileSystemWatcher;
 class QMenu;
@@ -37,13 +38,17 @@ class QUndoStack;
 class TmbColorList;
 class TmbColorPreview;
 
-class TRepositoryPage : public QWidget {
+class TRepositoryPage : public QWidget, public TPageSettings {
   Q_OBJECT
  public:
   // ColorPreview holds the current color; RepoFileName is the main window's field,
   // read at each write; AppDir is the executable's folder (see FileDialogFolders).
   TRepositoryPage(TmbColorPreview& ColorPreview, const QString& RepoFileName, const QString& AppDir,
                   QWidget* Parent = nullptr);
+
+  // Its keys in its section of the settings file.
+  void ReadSettings(const TSettingsReader& Settings) override;
+  void WriteSettings(TSettingsWriter& Settings) const override;
 
   TmbColorList* ColorTree = nullptr;
   QPushButton* btnRename = nullptr;

@@ -57,3 +57,15 @@ void TSLHBoxPage::sedtSLHBoxLChange(QObject*) {
 void TSLHBoxPage::sedtSLHBoxHChange(QObject*) {
   if (sedtSLHBoxH->Value() != SLHBox->Hue()) SLHBox->SetHue(sedtSLHBoxH->Value());
 }
+
+void TSLHBoxPage::ReadSettings(const TSettingsReader& Settings) {
+  SLHBox->SetSaturation(Settings.Int("S", 0));
+  SLHBox->SetLuminance(Settings.Int("L", 0));
+  SLHBox->SetHue(Settings.Int("H", 0));
+}
+
+void TSLHBoxPage::WriteSettings(TSettingsWriter& Settings) const {
+  Settings.Int("S", SLHBox->Saturation());
+  Settings.Int("L", SLHBox->Luminance());
+  Settings.Int("H", SLHBox->Hue());
+}

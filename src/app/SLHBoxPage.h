@@ -4,16 +4,21 @@
 // echoed back finds the value equal and stops.
 
 #include "app/PickerPage.h"
+#include "app/SettingsFile.h"
 
 class TmbColorPreview;
 class TSLHColorPicker;
 class TSpinEdit;
 
-class TSLHBoxPage : public TPickerPage {
+class TSLHBoxPage : public TPickerPage, public TPageSettings {
   Q_OBJECT
  public:
   // Preview holds the current color; it outlives the page.
   explicit TSLHBoxPage(TmbColorPreview& Preview, QWidget* Parent = nullptr);
+
+  // Its keys in its section of the settings file.
+  void ReadSettings(const TSettingsReader& Settings) override;
+  void WriteSettings(TSettingsWriter& Settings) const override;
 
   TSLHColorPicker* SLHBox = nullptr;
   TSpinEdit* sedtSLHBoxS = nullptr;  // 0..255

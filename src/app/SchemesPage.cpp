@@ -349,3 +349,27 @@ void TSchemesPage::LayOut() {
     btnSection[s]->setGeometry(right - 76, top, 76, 22);
   }
 }
+
+void TSchemesPage::ReadSettings(const TSettingsReader& Settings) {
+  // A key that is missing or no number leaves the page's own default.
+  const auto whole = [&Settings](const char* key, int def) {
+    bool ok = false;
+    const int v = Settings.Text(key).toInt(&ok);
+    return ok ? v : def;
+  };
+  cmbHarmony->setCurrentIndex(std::clamp(whole("Harmony", cmbHarmony->currentIndex()), 0, HarmonyCount - 1));
+  cbHueShift->setChecked(Settings.Bool("HueShift", false));
+  cmbMixSpace->setCurrentIndex(std::clamp(Settings.Int("MixSpace", 0), 0, MixSpaceCount - 1));
+  sedtMixSteps->setValue(whole("MixSteps", sedtMixSteps->value()));
+  SetSecondColor(whole("MixColor", int(SecondColor())));
+  SetUserRampName(Settings.Text("RampName"));  // empty: the ramp follows the color's name
+}
+
+void TSchemesPage::WriteSettings(TSettingsWriter& Settings) const {
+  Settings.Int("Harmony", cmbHarmony->currentIndex());
+  Settings.Bool("HueShift", cbHueShift->isChecked());
+  Settings.Int("MixSpace", cmbMixSpace->currentIndex());
+  Settings.Int("MixSteps", sedtMixSteps->value());
+  Settings.Int("MixColor", int(SecondColor()));
+  Settings.Text("RampName", UserRampName());
+}

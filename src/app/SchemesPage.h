@@ -21,15 +21,20 @@
 #include <vector>
 
 #include "app/PickerPage.h"
+#include "app/SettingsFile.h"
 #include "core/ColorSchemes.h"
 #include "swatches/mbColorList.h"
 
 class TmbDeskPickerButton;
 
-class TSchemesPage : public TPickerPage {
+class TSchemesPage : public TPickerPage, public TPageSettings {
   Q_OBJECT
  public:
   enum TSection { ssHarmony, ssRamp, ssMix };
+
+  // Its keys in its section of the settings file.
+  void ReadSettings(const TSettingsReader& Settings) override;
+  void WriteSettings(TSettingsWriter& Settings) const override;
 
   explicit TSchemesPage(TmbColorPreview& Preview, QWidget* Parent = nullptr);
   ~TSchemesPage() override;

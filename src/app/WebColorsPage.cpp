@@ -248,3 +248,15 @@ void TWebColorsPage::ShowColor(TColor Color) {
   }
   WebCols->SetSelectedCell(found);
 }
+
+void TWebColorsPage::ReadSettings(const TSettingsReader& Settings) {
+  // The palette first (none: the web-safe colors), so the cell index is one of its cells.
+  RestorePalette(Settings.Text("Palette"));
+  WebCols->SetSelectedCell(Settings.Int("Color", 0));
+}
+
+void TWebColorsPage::WriteSettings(TSettingsWriter& Settings) const {
+  Settings.Int("Color", WebCols->SelectedCell());
+  // Only a file that names a palette, or named one, holds the key.
+  if (!paletteFile_.isEmpty() || !Settings.Stored("Palette").isEmpty()) Settings.Text("Palette", paletteFile_);
+}

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "app/PickerPage.h"
+#include "app/SettingsFile.h"
 #include "platform/CustomControl.h"
 
 class QScrollArea;
@@ -35,11 +36,15 @@ class TLazyComboBox : public QComboBox {
   bool filled_ = false;
 };
 
-class TWebColorsPage : public TPickerPage {
+class TWebColorsPage : public TPickerPage, public TPageSettings {
   Q_OBJECT
  public:
   // Preview holds the current color; it outlives the page.
   explicit TWebColorsPage(TmbColorPreview& Preview, QWidget* Parent = nullptr);
+
+  // Its keys in its section of the settings file.
+  void ReadSettings(const TSettingsReader& Settings) override;
+  void WriteSettings(TSettingsWriter& Settings) const override;
 
   TmbColorPalette* WebCols = nullptr;
   QScrollArea* scrWebCols = nullptr;     // holds the grid; scrolls a long palette

@@ -299,6 +299,37 @@ std::string TIniDocument::Text() const {
   return out;
 }
 
+TIniDocument TIniDocument::SectionOnly(const std::string& Section) const {
+  const std::uint32_t header = FindSection(Section);
+  if (header == kEnd) return TIniDocument();
+  std::string text = std::string(PieceLine(header)) + '\n';
+  const auto put = [&](std::uint32_t Piece) {
+    if (pieces_[Piece].Kind != pkKey) return;
+    text += PieceLine(Piece);
+    text += '\n';
+  };
+  const auto putAfter = [&](std::uint32_t Anchor) {
+    const auto it = after_.find(Anchor);
+    if (it == after_.end()) return;
+    for (std::uint32_t p : it->second) put(p);
+  };
+  if (header < read_) {
+    // Its read lines up to the next header, each with the keys written below it.
+    putAfter(header);
+    for (std::uint32_t i = header + 1; i < read_ && pieces_[i].Kind != pkSection; ++i) {
+      put(i);
+      putAfter(i);
+    }
+  } else {
+    // A section added since: its keys follow its header at the end of the text.
+    const std::vector<std::uint32_t>& added = after_.at(kEnd);
+    for (auto at = std::find(added.begin(), added.end(), header) + 1; at != added.end() && pieces_[*at].Kind == pkKey;
+         ++at)
+      put(*at);
+  }
+  return TIniDocument(text);
+}
+
 int IniValueToInt(const std::optional<std::string>& Value, int Default) {
   if (!Value) return Default;
   int v = 0;

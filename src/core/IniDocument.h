@@ -36,6 +36,11 @@ class TIniDocument {
   // The whole text, as it would be written to the file.
   std::string Text() const;
 
+  // Section alone, for reading later without the rest of the text: its first
+  // occurrence's keys with the values they have now, so Value gives for them what it
+  // gives here; comments and other sections are left out. Empty when it is missing.
+  TIniDocument SectionOnly(const std::string& Section) const;
+
  private:
   // The text is kept once, as it was read; the document is a list of pieces over it.
   // A piece is one section header, one key line, or a run of any number of lines that

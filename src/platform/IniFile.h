@@ -31,6 +31,8 @@ class TIniFile {
   // Any whole number other than 0 is true.
   bool ReadBool(const QString& Section, const QString& Key, bool Default) const;
   QString ReadString(const QString& Section, const QString& Key, const QString& Default) const;
+  // The section's keys alone (TIniDocument::SectionOnly), to be read after this file is gone.
+  TIniDocument Section(const QString& Name) const { return doc_.SectionOnly(Name.toStdString()); }
 
   // Writes go to the text in memory; UpdateFile puts them on disk.
   void WriteInteger(const QString& Section, const QString& Key, int Value);

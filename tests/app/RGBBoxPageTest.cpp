@@ -109,6 +109,21 @@ TEST_F(RGBBoxPageTest, FieldsRouteByBoxType) {
   EXPECT_EQ(page.BBox->BValue(), 99);
 }
 
+// The box type is the item's place in the list, whatever its words: a list with other
+// words shows and routes the same.
+TEST_F(RGBBoxPageTest, TheBoxTypeIsTheItemsPlaceNotItsWords) {
+  for (int i = 0; i < 3; ++i) page.cmbRGBBoxType->setItemText(i, QStringLiteral("Type %1").arg(i));
+  ChooseType(2);
+  EXPECT_TRUE(page.BBox->isVisibleTo(&page));
+  EXPECT_FALSE(page.RBox->isVisibleTo(&page));
+  ShowPage();
+  TypeInto(page.sedtRGBBoxR, "40");
+  EXPECT_EQ(page.BBox->RValue(), 40);
+  TypeInto(page.sedtRGBBoxB, "99");
+  EXPECT_EQ(page.BPicker->Blue(), 99);
+  EXPECT_EQ(page.BBox->BValue(), 99);
+}
+
 TEST_F(RGBBoxPageTest, SliderMovesTheBoxAndTheBoxUpdatesFieldsAndPreview) {
   ChooseType(0);
   ShowPage();

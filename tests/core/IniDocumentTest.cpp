@@ -114,3 +114,31 @@ TEST(IniDocument, LargeFilesCostLittlePerLineAndLookupsFindTheirLine) {
   EXPECT_EQ(again.Value("settings", "newer"), "2");
   EXPECT_EQ(again.Value("Added", "A"), "5");
 }
+
+// A section taken apart gives every value the whole document gives for it, with the
+// keys written since the text was read, and nothing of the rest.
+TEST(IniDocument, ASectionAloneReadsAsInTheWholeDocument) {
+  static const char kText[] =
+      "[Other]\nLeft=9\n"
+      "[ RGB Box ]\r\n; Left=2\r\nLeft = 3 \r\nleft=4\r\n\0junk\r\n[Third]\nx=1\n[rgb box]\nTop=5\n";
+  TIniDocument doc(std::string(kText, sizeof kText - 1));
+  doc.SetValue("RGB Box", "Pos", "7");
+  doc.SetValue("RGB Box", "Left", "6");
+  doc.SetValue("Added", "A", "1");
+  doc.SetValue("Other", "Right", "2");
+  doc.SetValue("added", "B", "2");
+  struct {
+    const char* section;
+    const char* key;
+  } reads[] = {{"rgb box", "LEFT"}, {"RGB Box", "Pos"}, {"RGB Box", "Top"}, {"RGB Box", "x"},
+               {"Added", "a"},      {"Added", "B"},     {"Other", "Left"},  {"Other", "Right"},
+               {"Missing", "Left"}};
+  for (const auto& r : reads) {
+    SCOPED_TRACE(std::string(r.section) + "/" + r.key);
+    const TIniDocument alone = doc.SectionOnly(r.section);
+    EXPECT_EQ(alone.Value(r.section, r.key), doc.Value(r.section, r.key));
+    EXPECT_EQ(alone.Value("Third", "x"), std::nullopt);
+  }
+  EXPECT_EQ(doc.SectionOnly("RGB Box").Text(), "[ RGB Box ]\nLeft =6\nleft=4\nPos=7\n");
+  EXPECT_EQ(doc.SectionOnly("Missing").Text(), "");
+}
