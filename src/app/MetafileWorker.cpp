@@ -15,7 +15,7 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
-#include "app/PictureFile.h"
+#include "metafile/MetafileRender.h"
 
 namespace {
 

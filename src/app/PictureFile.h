@@ -23,9 +23,6 @@ QImage LoadPictureFile(const QString& FileName);
 // FileName only names the file in the error text.
 QImage DecodePicture(const QByteArray& Data, const QString& Extension, const QString& FileName);
 
-// Metafiles whose drawing would be larger than this are refused rather than allocated.
-inline constexpr qint64 kMaxPicturePixels = 64LL * 1024 * 1024;
-
 // How large a picture file may be read and decoded. Pictures up to DecodedBytes once
 // decoded (16384 x 16384 at four bytes a pixel) open; larger ones are refused as "too
 // large to open (W x H)". Files above FileBytes are refused before they are read.
@@ -35,8 +32,3 @@ struct TPictureLimits {
 };
 // The limits in force; tests and the fuzz target lower them.
 TPictureLimits& PictureLimits();
-
-// The metafile renderers, run in the metafile worker (see MetafileWorker.h): a null
-// image and Error set when Data cannot be drawn.
-QImage RenderWmf(const QByteArray& Data, QString& Error);
-QImage RenderEmf(const QByteArray& Data, QString& Error);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/IntText.h"
+#include "core/sStrUtils.h"
 
 namespace {
 
@@ -69,17 +70,6 @@ constexpr TColorIdent kColorIdents[] = {
     {clSilver, "clLtGray"},
     {clGray, "clDkGray"},
 };
-
-bool SameTextAscii(const std::string& a, const char* b) {
-  std::size_t i = 0;
-  for (; i < a.size() && b[i] != '\0'; ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = char(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = char(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return i == a.size() && b[i] == '\0';
-}
 
 }  // namespace
 

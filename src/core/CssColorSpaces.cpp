@@ -10,17 +10,8 @@
 namespace {
 
 using oklab_matrices::TMatrix;
-
-TXyz Apply(const TMatrix& M, double X, double Y, double Z) {
-  TXyz r;
-  oklab_matrices::ApplyMatrix(M, X, Y, Z, r.X, r.Y, r.Z);
-  return r;
-}
-TXyz Apply(const TMatrix& M, const TRgbF& V) { return Apply(M, V.R, V.G, V.B); }
-TRgbF ApplyRgb(const TMatrix& M, const TXyz& V) {
-  const TXyz r = Apply(M, V.X, V.Y, V.Z);
-  return {r.X, r.Y, r.Z};
-}
+using oklab_matrices::ToRgb;
+using oklab_matrices::ToXyz;
 
 constexpr TMatrix kLinearA98ToXyz = {
     {573536.0 / 994567, 263643.0 / 1420810, 187206.0 / 994567},
@@ -139,10 +130,10 @@ TXyz CssSpaceToXyz(TCssRgbSpace Space, const TRgbF& C) {
     case TCssRgbSpace::Srgb: return LinearSrgbToXyz(EachChannel(C, SrgbToLinear));
     case TCssRgbSpace::SrgbLinear: return LinearSrgbToXyz(C);
     case TCssRgbSpace::DisplayP3: return LinearP3ToXyz(EachChannel(C, SrgbToLinear));
-    case TCssRgbSpace::A98Rgb: return Apply(kLinearA98ToXyz, EachChannel(C, A98ToLinear));
+    case TCssRgbSpace::A98Rgb: return ToXyz(kLinearA98ToXyz, EachChannel(C, A98ToLinear));
     case TCssRgbSpace::ProPhotoRgb:
-      return XyzD50ToD65(Apply(kLinearProPhotoToXyzD50, EachChannel(C, ProPhotoToLinear)));
-    case TCssRgbSpace::Rec2020: return Apply(kLinearRec2020ToXyz, EachChannel(C, Rec2020ToLinear));
+      return XyzD50ToD65(ToXyz(kLinearProPhotoToXyzD50, EachChannel(C, ProPhotoToLinear)));
+    case TCssRgbSpace::Rec2020: return ToXyz(kLinearRec2020ToXyz, EachChannel(C, Rec2020ToLinear));
     case TCssRgbSpace::XyzD50: return XyzD50ToD65({C.R, C.G, C.B});
     case TCssRgbSpace::XyzD65: return {C.R, C.G, C.B};
   }
@@ -154,10 +145,10 @@ TRgbF XyzToCssSpace(TCssRgbSpace Space, const TXyz& X) {
     case TCssRgbSpace::Srgb: return EachChannel(XyzToLinearSrgb(X), LinearToSrgb);
     case TCssRgbSpace::SrgbLinear: return XyzToLinearSrgb(X);
     case TCssRgbSpace::DisplayP3: return EachChannel(XyzToLinearP3(X), LinearToSrgb);
-    case TCssRgbSpace::A98Rgb: return EachChannel(ApplyRgb(kXyzToLinearA98, X), LinearToA98);
+    case TCssRgbSpace::A98Rgb: return EachChannel(ToRgb(kXyzToLinearA98, X), LinearToA98);
     case TCssRgbSpace::ProPhotoRgb:
-      return EachChannel(ApplyRgb(kXyzD50ToLinearProPhoto, XyzD65ToD50(X)), LinearToProPhoto);
-    case TCssRgbSpace::Rec2020: return EachChannel(ApplyRgb(kXyzToLinearRec2020, X), LinearToRec2020);
+      return EachChannel(ToRgb(kXyzD50ToLinearProPhoto, XyzD65ToD50(X)), LinearToProPhoto);
+    case TCssRgbSpace::Rec2020: return EachChannel(ToRgb(kXyzToLinearRec2020, X), LinearToRec2020);
     case TCssRgbSpace::XyzD50: {
       const TXyz d50 = XyzD65ToD50(X);
       return {d50.X, d50.Y, d50.Z};
@@ -167,8 +158,8 @@ TRgbF XyzToCssSpace(TCssRgbSpace Space, const TXyz& X) {
   return {};
 }
 
-TXyz XyzD65ToD50(const TXyz& X) { return Apply(kD65ToD50, X.X, X.Y, X.Z); }
-TXyz XyzD50ToD65(const TXyz& X) { return Apply(kD50ToD65, X.X, X.Y, X.Z); }
+TXyz XyzD65ToD50(const TXyz& X) { return ToXyz(kD65ToD50, X); }
+TXyz XyzD50ToD65(const TXyz& X) { return ToXyz(kD50ToD65, X); }
 
 TCieLab XyzD50ToLab(const TXyz& X) {
   const double v[3] = {X.X / kD50[0], X.Y / kD50[1], X.Z / kD50[2]};
@@ -187,17 +178,9 @@ TXyz LabToXyzD50(const TCieLab& Lab) {
   return {x * kD50[0], y * kD50[1], z * kD50[2]};
 }
 
-TCieLch LabToLch(const TCieLab& Lab) {
-  TCieLch lch{Lab.L, 0, 0};
-  ToPolar(Lab.A, Lab.B, lch.C, lch.H);
-  return lch;
-}
+TCieLch LabToLch(const TCieLab& Lab) { return LabToPolar<TCieLch>(Lab); }
 
-TCieLab LchToLab(const TCieLch& Lch) {
-  TCieLab lab{Lch.L, 0, 0};
-  FromPolar(Lch.C, Lch.H, lab.A, lab.B);
-  return lab;
-}
+TCieLab LchToLab(const TCieLch& Lch) { return PolarToLab<TCieLab>(Lch); }
 
 TCieLab ColorToCieLab(TColor Color) {
   return XyzD50ToLab(XyzD65ToD50(CssSpaceToXyz(TCssRgbSpace::Srgb, ColorToSrgb(Color))));

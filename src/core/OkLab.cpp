@@ -58,29 +58,13 @@ TColor SrgbToColor(const TRgbF& Rgb) {
   return RGB(byte(Rgb.R), byte(Rgb.G), byte(Rgb.B));
 }
 
-TXyz LinearSrgbToXyz(const TRgbF& L) {
-  TXyz x;
-  ApplyMatrix(kLinearSrgbToXyz, L.R, L.G, L.B, x.X, x.Y, x.Z);
-  return x;
-}
+TXyz LinearSrgbToXyz(const TRgbF& L) { return ToXyz(kLinearSrgbToXyz, L); }
 
-TRgbF XyzToLinearSrgb(const TXyz& X) {
-  TRgbF r;
-  ApplyMatrix(kXyzToLinearSrgb, X.X, X.Y, X.Z, r.R, r.G, r.B);
-  return r;
-}
+TRgbF XyzToLinearSrgb(const TXyz& X) { return ToRgb(kXyzToLinearSrgb, X); }
 
-TXyz LinearP3ToXyz(const TRgbF& L) {
-  TXyz x;
-  ApplyMatrix(kLinearP3ToXyz, L.R, L.G, L.B, x.X, x.Y, x.Z);
-  return x;
-}
+TXyz LinearP3ToXyz(const TRgbF& L) { return ToXyz(kLinearP3ToXyz, L); }
 
-TRgbF XyzToLinearP3(const TXyz& X) {
-  TRgbF r;
-  ApplyMatrix(kXyzToLinearP3, X.X, X.Y, X.Z, r.R, r.G, r.B);
-  return r;
-}
+TRgbF XyzToLinearP3(const TXyz& X) { return ToRgb(kXyzToLinearP3, X); }
 
 TOkLab XyzToOkLab(const TXyz& X) {
   double l, m, s;
@@ -98,17 +82,9 @@ TXyz OkLabToXyz(const TOkLab& Lab) {
   return x;
 }
 
-TOkLch OkLabToOkLch(const TOkLab& Lab) {
-  TOkLch lch{Lab.L, 0, 0};
-  ToPolar(Lab.A, Lab.B, lch.C, lch.H);
-  return lch;
-}
+TOkLch OkLabToOkLch(const TOkLab& Lab) { return LabToPolar<TOkLch>(Lab); }
 
-TOkLab OkLchToOkLab(const TOkLch& Lch) {
-  TOkLab lab{Lch.L, 0, 0};
-  FromPolar(Lch.C, Lch.H, lab.A, lab.B);
-  return lab;
-}
+TOkLab OkLchToOkLab(const TOkLch& Lch) { return PolarToLab<TOkLab>(Lch); }
 
 TOkLab SrgbToOkLab(const TRgbF& Srgb) { return XyzToOkLab(LinearSrgbToXyz(Decode(Srgb))); }
 

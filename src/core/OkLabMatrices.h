@@ -3,6 +3,8 @@
 // conversions (OkLab.cpp, CssColorSpaces.cpp) and the fast picture code (OkLchRaster.cpp). The RGB ones are
 // the rational matrices CSS uses; all map column vectors.
 
+#include "core/OkLab.h"
+
 namespace oklab_matrices {
 
 using TMatrix = double[3][3];
@@ -12,6 +14,23 @@ inline void ApplyMatrix(const TMatrix& M, double X, double Y, double Z, double& 
   A = M[0][0] * X + M[0][1] * Y + M[0][2] * Z;
   B = M[1][0] * X + M[1][1] * Y + M[1][2] * Z;
   C = M[2][0] * X + M[2][1] * Y + M[2][2] * Z;
+}
+
+// M applied to a record, giving the record of the space it maps into.
+inline TXyz ToXyz(const TMatrix& M, const TRgbF& V) {
+  TXyz r;
+  ApplyMatrix(M, V.R, V.G, V.B, r.X, r.Y, r.Z);
+  return r;
+}
+inline TXyz ToXyz(const TMatrix& M, const TXyz& V) {
+  TXyz r;
+  ApplyMatrix(M, V.X, V.Y, V.Z, r.X, r.Y, r.Z);
+  return r;
+}
+inline TRgbF ToRgb(const TMatrix& M, const TXyz& V) {
+  TRgbF r;
+  ApplyMatrix(M, V.X, V.Y, V.Z, r.R, r.G, r.B);
+  return r;
 }
 
 inline constexpr TMatrix kLinearSrgbToXyz = {

@@ -22,3 +22,19 @@ inline void FromPolar(double Chroma, double Hue, double& A, double& B) {
   A = c * std::cos(h);
   B = c * std::sin(h);
 }
+
+// A record with L, A and B to its polar record with L, C and H (OKLab to OKLCh, Lab to
+// LCh), and back.
+template <typename TPolar, typename TLab>
+TPolar LabToPolar(const TLab& Lab) {
+  TPolar polar{Lab.L, 0, 0};
+  ToPolar(Lab.A, Lab.B, polar.C, polar.H);
+  return polar;
+}
+
+template <typename TLab, typename TPolar>
+TLab PolarToLab(const TPolar& Polar) {
+  TLab lab{Polar.L, 0, 0};
+  FromPolar(Polar.C, Polar.H, lab.A, lab.B);
+  return lab;
+}

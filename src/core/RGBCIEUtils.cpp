@@ -113,36 +113,29 @@ void ColorToLCh(TColor Color, double& L, double& C, double& h) {
   LabToLCh(L, a, b, L, C, h);
 }
 
+namespace {
+
+// The three values of a conversion, for the routines that give one of them.
+std::array<double, 3> LabOf(TColor Color) {
+  std::array<double, 3> v;
+  ColorToLab(Color, v[0], v[1], v[2]);
+  return v;
+}
+
+std::array<double, 3> LChOf(TColor Color) {
+  std::array<double, 3> v;
+  ColorToLCh(Color, v[0], v[1], v[2]);
+  return v;
+}
+
+}  // namespace
+
 double GetCIEX(TColor Color) { return ColorToXYZ(Color).X; }
 double GetCIEY(TColor Color) { return ColorToXYZ(Color).Y; }
 double GetCIEZ(TColor Color) { return ColorToXYZ(Color).Z; }
 
-double GetCIEL(TColor Color) {
-  double L, a, b;
-  ColorToLab(Color, L, a, b);
-  return L;
-}
-
-double GetCIEA(TColor Color) {
-  double L, a, b;
-  ColorToLab(Color, L, a, b);
-  return a;
-}
-
-double GetCIEB(TColor Color) {
-  double L, a, b;
-  ColorToLab(Color, L, a, b);
-  return b;
-}
-
-double GetCIEC(TColor Color) {
-  double L, C, h;
-  ColorToLCh(Color, L, C, h);
-  return C;
-}
-
-double GetCIEH(TColor Color) {
-  double L, C, h;
-  ColorToLCh(Color, L, C, h);
-  return h;
-}
+double GetCIEL(TColor Color) { return LabOf(Color)[0]; }
+double GetCIEA(TColor Color) { return LabOf(Color)[1]; }
+double GetCIEB(TColor Color) { return LabOf(Color)[2]; }
+double GetCIEC(TColor Color) { return LChOf(Color)[1]; }
+double GetCIEH(TColor Color) { return LChOf(Color)[2]; }

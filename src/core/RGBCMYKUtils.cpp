@@ -1,6 +1,7 @@
 #include "core/RGBCMYKUtils.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -21,29 +22,21 @@ void ColorToCMYK(TColor Color, int& C, int& M, int& Y, int& K) {
 
 TColor CMYKToColor(int C, int M, int Y, int K) { return RGB(Channel(C, K), Channel(M, K), Channel(Y, K)); }
 
-int GetCMYKCyan(TColor Color) {
-  int C, M, Y, K;
-  ColorToCMYK(Color, C, M, Y, K);
-  return C;
+namespace {
+
+// The four inks of a color, for the routines that give one of them.
+std::array<int, 4> CMYKOf(TColor Color) {
+  std::array<int, 4> v;
+  ColorToCMYK(Color, v[0], v[1], v[2], v[3]);
+  return v;
 }
 
-int GetCMYKMagenta(TColor Color) {
-  int C, M, Y, K;
-  ColorToCMYK(Color, C, M, Y, K);
-  return M;
-}
+}  // namespace
 
-int GetCMYKYellow(TColor Color) {
-  int C, M, Y, K;
-  ColorToCMYK(Color, C, M, Y, K);
-  return Y;
-}
-
-int GetCMYKBlack(TColor Color) {
-  int C, M, Y, K;
-  ColorToCMYK(Color, C, M, Y, K);
-  return K;
-}
+int GetCMYKCyan(TColor Color) { return CMYKOf(Color)[0]; }
+int GetCMYKMagenta(TColor Color) { return CMYKOf(Color)[1]; }
+int GetCMYKYellow(TColor Color) { return CMYKOf(Color)[2]; }
+int GetCMYKBlack(TColor Color) { return CMYKOf(Color)[3]; }
 
 TColor CMYKInksToColor(int C, int M, int Y, int K) {
   const int room = 255 - K;

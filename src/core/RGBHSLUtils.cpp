@@ -1,13 +1,22 @@
 #include "core/RGBHSLUtils.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 int HueRange = 239;
 int SatRange = 240;
 int LumRange = 240;
 
-void ColorToHSL(TColor Color, int& H, int& S, int& L) {
+THSLScale CurrentHSLScale() { return THSLScale{HueRange, SatRange, LumRange}; }
+
+void SetHSLScale(const THSLScale& Scale) {
+  HueRange = Scale.Hue;
+  SatRange = Scale.Sat;
+  LumRange = Scale.Lum;
+}
+
+void ColorToHSL(TColor Color, int& H, int& S, int& L, const THSLScale& Scale) {
   const double r = GetRValue(Color) / 255.0;
   const double g = GetGValue(Color) / 255.0;
   const double b = GetBValue(Color) / 255.0;
@@ -28,30 +37,19 @@ void ColorToHSL(TColor Color, int& H, int& S, int& L) {
     h = h / 6;
     if (h < 0) h = h + 1;
   }
-  H = static_cast<int>(Round(HueRange * h));
-  S = static_cast<int>(Round(SatRange * s));
-  L = static_cast<int>(Round(LumRange * l));
-}
-
-int GetHSLHue(TColor Color) {
-  int H, S, L;
-  ColorToHSL(Color, H, S, L);
-  return H;
-}
-
-int GetHSLSat(TColor Color) {
-  int H, S, L;
-  ColorToHSL(Color, H, S, L);
-  return S;
-}
-
-int GetHSLLum(TColor Color) {
-  int H, S, L;
-  ColorToHSL(Color, H, S, L);
-  return L;
+  H = static_cast<int>(Round(Scale.Hue * h));
+  S = static_cast<int>(Round(Scale.Sat * s));
+  L = static_cast<int>(Round(Scale.Lum * l));
 }
 
 namespace {
+
+// The three values of a color, for the routines that give one of them.
+std::array<int, 3> HSLOf(TColor Color, const THSLScale& Scale) {
+  std::array<int, 3> v;
+  ColorToHSL(Color, v[0], v[1], v[2], Scale);
+  return v;
+}
 
 // The six sectors of the hue circle: which of l, p, q, t each channel takes.
 void SectorChannels(std::int64_t Sector, std::int64_t l, std::int64_t p, std::int64_t q, std::int64_t t,
@@ -69,16 +67,20 @@ void SectorChannels(std::int64_t Sector, std::int64_t l, std::int64_t p, std::in
 
 }  // namespace
 
-TRGBTriple HSLToTriple(int H, int S, int L) {
-  ClampInt(H, 0, HueRange);
-  ClampInt(S, 0, SatRange);
-  ClampInt(L, 0, LumRange);
+int GetHSLHue(TColor Color, const THSLScale& Scale) { return HSLOf(Color, Scale)[0]; }
+int GetHSLSat(TColor Color, const THSLScale& Scale) { return HSLOf(Color, Scale)[1]; }
+int GetHSLLum(TColor Color, const THSLScale& Scale) { return HSLOf(Color, Scale)[2]; }
+
+TRGBTriple HSLToTriple(int H, int S, int L, const THSLScale& Scale) {
+  ClampInt(H, 0, Scale.Hue);
+  ClampInt(S, 0, Scale.Sat);
+  ClampInt(L, 0, Scale.Lum);
   if (S == 0) return RGBToTriple(L, L, L);
   // A scale set to zero would divide by zero below; such a scale has a single hue.
-  const std::int64_t h = HueRange > 0 ? H % HueRange : 0;
+  const std::int64_t h = Scale.Hue > 0 ? H % Scale.Hue : 0;
   const std::int64_t f = h % 60;
   const std::int64_t l = L;
-  const std::int64_t p = LumRange > 0 ? l - (l * S) / LumRange : l;
+  const std::int64_t p = Scale.Lum > 0 ? l - (l * S) / Scale.Lum : l;
   const std::int64_t q = l - (l * S * f) / 15300;
   const std::int64_t t = l - (l * S * (60 - f)) / 15300;
   std::int64_t r, g, b;
@@ -86,29 +88,29 @@ TRGBTriple HSLToTriple(int H, int S, int L) {
   return RGBToTriple(static_cast<int>(r), static_cast<int>(g), static_cast<int>(b));
 }
 
-void HSLRowToPixels(int H, int L, std::uint32_t* Row, int Count) {
-  if (HueRange <= 0 || SatRange <= 0 || SatRange > 0xFFFF || LumRange <= 0 || LumRange > 0xFFFF) {
-    for (int s = 0; s < Count; ++s) Row[s] = HSLToQuad(H, s, L).AsInteger();
+void HSLRowToPixels(int H, int L, std::uint32_t* Row, int Count, const THSLScale& Scale) {
+  if (Scale.Hue <= 0 || Scale.Sat <= 0 || Scale.Sat > 0xFFFF || Scale.Lum <= 0 || Scale.Lum > 0xFFFF) {
+    for (int s = 0; s < Count; ++s) Row[s] = HSLToQuad(H, s, L, Scale).AsInteger();
     return;
   }
-  ClampInt(H, 0, HueRange);
-  ClampInt(L, 0, LumRange);
-  const std::int64_t h = H % HueRange;
+  ClampInt(H, 0, Scale.Hue);
+  ClampInt(L, 0, Scale.Lum);
+  const std::int64_t h = H % Scale.Hue;
   const std::int64_t f = h % 60;
   const std::int64_t sector = h / 60;
   const std::int64_t l = L;
   auto pixel = [](std::int64_t r, std::int64_t g, std::int64_t b) {
     return static_cast<std::uint32_t>(((r & 0xFF) << 16) | ((g & 0xFF) << 8) | (b & 0xFF));
   };
-  // l * S / LumRange kept as quotient and remainder while S counts up; l <= LumRange,
+  // l * S / Scale.Lum kept as quotient and remainder while S counts up; l <= Scale.Lum,
   // so a step adds at most one to the quotient.
   std::int64_t quotient = 0, remainder = 0;
   for (int j = 0; j < Count; ++j) {
-    if (j > 0 && j <= SatRange) {
+    if (j > 0 && j <= Scale.Sat) {
       remainder += l;
-      if (remainder >= LumRange) remainder -= LumRange, ++quotient;
+      if (remainder >= Scale.Lum) remainder -= Scale.Lum, ++quotient;
     }
-    const std::int64_t s = std::min(j, SatRange);
+    const std::int64_t s = std::min(j, Scale.Sat);
     if (s == 0) {
       Row[j] = pixel(l, l, l);
       continue;
@@ -119,8 +121,8 @@ void HSLRowToPixels(int H, int L, std::uint32_t* Row, int Count) {
   }
 }
 
-TRGBQuad HSLToQuad(int H, int S, int L) {
-  const TRGBTriple t = HSLToTriple(H, S, L);
+TRGBQuad HSLToQuad(int H, int S, int L, const THSLScale& Scale) {
+  const TRGBTriple t = HSLToTriple(H, S, L, Scale);
   return RGBToQuad(t.rgbtRed, t.rgbtGreen, t.rgbtBlue);
 }
 

@@ -5,16 +5,16 @@
 #include <cstddef>
 #include <string_view>
 
-// Calls Line(text) for every line of Text, without its line break; stops early when
-// Line returns false.
+// Calls Visit(line) for every line of Text, without its line break; stops early when
+// Visit returns false.
 template <typename F>
-void ForEachLine(std::string_view Text, F Line) {
+void ForEachLine(std::string_view Text, F Visit) {
   std::size_t start = 0;
   const std::size_t n = Text.size();
   while (start < n) {
     std::size_t end = start;
     while (end < n && Text[end] != '\r' && Text[end] != '\n') ++end;
-    if (!Line(Text.substr(start, end - start))) return;
+    if (!Visit(Text.substr(start, end - start))) return;
     if (end < n && Text[end] == '\r' && end + 1 < n && Text[end + 1] == '\n')
       start = end + 2;
     else

@@ -28,3 +28,10 @@ std::string ReplaceAllNoCase(const std::string& S, const std::string& OldPattern
   }
   return result;
 }
+
+bool SameTextAscii(const std::string& A, const char* B) {
+  std::size_t i = 0;
+  for (; i < A.size() && B[i] != '\0'; ++i)
+    if (FoldAscii(A[i]) != FoldAscii(B[i])) return false;
+  return i == A.size() && B[i] == '\0';
+}

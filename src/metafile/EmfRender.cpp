@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/PictureFile.h"
+#include "metafile/MetafileRender.h"
 
 #include <emf2svg.h>
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstring>
 
-#include "app/PictureFile.h"
+#include "metafile/MetafileRender.h"
 
 extern "C" __attribute__((visibility("default"))) void TintoraRenderMetafile(const QByteArray* Data,
                                                                              const char* Format, QImage* Picture,

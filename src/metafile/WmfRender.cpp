@@ -4,7 +4,7 @@
 #include <QString>
 #include <cstring>
 
-#include "app/PictureFile.h"
+#include "metafile/MetafileRender.h"
 
 #include <libwmf/api.h>
 #include <libwmf/gd.h>

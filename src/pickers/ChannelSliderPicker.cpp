@@ -117,7 +117,7 @@ void TChannelSliderPicker::DoAction(SliderAction Action) {
   const bool upIsMore = design_.TopIsMax;
   switch (Action) {
     case saResize: break;
-    case saPaint: Canvas().StretchDraw(StripRect(), gradient_); break;
+    case saPaint: Canvas().StretchDraw(StripRect(), gradient_.Image()); break;
     case saMouseMove:
     case saMouseDown:
     case saMouseUp:

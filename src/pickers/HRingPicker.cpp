@@ -8,23 +8,11 @@
 
 THRingPicker::THRingPicker(QWidget* Parent) : THSVDiscPicker(Parent) { setAccessibleName(QStringLiteral("Hue ring")); }
 
-void THRingPicker::SetHueLineColor(TColor Value) {
-  if (hueLineColor_ == Value) return;
-  hueLineColor_ = Value;
-  Invalidate();
-}
+void THRingPicker::SetHueLineColor(TColor Value) { SetLook(hueLineColor_, Value); }
 
-void THRingPicker::SetTwoToneHueLine(bool Value) {
-  if (twoToneHueLine_ == Value) return;
-  twoToneHueLine_ = Value;
-  Invalidate();
-}
+void THRingPicker::SetTwoToneHueLine(bool Value) { SetLook(twoToneHueLine_, Value); }
 
-void THRingPicker::SetRadius(int Value) {
-  if (radius_ == Value) return;
-  radius_ = Value;
-  Invalidate();
-}
+void THRingPicker::SetRadius(int Value) { SetLook(radius_, Value); }
 
 QPainterPath THRingPicker::ClipShape() const {
   // The disc less the hole, as RingRowSpans cuts it.

@@ -29,7 +29,7 @@ THSLRingPicker::THSLRingPicker(QWidget* Parent) : THueSLComposite(Parent) {
 
 void THSLRingPicker::SetSelectedColor(TColor Value) {
   selectedColor_ = Value;
-  ring_->SetHue(GetHSLHue(Value));
+  ring_->SetHue(GetHSLHue(Value, kPickerHSLScale));
   ring_->SetSaturation(255);
   ring_->SetValue(255);
   sl_->SetSelectedColor(Value);

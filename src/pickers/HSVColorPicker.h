@@ -46,13 +46,6 @@ class THSVColorPicker : public THSVDiscPicker {
   QPainterPath ClipShape() const override;
 
  private:
-  template <class T>
-  void SetLook(T& Field, T Value) {
-    if (Field == Value) return;
-    Field = Value;
-    Invalidate();
-  }
-
   TColor saturationCircleColor_ = clSilver;
   TColor hueLineColor_ = clGray;
   bool showSaturationCircle_ = true;

@@ -94,7 +94,7 @@ void THSVDiscPicker::BeginDiscPaint() {
   beneath_ = target.copy();
   if (PaintRatio() != 1.0) {
     // The whole picture; EndScaledDiscPaint cuts it and the overlays to the clip shape.
-    canvas.Draw(0, 0, buffer_);
+    canvas.Draw(0, 0, buffer_.Image());
     return;
   }
   // The picture shows only inside the clip rows.

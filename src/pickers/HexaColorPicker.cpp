@@ -55,9 +55,7 @@ THexaColorPicker::THexaColorPicker(QWidget* Parent) : TCustomControl(Parent) {
   };
   intensityText_ = QStringLiteral("Intensity");
   // Every HSL figure the program shows is on 0..360, 0..255, 0..255.
-  HueRange = 360;
-  SatRange = 255;
-  LumRange = 255;
+  SetHSLScale(kPickerHSLScale);
 }
 
 QString THexaColorPicker::AccessibleValue() const {

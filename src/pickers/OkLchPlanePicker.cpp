@@ -168,7 +168,7 @@ void TOkLchPlanePicker::Paint() {
                                                                          int(std::lround(Height() * PaintRatio()))) ||
       bufferBack_ != ColorToPixel(ParentBackgroundColor()))
     CreateBuffer();
-  Canvas().Draw(0, 0, buffer_);
+  Canvas().Draw(0, 0, buffer_.Image());
   QPainter p(Canvas().Target());
   DrawOkLchMarker(p, std::round(XOfChroma(lch_.C)), std::round(YOfLightness(lch_.L)), 5);
 }
@@ -187,13 +187,7 @@ void TOkLchPlanePicker::MouseSelect(int X, int Y) {
 
 bool TOkLchPlanePicker::HandleArrowKey(int Key, int Step) {
   int x = int(std::lround(XOfChroma(lch_.C))), y = int(std::lround(YOfLightness(lch_.L)));
-  switch (Key) {
-    case VK_LEFT: x -= Step; break;
-    case VK_RIGHT: x += Step; break;
-    case VK_UP: y -= Step; break;
-    case VK_DOWN: y += Step; break;
-    default: return false;
-  }
+  if (!MoveByArrow(Key, Step, x, y)) return false;
   SelectFromPoint(std::clamp(x, 0, Width() - 1), std::clamp(y, 0, Height() - 1));
   DoChange();
   return true;

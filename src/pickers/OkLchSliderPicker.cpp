@@ -133,7 +133,7 @@ void TOkLchSliderPicker::Paint() {
   if (buffer_.Ratio() != PaintRatio() ||
       buffer_.Image().size() != QSize(int(std::lround(Width() * PaintRatio())), int(std::lround(Height() * PaintRatio()))))
     CreateBuffer();
-  Canvas().Draw(0, 0, buffer_);
+  Canvas().Draw(0, 0, buffer_.Image());
   // A black bar between two white ones, framed in black: seen on every color.
   QPainter p(Canvas().Target());
   const int x = int(std::lround(XOfValue(Value())));

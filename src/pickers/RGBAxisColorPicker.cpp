@@ -94,7 +94,7 @@ void TRGBAxisColorPicker::Resize() {
 
 void TRGBAxisColorPicker::Paint() {
   TCanvas& c = Canvas();
-  c.StretchDraw(ClientRect(), buffer_);
+  c.StretchDraw(ClientRect(), buffer_.Image());
   painted_ = true;
   ClampMarker(markerX_, markerY_);
   value_[0] = GetRValue(selected_);
@@ -140,13 +140,7 @@ void TRGBAxisColorPicker::MouseUp(TMouseButton Button, TShiftState Shift, int X,
 
 bool TRGBAxisColorPicker::HandleArrowKey(int Key, int Step) {
   int x = drawnX_, y = drawnY_;
-  switch (Key) {
-    case VK_LEFT: x -= Step; break;
-    case VK_UP: y -= Step; break;
-    case VK_RIGHT: x += Step; break;
-    case VK_DOWN: y += Step; break;
-    default: return false;
-  }
+  if (!MoveByArrow(Key, Step, x, y)) return false;
   ClampMarker(x, y);
   SetMarkerPos(x, y);
   // A Ctrl step shows the marker at its new place at once, still with the old color.

@@ -16,9 +16,7 @@ TColor Complement(TColor c) { return RGB(255 - GetRValue(c), 255 - GetGValue(c),
 
 TSLColorPicker::TSLColorPicker(QWidget* Parent) : TmbColorPickerControl(Parent) {
   resize(255, 255);
-  HueRange = 360;
-  SatRange = 255;
-  LumRange = 255;
+  SetHSLScale(kPickerHSLScale);
   SetMarkerStyle(msCircle);
   setAccessibleName(QStringLiteral("Saturation and luminance square"));
 }
@@ -42,7 +40,7 @@ void TSLColorPicker::CreateBuffer() {
   if (buffer_.Empty()) buffer_.SetSize(kPictureSize, kPictureSize);
   for (int i = 0; i < kPictureSize; ++i) {
     std::uint32_t* row = buffer_.ScanLine(i);
-    HSLRowToPixels(hue_, 255 - i, row, kPictureSize);
+    HSLRowToPixels(hue_, 255 - i, row, kPictureSize, kPickerHSLScale);
     if (WebSafe())
       for (int j = 0; j < kPictureSize; ++j) row[j] = ColorToPixel(SnapToWebSafe(PixelToColor(row[j])));
   }
@@ -62,12 +60,12 @@ void TSLColorPicker::SelectFromPoint(int X, int Y) {
 }
 
 TColor TSLColorPicker::GetColorAtPoint(int X, int Y) const {
-  const TColor c = TripleToColor(HSLToTriple(hue_, SaturationAt(X), LuminanceAt(Y)));
+  const TColor c = TripleToColor(HSLToTriple(hue_, SaturationAt(X), LuminanceAt(Y), kPickerHSLScale));
   return WebSafe() ? SnapToWebSafe(c) : c;
 }
 
 TColor TSLColorPicker::GetSelectedColor() const {
-  const TColor c = TripleToColor(HSLToTriple(hue_, saturation_, luminance_));
+  const TColor c = TripleToColor(HSLToTriple(hue_, saturation_, luminance_, kPickerHSLScale));
   return WebSafe() ? SnapToWebSafe(c) : c;
 }
 
@@ -92,7 +90,7 @@ void TSLColorPicker::Resize() {
 }
 
 void TSLColorPicker::Paint() {
-  Canvas().StretchDraw(ClientRect(), buffer_);
+  Canvas().StretchDraw(ClientRect(), buffer_.Image());
   const TColor under = GetColorAtPoint(MarkerX(), MarkerY());
   // The inverted circle is lost on the square's middle grays: the circle keeps its
   // shape in two tones instead.
@@ -110,13 +108,7 @@ void TSLColorPicker::MouseSelect(int X, int Y) {
 
 bool TSLColorPicker::HandleArrowKey(int Key, int Step) {
   int x = MarkerX(), y = MarkerY();
-  switch (Key) {
-    case VK_LEFT: x -= Step; break;
-    case VK_RIGHT: x += Step; break;
-    case VK_UP: y -= Step; break;
-    case VK_DOWN: y += Step; break;
-    default: return false;
-  }
+  if (!MoveByArrow(Key, Step, x, y)) return false;
   // The marker is not clamped to the edge: a step that would leave the square does
   // nothing (the key still counts as handled).
   if (x < 0 || y < 0 || x > Width() || y > Height()) return true;

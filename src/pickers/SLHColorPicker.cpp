@@ -39,7 +39,7 @@ TSLHColorPicker::TSLHColorPicker(QWidget* Parent) : THueSLComposite(Parent) {
 
 void TSLHColorPicker::SetSelectedColor(TColor Value) {
   selectedColor_ = Value;
-  h_->SetHue(GetHSLHue(Value));
+  h_->SetHue(GetHSLHue(Value, kPickerHSLScale));
   sl_->SetSelectedColor(Value);
 }
 

@@ -82,6 +82,17 @@ class TmbPickerBase : public TCustomControl {
   // Arrow-key step: 10 with Ctrl held, else 1.
   static int ArrowStep(TShiftState Shift) { return (Shift & ssCtrl) ? 10 : 1; }
   static bool IsArrowKey(int Key) { return Key == VK_LEFT || Key == VK_RIGHT || Key == VK_UP || Key == VK_DOWN; }
+  // Moves the point (X, Y) Step pixels the way the arrow Key points; false, and the
+  // point left alone, for a key that is no arrow.
+  static bool MoveByArrow(int Key, int Step, int& X, int& Y) {
+    switch (Key) {
+      case VK_LEFT: X -= Step; return true;
+      case VK_RIGHT: X += Step; return true;
+      case VK_UP: Y -= Step; return true;
+      case VK_DOWN: Y += Step; return true;
+      default: return false;
+    }
+  }
 
   // Shows Text as a hint that follows the pointer, with the time-outs above.
   static void SetFollowingHint(THintInfo& HintInfo, const QString& Text);

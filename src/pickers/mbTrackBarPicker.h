@@ -93,12 +93,6 @@ class TmbTrackBarPicker : public TmbPickerBase {
   void DrawIndicator(int P);
 
  private:
-  template <class T>
-  void SetLook(T& Field, T Value) {
-    if (Field == Value) return;
-    Field = Value;
-    Invalidate();
-  }
   void MouseAction(SliderAction Action, int X, int Y);
   void KeyOrWheelAction(SliderAction Action);
 

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/Bitmap32.h"
 #include "platform/SysColors.h"
 
 namespace {
@@ -25,37 +24,6 @@ QPainter::CompositionMode CompositionFor(TPenMode mode) {
 }
 
 }  // namespace
-
-TRect TCanvas::ClipRect() const {
-  if (!target_) return TRect{};
-  const QSizeF logical = target_->deviceIndependentSize();
-  const TRect all{0, 0, int(std::ceil(logical.width())), int(std::ceil(logical.height()))};
-  return clip_ ? all.Intersected(*clip_) : all;
-}
-
-void TCanvas::ExcludeClipRect(const TRect& R) {
-  if (!R.IsEmpty()) excluded_.push_back(R);
-}
-
-bool TCanvas::Excluded(int X, int Y) const {
-  // X and Y are device pixels (the same as logical ones at ratio 1).
-  for (const TRect& r : excluded_)
-    if (ToDevice(r).Contains(X, Y)) return true;
-  return false;
-}
-
-bool TCanvas::InClip(int X, int Y) const { return ClipRect().Contains(X, Y) && !Excluded(X, Y); }
-
-void TCanvas::ClipPainter(QPainter& P) const {
-  const TRect c = ClipRect();
-  if (excluded_.empty()) {
-    P.setClipRect(c.Left, c.Top, c.Width(), c.Height());
-    return;
-  }
-  QRegion region(c.Left, c.Top, c.Width(), c.Height());
-  for (const TRect& r : excluded_) region -= QRegion(r.Left, r.Top, r.Width(), r.Height());
-  P.setClipRegion(region);
-}
 
 void TCanvas::FillSpan(int Left, int Right, int Y, std::uint32_t Pixel, TPenMode Mode) {
   auto* row = reinterpret_cast<std::uint32_t*>(target_->scanLine(Y));
@@ -140,7 +108,9 @@ void TCanvas::PlotPen(int X, int Y) {
 
 void TCanvas::LineTo(int X, int Y) {
   if (Scaled()) {
-    DeviceLineTo(X, Y);
+    const TPoint from = penPos_;
+    penPos_ = TPoint{X, Y};
+    DeviceLine(from, penPos_, Pen);
     return;
   }
   if (target_ && !target_->isNull() && Pen.Style != psClear) {
@@ -177,7 +147,7 @@ void TCanvas::Polyline(const std::vector<TPoint>& Points) {
   if (Scaled()) {
     QPainterPath path(QPointF(Points.front().X + 0.5, Points.front().Y + 0.5));
     for (std::size_t i = 1; i < Points.size(); ++i) path.lineTo(Points[i].X + 0.5, Points[i].Y + 0.5);
-    PaintShape(QPainterPath(), path, false);
+    PaintShape(QPainterPath(), path, false, Pen, Brush);
     penPos_ = Points.back();
     return;
   }
@@ -217,7 +187,7 @@ void TCanvas::Ellipse(int Left, int Top, int Right, int Bottom) {
     QPainterPath fill, outline;
     fill.addEllipse(QRectF(Left + w / 2, Top + w / 2, Right - Left - w, Bottom - Top - w));
     if (Pen.Style != psClear) outline = fill;
-    PaintShape(fill, outline, true);
+    PaintShape(fill, outline, true, Pen, Brush);
     return;
   }
   QPainter p(target_);
@@ -248,7 +218,7 @@ void TCanvas::Polygon(const std::vector<TPoint>& Points) {
     path.addPolygon(poly);
     path.closeSubpath();
     path.setFillRule(Qt::OddEvenFill);
-    PaintShape(path, Pen.Style != psClear ? path : QPainterPath(), true);
+    PaintShape(path, Pen.Style != psClear ? path : QPainterPath(), true, Pen, Brush);
     return;
   }
   if (Brush.Style != bsClear) FillPolygon(Points);
@@ -341,8 +311,6 @@ void TCanvas::Draw(int X, int Y, const QImage& Image) {
   p.drawImage(X, Y, Image);
 }
 
-void TCanvas::Draw(int X, int Y, const TBitmap32& Bitmap) { Draw(X, Y, Bitmap.Image()); }
-
 void TCanvas::StretchDraw(const TRect& R, const QImage& Image) {
   if (!target_ || target_->isNull() || Image.isNull() || R.IsEmpty()) return;
   if (Scaled()) {
@@ -372,5 +340,3 @@ void TCanvas::StretchDraw(const TRect& R, const QImage& Image) {
     }
   }
 }
-
-void TCanvas::StretchDraw(const TRect& R, const TBitmap32& Bitmap) { StretchDraw(R, Bitmap.Image()); }

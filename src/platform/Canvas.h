@@ -33,53 +33,19 @@
 
 #include "core/Color.h"
 #include "core/Geometry.h"
+#include "platform/CanvasDevice.h"
 
-enum TPenMode { pmCopy, pmNot, pmXor };
-enum TPenStyle { psSolid, psClear };
-enum TBrushStyle { bsSolid, bsClear };
-
-struct TPen {
-  TColor Color = clBlack;
-  int Width = 1;
-  TPenMode Mode = pmCopy;
-  TPenStyle Style = psSolid;
-};
-
-struct TBrush {
-  TColor Color = clWhite;
-  TBrushStyle Style = bsSolid;
-};
-
-class TBitmap32;
 class QPainter;
 
-class TCanvas {
+class TCanvas : public TCanvasSurface {
  public:
   TCanvas() = default;
-  explicit TCanvas(QImage* Target) : target_(Target) {}
-  void SetTarget(QImage* Target) { target_ = Target; }
-  QImage* Target() const { return target_; }
-  // Device pixels per logical pixel of the target (1 without a target).
-  double Ratio() const { return target_ ? target_->devicePixelRatio() : 1.0; }
-  // The device pixels a logical rectangle covers (the rectangle itself at ratio 1).
-  TRect ToDevice(const TRect& R) const;
+  explicit TCanvas(QImage* Target) : TCanvasSurface(Target) {}
 
   TPen Pen;
   TBrush Brush;
   QFont Font;
   TColor FontColor = clWindowText;
-
-  // Clipping: every drawing operation stays inside ClipRect (and the image) and out of
-  // every excluded rectangle. ResetClip drops the rectangle and the exclusions; a new
-  // paint starts reset.
-  void SetClipRect(const TRect& R) { clip_ = R; }
-  void ResetClip() {
-    clip_.reset();
-    excluded_.clear();
-  }
-  TRect ClipRect() const;
-  void ExcludeClipRect(const TRect& R);
-  bool HasExclusions() const { return !excluded_.empty(); }
 
   // Fills R with the brush (no outline).
   void FillRect(const TRect& R);
@@ -110,40 +76,19 @@ class TCanvas {
 
   // Copies an image with its top-left corner at (X, Y).
   void Draw(int X, int Y, const QImage& Image);
-  void Draw(int X, int Y, const TBitmap32& Bitmap);
   // Nearest-pixel stretch of the whole image onto R: rows and columns are dropped or
   // repeated, neighbouring pixels are never blended.
   void StretchDraw(const TRect& R, const QImage& Image);
-  void StretchDraw(const TRect& R, const TBitmap32& Bitmap);
 
  private:
   // Applies the pen mode to one pixel (already clipped).
   void PlotPen(int X, int Y);
   void FillSpan(int Left, int Right, int Y, std::uint32_t Pixel, TPenMode Mode);
   void FillRectMode(const TRect& R, TColor Color, TPenMode Mode);
-  bool InClip(int X, int Y) const;
   void FillPolygon(const std::vector<TPoint>& Points);
   // Applies the pen once to each gathered pixel (duplicates dropped).
   void PlotGathered(std::vector<TPoint>& Pixels);
-  bool Excluded(int X, int Y) const;
-  // Limits a painter to the clip rectangle less the exclusions.
-  void ClipPainter(QPainter& P) const;
 
-  // The device-pixel path (CanvasDevice.cpp).
-  bool Scaled() const { return target_ && target_->devicePixelRatio() != 1.0; }
-  int Snap(int V) const;
-  // The clip rectangle in device pixels.
-  TRect DeviceClip() const;
-  // Covers the area of Path (logical coordinates) antialiased with Color in Mode.
-  void PaintArea(const QPainterPath& Path, TColor Color, TPenMode Mode);
-  // Fills Path with the brush and strokes Outline with the pen, as the rules above say.
-  void PaintShape(const QPainterPath& Fill, const QPainterPath& Outline, bool Closed);
-  void DeviceLineTo(int X, int Y);
-  void DeviceStretch(const TRect& R, const QImage& Image);
-
-  QImage* target_ = nullptr;
-  std::optional<TRect> clip_;
-  std::vector<TRect> excluded_;
   TPoint penPos_;
   // While set, the pen's pixels are collected here instead of drawn.
   std::vector<TPoint>* gathered_ = nullptr;

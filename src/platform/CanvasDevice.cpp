@@ -1,10 +1,10 @@
-// The canvas at a device pixel ratio other than 1: logical coordinates, device pixels.
+#include "platform/CanvasDevice.h"
+
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Canvas.h"
 #include "platform/PixelMix.h"
 #include "platform/SysColors.h"
 
@@ -14,23 +14,54 @@ constexpr std::uint32_t kOpaque = 0xFF000000u;
 
 }  // namespace
 
-int TCanvas::Snap(int V) const {
+TRect TCanvasSurface::ClipRect() const {
+  if (!target_) return TRect{};
+  const QSizeF logical = target_->deviceIndependentSize();
+  const TRect all{0, 0, int(std::ceil(logical.width())), int(std::ceil(logical.height()))};
+  return clip_ ? all.Intersected(*clip_) : all;
+}
+
+void TCanvasSurface::ExcludeClipRect(const TRect& R) {
+  if (!R.IsEmpty()) excluded_.push_back(R);
+}
+
+bool TCanvasSurface::Excluded(int X, int Y) const {
+  // X and Y are device pixels (the same as logical ones at ratio 1).
+  for (const TRect& r : excluded_)
+    if (ToDevice(r).Contains(X, Y)) return true;
+  return false;
+}
+
+bool TCanvasSurface::InClip(int X, int Y) const { return ClipRect().Contains(X, Y) && !Excluded(X, Y); }
+
+void TCanvasSurface::ClipPainter(QPainter& P) const {
+  const TRect c = ClipRect();
+  if (excluded_.empty()) {
+    P.setClipRect(c.Left, c.Top, c.Width(), c.Height());
+    return;
+  }
+  QRegion region(c.Left, c.Top, c.Width(), c.Height());
+  for (const TRect& r : excluded_) region -= QRegion(r.Left, r.Top, r.Width(), r.Height());
+  P.setClipRegion(region);
+}
+
+int TCanvasSurface::Snap(int V) const {
   const double r = Ratio();
   return r == 1.0 ? V : int(std::floor(V * r + 0.5));
 }
 
-TRect TCanvas::ToDevice(const TRect& R) const {
+TRect TCanvasSurface::ToDevice(const TRect& R) const {
   if (!Scaled()) return R;
   return TRect{Snap(R.Left), Snap(R.Top), Snap(R.Right), Snap(R.Bottom)};
 }
 
-TRect TCanvas::DeviceClip() const {
+TRect TCanvasSurface::DeviceClip() const {
   if (!target_) return TRect{};
   const TRect all{0, 0, target_->width(), target_->height()};
   return clip_ ? all.Intersected(ToDevice(*clip_)) : all;
 }
 
-void TCanvas::PaintArea(const QPainterPath& Path, TColor Color, TPenMode Mode) {
+void TCanvasSurface::PaintArea(const QPainterPath& Path, TColor Color, TPenMode Mode) {
   if (Path.isEmpty()) return;
   const double r = Ratio();
   const QRectF b = Path.boundingRect();
@@ -64,7 +95,8 @@ void TCanvas::PaintArea(const QPainterPath& Path, TColor Color, TPenMode Mode) {
   }
 }
 
-void TCanvas::PaintShape(const QPainterPath& Fill, const QPainterPath& Outline, bool Closed) {
+void TCanvasSurface::PaintShape(const QPainterPath& Fill, const QPainterPath& Outline, bool Closed, const TPen& Pen,
+                                const TBrush& Brush) {
   const bool fill = Brush.Style != bsClear && !Fill.isEmpty();
   const bool outline = Pen.Style != psClear && !Outline.isEmpty();
   const QPen pen(QBrush(ToQColor(Pen.Color)), std::max(1, Pen.Width), Qt::SolidLine,
@@ -92,24 +124,23 @@ void TCanvas::PaintShape(const QPainterPath& Fill, const QPainterPath& Outline, 
   PaintArea(area, Pen.Color, Pen.Mode);
 }
 
-void TCanvas::DeviceLineTo(int X, int Y) {
-  const TPoint from = penPos_;
-  penPos_ = TPoint{X, Y};
-  if (!target_ || target_->isNull() || Pen.Style == psClear || from == penPos_) return;
+// At a device pixel ratio other than 1: logical coordinates, device pixels.
+void TCanvasSurface::DeviceLine(TPoint From, TPoint To, const TPen& Pen) {
+  if (!target_ || target_->isNull() || Pen.Style == psClear || From == To) return;
   // From the start pixel's near edge up to the end pixel's near edge: the end point is
   // left out as at ratio 1.
-  const double dx = X - from.X, dy = Y - from.Y;
+  const double dx = To.X - From.X, dy = To.Y - From.Y;
   const double len = std::hypot(dx, dy);
   const double ux = dx / len * 0.5, uy = dy / len * 0.5;
-  QPainterPath line(QPointF(from.X + 0.5 - ux, from.Y + 0.5 - uy));
-  line.lineTo(X + 0.5 - ux, Y + 0.5 - uy);
+  QPainterPath line(QPointF(From.X + 0.5 - ux, From.Y + 0.5 - uy));
+  line.lineTo(To.X + 0.5 - ux, To.Y + 0.5 - uy);
   QPainterPathStroker stroker;
   stroker.setWidth(std::max(1, Pen.Width));
   stroker.setCapStyle(Qt::FlatCap);
   PaintArea(stroker.createStroke(line), Pen.Color, Pen.Mode);
 }
 
-void TCanvas::DeviceStretch(const TRect& R, const QImage& Image) {
+void TCanvasSurface::DeviceStretch(const TRect& R, const QImage& Image) {
   const double r = Ratio();
   const TRect d = ToDevice(R);
   const TRect c = d.Intersected(DeviceClip());

@@ -3,16 +3,12 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QFocusEvent>
-#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
-#include <cmath>
 
-#include "core/HintFormat.h"
 #include "platform/FocusRing.h"
 #include "platform/PageColor.h"
 #include "platform/SysColors.h"
@@ -40,7 +36,7 @@ TShiftState ShiftStateOf(Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Butto
   return s;
 }
 
-TCustomControl::TCustomControl(QWidget* Parent) : QWidget(Parent), color_(clBtnFace) {
+TCustomControl::TCustomControl(QWidget* Parent) : QWidget(Parent), TDrawnControl(this, this), color_(clBtnFace) {
   paintRatio_ = devicePixelRatioF();
   // The control paints every pixel itself from its own buffer.
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -56,17 +52,9 @@ void TCustomControl::HandleNeeded() {
   CreateWnd();
 }
 
-void TCustomControl::SetColor(TColor Value) {
-  if (color_ == Value) return;
-  color_ = Value;
-  Invalidate();
-}
+void TCustomControl::SetColor(TColor Value) { SetLook(color_, Value); }
 
-void TCustomControl::SetParentBackground(bool Value) {
-  if (parentBackground_ == Value) return;
-  parentBackground_ = Value;
-  Invalidate();
-}
+void TCustomControl::SetParentBackground(bool Value) { SetLook(parentBackground_, Value); }
 
 TColor TCustomControl::ParentBackgroundColor() const {
   const QWidget* p = parentWidget();
@@ -128,10 +116,6 @@ bool TCustomControl::DoMouseWheelUp(TShiftState Shift, TPoint MousePos) {
   if (OnMouseWheelUp) OnMouseWheelUp(this, Shift, MousePos, handled);
   return handled;
 }
-bool TCustomControl::CMHintShow(THintInfo& HintInfo) {
-  Q_UNUSED(HintInfo);
-  return true;
-}
 void TCustomControl::CMEnter() {
   if (OnEnter) OnEnter(this);
 }
@@ -151,37 +135,8 @@ TPoint TCustomControl::Confined(int X, int Y) const {
                 std::clamp(Y, confinement_->Top, confinement_->Bottom - 1)};
 }
 
-QString HintDisplayText(const QString& Hint) {
-  return QString::fromStdString(HintLines(Hint.toStdString()));
-}
-
-void TCustomControl::ShowHintAt(const QPoint& Local, const QPoint& Global) {
-  THintInfo info;
-  info.CursorPos = TPoint{Local.x(), Local.y()};
-  info.HintStr = toolTip();
-  if (!showHint_ || !CMHintShow(info) || info.HintStr.isEmpty()) {
-    hintFollows_ = false;
-    QToolTip::hideText();
-    return;
-  }
-  hintFollows_ = info.ReshowTimeout > 0;
-  const QPoint at = info.HintPos ? QPoint(info.HintPos->X, info.HintPos->Y) : Global;
-  QToolTip::showText(at, HintDisplayText(info.HintStr), this, QRect(), info.HideTimeout);
-}
-
 bool TCustomControl::event(QEvent* e) {
-  if (e->type() == QEvent::ToolTip) {
-    auto* he = static_cast<QHelpEvent*>(e);
-    ShowHintAt(he->pos(), he->globalPos());
-    return true;
-  }
-  if (e->type() == QEvent::Paint) {
-    // A changed value shows in the next paint; a listening screen reader hears of it then.
-    const bool done = QWidget::event(e);
-    AnnounceValueChange(this);
-    return done;
-  }
-  return QWidget::event(e);
+  return SurfaceEvent(e, [&] { return QWidget::event(e); });
 }
 
 QRect TCustomControl::PaintArea(const QRect&) const { return rect(); }
@@ -190,17 +145,7 @@ void TCustomControl::PaintBuffer(double Ratio, const QRect& Area) {
   HandleNeeded();
   paintRatio_ = Ratio;
   paintArea_ = Area;
-  const QSize size = Ratio == 1.0 ? Area.size()
-                                  : QSize(int(std::ceil(Area.width() * Ratio)), int(std::ceil(Area.height() * Ratio)));
-  if (buffer_.size() != size || buffer_.devicePixelRatio() != Ratio) {
-    buffer_ = QImage(size, QImage::Format_RGB32);
-    buffer_.setDevicePixelRatio(Ratio);
-  }
-  canvas_.SetTarget(&buffer_);
-  canvas_.ResetClip();
-  canvas_.Pen = TPen{};
-  canvas_.Brush = TBrush{};
-  canvas_.Font = font();
+  StartFrame(buffer_, Area.size(), Ratio, canvas_, font());
   Paint();
 }
 
@@ -237,8 +182,6 @@ void TCustomControl::mouseMoveEvent(QMouseEvent* e) {
   const QPoint pos = e->position().toPoint();
   const TPoint p = Confined(pos.x(), pos.y());
   MouseMove(ShiftStateOf(e->modifiers(), e->buttons()), p.X, p.Y);
-  // A hint that follows the pointer is asked for again at once.
-  if (hintFollows_ && QToolTip::isVisible()) ShowHintAt(pos, e->globalPosition().toPoint());
 }
 
 void TCustomControl::mouseReleaseEvent(QMouseEvent* e) {
@@ -303,7 +246,6 @@ void TCustomControl::enterEvent(QEnterEvent* e) {
 
 void TCustomControl::leaveEvent(QEvent* e) {
   QWidget::leaveEvent(e);
-  hintFollows_ = false;
   CMMouseLeave();
 }
 

@@ -18,8 +18,8 @@
 #include <optional>
 
 #include "core/Geometry.h"
-#include "platform/AccessibleControl.h"
 #include "platform/Canvas.h"
+#include "platform/DrawnControl.h"
 
 // Modifier keys and mouse buttons held during an event.
 using TShiftState = unsigned;
@@ -46,20 +46,6 @@ constexpr int VK_ESCAPE = Qt::Key_Escape;
 constexpr int VK_RETURN = Qt::Key_Return;
 constexpr int VK_SPACE = Qt::Key_Space;
 
-// The record a hint request carries: the control may change the text and time-outs,
-// or refuse the hint by returning false from CMHintShow.
-struct THintInfo {
-  TPoint CursorPos;         // client coordinates of the pointer
-  QString HintStr;          // text to show; starts as the control's ordinary Hint
-  int ReshowTimeout = 0;    // > 0: the text is asked for again as the pointer moves
-  int HideTimeout = -1;     // milliseconds; -1 lets the platform choose
-  std::optional<TPoint> HintPos;  // screen position of the hint; unset: beside the pointer
-};
-
-// A hint's text as the tooltip shows it: each line end of the template ("\r", "\n",
-// "\r\n" or "\n\r") one line break, and no line starting with a blank.
-QString HintDisplayText(const QString& Hint);
-
 using TNotifyEvent = std::function<void(QObject* Sender)>;
 using TMouseEvent = std::function<void(QObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(QObject* Sender, TShiftState Shift, int X, int Y)>;
@@ -69,8 +55,8 @@ using TMouseWheelEvent =
 using TMouseWheelUpDownEvent = std::function<void(QObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled)>;
 
 // Screen readers hear of a control through TAccessibleSource: a control overrides its
-// role and value there and sets its accessible name.
-class TCustomControl : public QWidget, public TAccessibleSource {
+// role and value there and sets its accessible name. Hints: TDrawnControl.
+class TCustomControl : public QWidget, public TDrawnControl {
   Q_OBJECT
  public:
   explicit TCustomControl(QWidget* Parent = nullptr);
@@ -117,8 +103,6 @@ class TCustomControl : public QWidget, public TAccessibleSource {
   // no picture of their own somewhere (outside a disc, behind their children).
   void PaintParentBack(TCanvas& Canvas);
 
-  bool ShowHint() const { return showHint_; }
-  void SetShowHint(bool Value) { showHint_ = Value; }
   QString Hint() const { return toolTip(); }
   void SetHint(const QString& Value) { setToolTip(Value); }
 
@@ -152,6 +136,15 @@ class TCustomControl : public QWidget, public TAccessibleSource {
   TMouseWheelUpDownEvent OnMouseWheelDown;
 
  protected:
+  // The setter of a property that only changes the looks: a changed value is stored
+  // and repainted, and nothing is raised.
+  template <class T>
+  void SetLook(T& Field, T Value) {
+    if (Field == Value) return;
+    Field = Value;
+    Invalidate();
+  }
+
   virtual void CreateWnd() {}
   virtual void Paint() {}
   // The part of the control a paint draws when Exposed needs drawing: the whole
@@ -178,8 +171,6 @@ class TCustomControl : public QWidget, public TAccessibleSource {
   virtual bool DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos);
   virtual bool DoMouseWheelDown(TShiftState Shift, TPoint MousePos);
   virtual bool DoMouseWheelUp(TShiftState Shift, TPoint MousePos);
-  // Asked before a hint shows; return false for no hint. Default: show the Hint text.
-  virtual bool CMHintShow(THintInfo& HintInfo);
   virtual void CMEnter();
   virtual void CMExit();
   virtual void CMMouseEnter() {}
@@ -210,7 +201,6 @@ class TCustomControl : public QWidget, public TAccessibleSource {
  private:
   TPoint Confined(int X, int Y) const;
   void PaintBuffer(double Ratio, const QRect& Area);
-  void ShowHintAt(const QPoint& Local, const QPoint& Global);
 
   QImage buffer_;
   QRect paintArea_;
@@ -218,10 +208,8 @@ class TCustomControl : public QWidget, public TAccessibleSource {
   double paintRatio_ = 1.0;
   bool created_ = false;
   bool keepPaintedFrame_ = false;
-  bool showHint_ = true;
   bool parentBackground_ = true;
   int wheelAccumulator_ = 0;
-  bool hintFollows_ = false;
   TColor color_;
   std::optional<TRect> confinement_;
 };

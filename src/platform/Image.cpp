@@ -25,5 +25,5 @@ void TImage::Paint() {
   TCanvas& c = Canvas();
   c.Brush.Color = Color();
   c.FillRect(ClientRect());
-  if (!picture_.Empty()) c.Draw(0, 0, picture_);
+  if (!picture_.Empty()) c.Draw(0, 0, picture_.Image());
 }

@@ -1,17 +1,15 @@
 #include "platform/ListBox.h"
 
-#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QToolTip>
 #include <algorithm>
-#include <cmath>
 
 #include "platform/FocusRing.h"
 
-TCustomListBox::TCustomListBox(QWidget* Parent) : QAbstractScrollArea(Parent), color_(clWindow) {
+TCustomListBox::TCustomListBox(QWidget* Parent)
+    : QAbstractScrollArea(Parent), TDrawnControl(this, viewport()), color_(clWindow) {
   setFocusPolicy(Qt::StrongFocus);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -110,8 +108,6 @@ void TCustomListBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState Stat
 
 void TCustomListBox::MouseMove(TShiftState, int, int) {}
 
-bool TCustomListBox::CMHintShow(THintInfo&) { return true; }
-
 void TCustomListBox::UpdateScrollRange() {
   QScrollBar* bar = verticalScrollBar();
   const int rows = VisibleRows();
@@ -132,19 +128,8 @@ void TCustomListBox::paintEvent(QPaintEvent*) {
   QWidget* vp = viewport();
   if (vp->width() <= 0 || vp->height() <= 0) return;
   // Device pixels of the screen, drawn on in logical ones (see TCanvas).
-  const double ratio = vp->devicePixelRatioF();
-  const QSize size = ratio == 1.0 ? vp->size()
-                                  : QSize(int(std::ceil(vp->width() * ratio)), int(std::ceil(vp->height() * ratio)));
-  if (buffer_.size() != size || buffer_.devicePixelRatio() != ratio) {
-    buffer_ = QImage(size, QImage::Format_RGB32);
-    buffer_.setDevicePixelRatio(ratio);
-  }
-  canvas_.SetTarget(&buffer_);
-  canvas_.ResetClip();
-  canvas_.Pen = TPen{};
-  canvas_.Brush = TBrush{};
+  StartFrame(buffer_, vp->size(), vp->devicePixelRatioF(), canvas_, font());
   canvas_.Brush.Color = color_;
-  canvas_.Font = font();
   canvas_.FillRect(TRect{0, 0, vp->width(), vp->height()});
   const int top = TopIndex();
   const int last = std::min(Count() - 1, top + vp->height() / itemHeight_);
@@ -154,10 +139,7 @@ void TCustomListBox::paintEvent(QPaintEvent*) {
       state |= odSelected;
       if (hasFocus()) state |= odFocused;
     }
-    canvas_.ResetClip();
-    canvas_.Pen = TPen{};
-    canvas_.Brush = TBrush{};
-    canvas_.Font = font();
+    FreshTools(canvas_, font());
     DrawItem(i, ItemRect(i), state);
   }
   QPainter p(vp);
@@ -187,7 +169,6 @@ void TCustomListBox::mouseMoveEvent(QMouseEvent* e) {
   const QPoint pos = e->position().toPoint();
   if (e->buttons() & Qt::LeftButton) SelectAt(pos);
   MouseMove(ShiftStateOf(e->modifiers(), e->buttons()), pos.x(), pos.y());
-  if (hintFollows_ && QToolTip::isVisible()) ShowHintAt(pos, e->globalPosition().toPoint());
 }
 
 void TCustomListBox::mouseDoubleClickEvent(QMouseEvent* e) {
@@ -233,31 +214,8 @@ void TCustomListBox::focusOutEvent(QFocusEvent* e) {
   TFocusRing::Mark(this, false);
 }
 
-void TCustomListBox::ShowHintAt(const QPoint& Local, const QPoint& Global) {
-  THintInfo info;
-  info.CursorPos = TPoint{Local.x(), Local.y()};
-  info.HintStr = toolTip();
-  if (!showHint_ || !CMHintShow(info) || info.HintStr.isEmpty()) {
-    hintFollows_ = false;
-    QToolTip::hideText();
-    return;
-  }
-  hintFollows_ = info.ReshowTimeout > 0;
-  QToolTip::showText(Global, HintDisplayText(info.HintStr), viewport(), QRect(), info.HideTimeout);
-}
-
 bool TCustomListBox::viewportEvent(QEvent* e) {
-  if (e->type() == QEvent::ToolTip) {
-    auto* he = static_cast<QHelpEvent*>(e);
-    ShowHintAt(he->pos(), he->globalPos());
-    return true;
-  }
-  if (e->type() == QEvent::Paint) {
-    const bool done = QAbstractScrollArea::viewportEvent(e);
-    AnnounceValueChange(this);
-    return done;
-  }
-  return QAbstractScrollArea::viewportEvent(e);
+  return SurfaceEvent(e, [&] { return QAbstractScrollArea::viewportEvent(e); });
 }
 
 void TCustomListBox::scrollContentsBy(int, int) { viewport()->update(); }

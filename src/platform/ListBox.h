@@ -5,7 +5,7 @@
 // drawn, so a list of any length scrolls without touching the others. The mouse
 // selects with the left button (also while dragging), the arrow, page, Home and End
 // keys move the selection, a double click raises OnDblClick. Hints go through
-// CMHintShow as on the custom controls.
+// CMHintShow as on the custom controls (TDrawnControl), on the rows' viewport.
 
 #include <QAbstractScrollArea>
 #include <QImage>
@@ -18,7 +18,7 @@ using TOwnerDrawState = unsigned;
 constexpr TOwnerDrawState odSelected = 1u << 0;
 constexpr TOwnerDrawState odFocused = 1u << 1;
 
-class TCustomListBox : public QAbstractScrollArea, public TAccessibleSource {
+class TCustomListBox : public QAbstractScrollArea, public TDrawnControl {
   Q_OBJECT
  public:
   explicit TCustomListBox(QWidget* Parent = nullptr);
@@ -65,9 +65,6 @@ class TCustomListBox : public QAbstractScrollArea, public TAccessibleSource {
   TColor Color() const { return color_; }
   void SetColor(TColor Value);
 
-  bool ShowHint() const { return showHint_; }
-  void SetShowHint(bool Value) { showHint_ = Value; }
-
   // The canvas DrawItem draws on: the off-screen picture of the client area.
   TCanvas& Canvas() { return canvas_; }
 
@@ -79,8 +76,6 @@ class TCustomListBox : public QAbstractScrollArea, public TAccessibleSource {
   virtual void DrawItem(int Index, const TRect& Rect, TOwnerDrawState State);
   // The pointer moved over the client area (client coordinates).
   virtual void MouseMove(TShiftState Shift, int X, int Y);
-  // Asked before a hint shows; return false for no hint. Default: the Hint text.
-  virtual bool CMHintShow(THintInfo& HintInfo);
 
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
@@ -99,15 +94,12 @@ class TCustomListBox : public QAbstractScrollArea, public TAccessibleSource {
   void ApplyIntegralHeight();
   void ScrollIntoView(int Index);
   void SelectAt(const QPoint& Pos);
-  void ShowHintAt(const QPoint& Local, const QPoint& Global);
 
   QStringList items_;
   int itemIndex_ = -1;
   int itemHeight_ = 16;
   bool integralHeight_ = false;
   TColor color_;
-  bool showHint_ = true;
-  bool hintFollows_ = false;
   QImage buffer_;
   TCanvas canvas_;
 };

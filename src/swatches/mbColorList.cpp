@@ -117,9 +117,7 @@ QString TmbColorList::AccessibleValue() const {
 TmbColorList::TmbColorList(QWidget* Parent) : TCustomListBox(Parent) {
   setAccessibleName(QStringLiteral("Colors"));
   // Every HSL value of the program (hints, sorting, number fields) uses these scales.
-  HueRange = 360;
-  SatRange = 255;
-  LumRange = 255;
+  SetHSLScale(kPickerHSLScale);
   SetItemHeight(kDefaultItemHeight);
   SetIntegralHeight(true);
 }

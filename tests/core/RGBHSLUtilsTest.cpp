@@ -142,6 +142,46 @@ TEST(HSLRowToPixels, EveryPixelIsHSLToQuadOnAnyScales) {
   }
 }
 
+// A control that passes its own scale gets the same numbers as if that scale were the
+// process-wide one, whatever the process-wide scale is.
+TEST(HSLScales, AGivenScaleIsUsedInsteadOfTheProcessWideOne) {
+  const THSLScale scales[] = {kPickerHSLScale, {239, 240, 240}, {100, 300, 50}, {0, 255, 255}};
+  const TColor colors[] = {RGB(0, 0, 0), RGB(255, 0, 1), RGB(12, 200, 99), RGB(128, 128, 128), RGB(250, 240, 5)};
+  std::uint32_t given[300], running[300];
+  for (const THSLScale& sc : scales) {
+    SCOPED_TRACE(testing::Message() << "scales " << sc.Hue << "/" << sc.Sat << "/" << sc.Lum);
+    for (const TColor c : colors) {
+      HSL expected, got;
+      {
+        THSLScaleGuard guard(sc.Hue, sc.Sat, sc.Lum);
+        expected = ToHSL(c);
+      }
+      THSLScaleGuard other(360 + 17, 3, 1000);
+      ColorToHSL(c, got.h, got.s, got.l, sc);
+      EXPECT_EQ(got.h, expected.h) << c;
+      EXPECT_EQ(got.s, expected.s) << c;
+      EXPECT_EQ(got.l, expected.l) << c;
+      EXPECT_EQ(GetHSLHue(c, sc), expected.h) << c;
+      EXPECT_EQ(GetHSLSat(c, sc), expected.s) << c;
+      EXPECT_EQ(GetHSLLum(c, sc), expected.l) << c;
+      EXPECT_EQ(HueRange, 377);  // asking with a scale changes no process-wide one
+    }
+    for (int h = 0; h <= 360; h += 45)
+      for (int l = 0; l <= 255; l += 51) {
+        {
+          THSLScaleGuard guard(sc.Hue, sc.Sat, sc.Lum);
+          HSLRowToPixels(h, l, running, 300);
+        }
+        THSLScaleGuard other(239, 240, 240);
+        HSLRowToPixels(h, l, given, 300, sc);
+        for (int s = 0; s < 300; s += 7) {
+          ASSERT_EQ(given[s], running[s]) << "H " << h << " S " << s << " L " << l;
+          ASSERT_EQ(HSLToQuad(h, s, l, sc).AsInteger(), running[s]) << "H " << h << " S " << s << " L " << l;
+        }
+      }
+  }
+}
+
 TEST(ClampInt, ForcesIntoRange) {
   struct Case {
     int value, min, max, expected;

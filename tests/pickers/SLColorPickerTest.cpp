@@ -318,3 +318,24 @@ TEST(ColorPickerBase, BaseReportsNoColorAndKeepsTheOrdinaryHint) {
 }
 
 }  // namespace
+
+namespace {
+
+// The square works on its own scales: a process-wide scale changed after it was built
+// (by a test, or by whatever sets one later) changes neither its colors nor its picture.
+TEST(SLColorPicker, KeepsItsOwnScalesWhateverTheProcessWideOnes) {
+  ProbeSquare sq;
+  sq.HandleNeeded();
+  sq.SetHue(200);
+  sq.SetSaturation(100);
+  sq.SetLuminance(150);
+  const TColor expected = TripleToColor(HSLToTriple(200, 100, 150, kPickerHSLScale));
+  std::uint32_t row[256];
+  HSLRowToPixels(200, 255 - 40, row, 256, kPickerHSLScale);
+  THSLScaleGuard other(239, 240, 240);
+  EXPECT_EQ(sq.SelectedColor(), expected);
+  sq.CreateBuffer();
+  for (int s = 0; s < 256; ++s) ASSERT_EQ(sq.Buffer().ScanLine(40)[s] & 0xFFFFFFu, row[s] & 0xFFFFFFu) << s;
+}
+
+}  // namespace
