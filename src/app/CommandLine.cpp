@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "app/ProgramInfo.h"
+#include "core/ProgramInfo.h"
 #include "core/PickText.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QPixmap>
 
 #include "app/ProgramIconPixels.h"
-#include "app/ProgramInfo.h"
+#include "core/ProgramInfo.h"
 
 QIcon ProgramIcon() {
   // The renders of the icon are built into the program, so a copy that was never

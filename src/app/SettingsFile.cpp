@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/CMYKMixerPage.h"
-#include "app/CopyFormatList.h"
+#include "app/CopyFormatSettings.h"
 #include "app/ContrastPage.h"
 #include "app/HSLRingPage.h"
 #include "app/HSVCirclePage.h"
@@ -278,7 +278,7 @@ void ApplySettings(TfrmMain& Form, const TIniFile& Ini, const QString& DefaultRe
   if (active < 0 || active >= Form.PageControl->PageCount()) active = 0;
   Form.PageControl->SetActivePageIndex(active);
 
-  LoadUserCopyFormats(Ini);
+  Form.UserCopyFormats = LoadUserCopyFormats(Ini);
   // An empty path names no file; a relative one is taken from the folder the default
   // lives in rather than from wherever the program happened to be started.
   const QString repo = Ini.ReadString(kSettings, QStringLiteral("Repo"), DefaultRepo);
@@ -287,7 +287,7 @@ void ApplySettings(TfrmMain& Form, const TIniFile& Ini, const QString& DefaultRe
 }
 
 void StoreSettings(const TfrmMain& Form, TIniFile& Ini) {
-  StoreUserCopyFormats(Ini);
+  StoreUserCopyFormats(Ini, Form.UserCopyFormats);
   TSectionWriter settings(Ini, "Settings");
   settings.Int("Left", Form.x());
   settings.Int("Top", Form.y());
