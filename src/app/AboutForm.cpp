@@ -9,7 +9,7 @@
 
 #include "app/AppPaths.h"
 #include "app/ProgramIdentity.h"
-#include "app/ProgramInfo.h"
+#include "core/ProgramInfo.h"
 #include "platform/ContrastInk.h"
 
 const QString TfrmAbout::WebAddress = QString::fromUtf8(kProgramHomePage);

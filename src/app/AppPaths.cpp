@@ -1,11 +1,11 @@
 #include "app/AppPaths.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 
-#include "app/ProgramInfo.h"
+#include "core/ProgramInfo.h"
+#include "core/SettingsPlace.h"
 
 namespace {
 
@@ -14,6 +14,8 @@ QString WithSlash(const QString& dir) {
   if (!d.endsWith(QLatin1Char('/'))) d += QLatin1Char('/');
   return d;
 }
+
+std::string LocalPath(const QString& Path) { return QFile::encodeName(Path).toStdString(); }
 
 QString UserDir(QStandardPaths::StandardLocation location) {
   const QString dir = QStandardPaths::writableLocation(location);
@@ -31,24 +33,14 @@ TAppPaths ProgramPaths(const QString& ExeDir, bool ExeDirWritable) {
   return {UserDir(QStandardPaths::AppConfigLocation), UserDir(QStandardPaths::AppDataLocation)};
 }
 
-bool IsInstalledCopy(const QString& ExeDir) {
-  const QDir share(QDir(ExeDir).absoluteFilePath(QStringLiteral("../share")));
-  const QString entry = QStringLiteral("applications/%1.desktop").arg(QLatin1String(kApplicationId));
-  return QFileInfo::exists(share.filePath(entry)) || QFileInfo(share.filePath(QStringLiteral("tintora"))).isDir();
-}
+bool IsInstalledCopy(const QString& ExeDir) { return IsInstalledCopy(LocalPath(ExeDir)); }
 
 QString ManualDir(const QString& ExeDir) {
   if (!IsInstalledCopy(ExeDir)) return WithSlash(ExeDir);
   return WithSlash(QDir(ExeDir).absoluteFilePath(QStringLiteral("../") + QLatin1String(kProgramDocDir)));
 }
 
-TAppPaths ProgramPaths(const QString& ExeDir) {
-  if (IsInstalledCopy(ExeDir)) return ProgramPaths(ExeDir, false);
-  // Creating a file is the only reliable test: permission bits say nothing about
-  // read-only mounts, and root passes every access check.
-  QTemporaryFile probe(WithSlash(ExeDir) + QStringLiteral(".tintora-XXXXXX"));
-  return ProgramPaths(ExeDir, probe.open());
-}
+TAppPaths ProgramPaths(const QString& ExeDir) { return ProgramPaths(ExeDir, KeepsFilesBesideExe(LocalPath(ExeDir))); }
 
 QString InstanceScope(const TAppPaths& Paths) {
   const QString user = WithSlash(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
@@ -56,8 +48,9 @@ QString InstanceScope(const TAppPaths& Paths) {
 }
 
 QString HistoryFileName(const TAppPaths& Paths, const QString& ExeDir) {
-  if (Paths.ConfigDir == WithSlash(ExeDir)) return Paths.ConfigDir + QStringLiteral("Tintora.history");
-  QString state = qEnvironmentVariable("XDG_STATE_HOME");
-  if (!state.startsWith(QLatin1Char('/'))) state = QDir::homePath() + QStringLiteral("/.local/state");
-  return WithSlash(state) + QLatin1String(kProgramName) + QStringLiteral("/history");
+  const std::string beside = Paths.ConfigDir == WithSlash(ExeDir) ? LocalPath(Paths.ConfigDir) : std::string();
+  // Qt's home folder: the root folder when HOME is not set.
+  const QByteArray state = qgetenv("XDG_STATE_HOME");
+  const std::string file = HistoryFilePath(beside, state.constData(), LocalPath(QDir::homePath()).c_str());
+  return QDir::cleanPath(QFile::decodeName(QByteArray::fromStdString(file)));
 }

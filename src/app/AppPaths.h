@@ -1,13 +1,8 @@
 #pragma once
-// Where the program keeps its settings and its color repository.
-//
-// An installed copy (its executable in bin/ of a prefix whose share/ holds the
-// program's desktop entry or a share/tintora folder, such as /usr, /usr/local or
-// ~/.local) keeps them in the user's folders: the settings in the XDG config folder,
-// the repository in the XDG data folder. It never writes beside its executable, not
-// even when run as root. Any other copy (the build tree, an unpacked folder) keeps both
-// files beside its executable while that folder is writable, and falls back to the
-// user's folders when it is not.
+// Where the window keeps its settings and its color repository, by the rules of
+// core/SettingsPlace.h (which the pick from the command line follows too): beside the
+// executable of a copy that keeps its files there, else in the user's folders, the
+// settings in the XDG config folder and the repository in the XDG data folder.
 
 #include <QString>
 
@@ -23,13 +18,13 @@ TAppPaths ProgramPaths(const QString& ExeDir, bool ExeDirWritable);
 // else beside the executable when a file can be created there.
 TAppPaths ProgramPaths(const QString& ExeDir);
 
-// Whether ExeDir/../share holds this program's desktop entry or its own share folder.
+// IsInstalledCopy of core/SettingsPlace.h for a folder name in Qt's form.
 bool IsInstalledCopy(const QString& ExeDir);
 
-// The history of taken colors: "Tintora.history" beside a copy that keeps its files
-// beside its executable (Paths.ConfigDir is ExeDir), else "history" in the user's
-// state folder ($XDG_STATE_HOME/Tintora, by default ~/.local/state/Tintora). The
-// folder is made when the file is first written, not here.
+// The history of taken colors, as HistoryFilePath names it: beside the executable when
+// Paths.ConfigDir is ExeDir, else in the user's state folder ($XDG_STATE_HOME/Tintora,
+// by default ~/.local/state/Tintora). The folder is made when the file is first
+// written, not here.
 QString HistoryFileName(const TAppPaths& Paths, const QString& ExeDir);
 
 // Which files a running window stands for, so that one window serves them: empty for

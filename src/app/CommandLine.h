@@ -18,7 +18,7 @@ struct TCommandLineRequest {
     caExit          // print Output and Errors, end with ExitStatus
   };
   TAction Action = caStartWindow;
-  QString PickFormat = QStringLiteral("hex");  // a named form or a template (a user's format: its template)
+  QString PickFormat = QString::fromLatin1(kDefaultPickFormat);  // a named form or a template (a user's format: its template)
   bool PickCopy = true;
   int ExitStatus = 0;
   QString Output;  // for standard output

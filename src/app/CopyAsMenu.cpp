@@ -1,27 +1,64 @@
 #include "app/CopyAsMenu.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
 
-#include "app/CopyFormatList.h"
 #include "swatches/mbColorPreview.h"
 
-QMenu* AddCopyAsMenu(QMenu& Menu, std::function<TColor()> Color, std::function<int()> Opacity) {
+QString CopyAsItemText(const TCopyFormatItem& Item, TColor Color, int Opacity) {
+  // What would be copied, so the choice is made by what it gives; a long template's
+  // text is cut short, and the user's own forms carry their name at the right.
+  constexpr int kLongest = 60;
+  QString text = QString::fromStdString(Item.Text(Color, Opacity)).simplified();
+  if (text.size() > kLongest) text = text.left(kLongest - 1) + QChar(0x2026);
+  text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+  if (!Item.BuiltIn)
+    text += QLatin1Char('\t') + QString::fromStdString(Item.Caption).replace(QLatin1Char('&'), QStringLiteral("&&"));
+  return text;
+}
+
+void FillCopyAsMenu(QMenu& Menu, const TCopyTemplates& User,
+                    const std::function<void(TColor& Color, int& Opacity)>& Current) {
+  Menu.clear();
+  TColor shown = clBlack;
+  int shownOpacity = 100;
+  Current(shown, shownOpacity);
+  Menu.setToolTipsVisible(true);  // the form's pattern, "rgb(r, g, b)"
+  for (const TCopyFormatItem& item : CopyFormatList(User)) {
+    QAction* a = Menu.addAction(CopyAsItemText(item, shown, shownOpacity));
+    const QString caption = QString::fromStdString(item.Caption);
+    a->setToolTip(caption);
+    a->setObjectName(QStringLiteral("CopyAs_") + (item.Name.empty() ? caption : QString::fromStdString(item.Name)));
+    const auto text = item.Text;
+    QObject::connect(a, &QAction::triggered, &Menu, [text, Current] {
+      TColor color = clBlack;
+      int opacity = 100;
+      Current(color, opacity);
+      QGuiApplication::clipboard()->setText(QString::fromStdString(text(color, opacity)));
+    });
+  }
+}
+
+QMenu* AddCopyAsMenu(QMenu& Menu, const TCopyTemplates& User, std::function<TColor()> Color,
+                     std::function<int()> Opacity) {
   QMenu* sub = Menu.addMenu(QStringLiteral("&Copy as"));
   sub->setObjectName(QStringLiteral("CopyAsMenu"));
   // Every built-in form and the user's own, as the swatch's menu lists them.
-  FillCopyAsMenu(*sub, [Color, Opacity](TColor& c, int& o) {
+  FillCopyAsMenu(*sub, User, [Color, Opacity](TColor& c, int& o) {
     c = Color();
     o = Opacity();
   });
   return sub;
 }
 
-void AttachCopyAsMenu(TmbColorPreview& Swatch) {
+void AttachCopyAsMenu(TmbColorPreview& Swatch, const TCopyTemplates& User) {
   Swatch.setContextMenuPolicy(Qt::CustomContextMenu);
   TmbColorPreview* swatch = &Swatch;
-  QObject::connect(swatch, &QWidget::customContextMenuRequested, swatch, [swatch](const QPoint& pos) {
+  const TCopyTemplates* user = &User;
+  QObject::connect(swatch, &QWidget::customContextMenuRequested, swatch, [swatch, user](const QPoint& pos) {
     QMenu menu(swatch);
-    AddCopyAsMenu(menu, [swatch] { return swatch->Color(); }, [] { return 100; });
+    AddCopyAsMenu(menu, *user, [swatch] { return swatch->Color(); }, [] { return 100; });
     menu.exec(swatch->mapToGlobal(pos));
   });
 }

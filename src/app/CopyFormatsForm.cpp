@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "app/CopyFormatList.h"
 #include "platform/ContrastInk.h"
 
 namespace {
@@ -34,8 +33,8 @@ QString FirstError(const TCopyTemplates& Formats, int& Index) {
 
 }  // namespace
 
-TCopyFormatsForm::TCopyFormatsForm(QWidget* Parent, TColor Color, int Opacity)
-    : QDialog(Parent), color_(Color), opacity_(Opacity), formats_(UserCopyFormats()) {
+TCopyFormatsForm::TCopyFormatsForm(QWidget* Parent, const TCopyTemplates& Formats, TColor Color, int Opacity)
+    : QDialog(Parent), color_(Color), opacity_(Opacity), formats_(Formats) {
   setObjectName(QStringLiteral("frmCopyFormats"));
   setWindowTitle(QStringLiteral("Copy Formats"));
   setMinimumWidth(600);  // the placeholders' lines fit unbroken
@@ -117,12 +116,7 @@ TCopyFormatsForm::TCopyFormatsForm(QWidget* Parent, TColor Color, int Opacity)
   adjustSize();
 }
 
-int TCopyFormatsForm::BuiltInCount() const {
-  int n = 0;
-  for (const TCopyFormatItem& item : CopyFormatList())
-    if (item.BuiltIn) ++n;
-  return n;
-}
+int TCopyFormatsForm::BuiltInCount() const { return static_cast<int>(BuiltInCopyFormats().size()); }
 
 int TCopyFormatsForm::SelectedOwn() const {
   const int own = lstFormats->currentRow() - BuiltInCount();
@@ -139,11 +133,10 @@ QString TCopyFormatsForm::RowText(int Own) const {
 void TCopyFormatsForm::Reload(int SelectOwn) {
   loading_ = true;
   lstFormats->clear();
-  for (const TCopyFormatItem& item : CopyFormatList()) {
-    if (!item.BuiltIn) continue;
-    auto* row = new QListWidgetItem(item.Caption + QStringLiteral("  (built-in") +
-                                    (item.Name.isEmpty() ? QString() : QStringLiteral(": ") + item.Name) +
-                                    QStringLiteral(")"));
+  for (const TCopyFormatItem& item : BuiltInCopyFormats()) {
+    const QString name = QString::fromStdString(item.Name);
+    auto* row = new QListWidgetItem(QString::fromStdString(item.Caption) + QStringLiteral("  (built-in") +
+                                    (name.isEmpty() ? QString() : QStringLiteral(": ") + name) + QStringLiteral(")"));
     row->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
     lstFormats->addItem(row);
   }
@@ -163,11 +156,11 @@ void TCopyFormatsForm::ShowSelected() {
     edtName->setText(QString::fromStdString(formats_[static_cast<std::size_t>(own)].Name));
     edtTemplate->setText(QString::fromStdString(formats_[static_cast<std::size_t>(own)].Template));
   } else {
-    const std::vector<TCopyFormatItem> list = CopyFormatList();
+    const TCopyFormatItems& list = BuiltInCopyFormats();
     const int row = lstFormats->currentRow();
     const bool builtIn = row >= 0 && row < BuiltInCount();
-    edtName->setText(builtIn ? list[static_cast<std::size_t>(row)].Name : QString());
-    edtTemplate->setText(builtIn ? list[static_cast<std::size_t>(row)].Caption : QString());
+    edtName->setText(builtIn ? QString::fromStdString(list[static_cast<std::size_t>(row)].Name) : QString());
+    edtTemplate->setText(builtIn ? QString::fromStdString(list[static_cast<std::size_t>(row)].Caption) : QString());
   }
   UpdateState();
 }
@@ -191,7 +184,7 @@ void TCopyFormatsForm::UpdateState() {
   if (own >= 0) {
     preview = QString::fromStdString(ExpandCopyTemplate(formats_[static_cast<std::size_t>(own)].Template, color_));
   } else if (row >= 0 && row < BuiltInCount()) {
-    preview = CopyFormatList()[static_cast<std::size_t>(row)].Text(color_, opacity_);
+    preview = QString::fromStdString(BuiltInCopyFormats()[static_cast<std::size_t>(row)].Text(color_, opacity_));
   }
   lblPreview->setText(preview);
   // The selected entry's fault first; otherwise the first fault of any other entry.

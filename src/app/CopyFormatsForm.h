@@ -18,8 +18,8 @@
 class TCopyFormatsForm : public QDialog {
   Q_OBJECT
  public:
-  // Starts with UserCopyFormats(); Color and Opacity are what the preview shows.
-  TCopyFormatsForm(QWidget* Parent, TColor Color, int Opacity);
+  // Starts with Formats (the user's own); Color and Opacity are what the preview shows.
+  TCopyFormatsForm(QWidget* Parent, const TCopyTemplates& Formats, TColor Color, int Opacity);
 
   QListWidget* lstFormats = nullptr;  // built-in rows first, then the user's
   QLineEdit* edtName = nullptr;

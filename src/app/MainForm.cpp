@@ -29,7 +29,7 @@
 #include "app/PreviewMenu.h"
 #include "app/ProgramIdentity.h"
 #include "app/CopyAsMenu.h"
-#include "app/CopyFormatList.h"
+#include "app/CopyFormatSettings.h"
 #include "app/RGBBoxPage.h"
 #include "app/RepositoryPage.h"
 #include "app/SLHBoxPage.h"
@@ -38,6 +38,7 @@
 #include "app/TrayIcon.h"
 #include "app/WebColorsPage.h"
 #include "core/Exceptions.h"
+#include "core/SettingsPlace.h"
 #include "core/HintFormat.h"
 #include "grab/mbDeskPickerButton.h"
 #include "platform/Anchors.h"
@@ -211,6 +212,7 @@ void TfrmMain::CreatePages() {
   });
   // Made at once: Keep Color and the file watch need the list whichever page shows.
   shRepository = new TRepositoryPage(*ColorPreview, RepoFileName, appDir_);
+  shRepository->UserCopyFormats = &UserCopyFormats;
   shRepository->setObjectName(QStringLiteral("shRepository"));
   tabs_[shRepository->objectName()] = PageControl->AddPage(shRepository, QStringLiteral("Repository"));
   sheets_.push_back({shRepository->objectName(), QStringLiteral("Repository")});
@@ -226,7 +228,7 @@ void TfrmMain::CreatePages() {
     shSchemes->btnMixGrab->SetShowLoupe(btnGrab->ShowLoupe());
     // A scheme's swatch copies its own color in any format.
     for (const auto& section : shSchemes->Swatches)
-      for (TmbColorPreview* s : section) AttachCopyAsMenu(*s);
+      for (TmbColorPreview* s : section) AttachCopyAsMenu(*s, UserCopyFormats);
     shSchemes->OnKeepColors = [this](const std::vector<TmbColor>& Colors) {
       RunHandler([&] { shRepository->KeepColors(Colors); });
     };
@@ -302,13 +304,13 @@ void TfrmMain::CreateRightPanel() {
   focusRing->lower();
   ColorPreview->OnEnter = [focusRing](QObject*) { focusRing->show(); };
   ColorPreview->OnExit = [focusRing](QObject*) { focusRing->hide(); };
-  PreviewPopup = new TPreviewMenu(*ColorPreview, this);
+  PreviewPopup = new TPreviewMenu(*ColorPreview, UserCopyFormats, this);
   PreviewPopup->AttachTo(*ColorPreview);
   // The user's copy formats reach the settings file as soon as the dialog closes.
   PreviewPopup->OnCopyFormatsChange = [this](QObject*) {
     try {
       TIniFile ini(IniFileName);
-      StoreUserCopyFormats(ini);
+      StoreUserCopyFormats(ini, UserCopyFormats);
       ini.UpdateFile();
     } catch (const std::exception& e) {
       ShowException(e);
@@ -390,7 +392,7 @@ void TfrmMain::CreateBottomPanel() {
 void TfrmMain::FormCreate() {
   new TMinimizeWatcher(this, [this] { AppMinimize(this); });
   const TAppPaths paths = ProgramPaths(appDir_);
-  IniFileName = paths.ConfigDir + QStringLiteral("Tintora.ini");
+  IniFileName = paths.ConfigDir + QLatin1String(kSettingsFileName);
   {
     const TIniFile ini(IniFileName);
     if (!ini.LoadError().isEmpty()) Dialogs().ShowError(this, ini.LoadError());
@@ -565,9 +567,9 @@ void TfrmMain::ShowKept(const QString& Name) {
 
 void TfrmMain::CopyPickedColor() {
   if (CopyAfterPick.isEmpty()) return;
-  for (const TCopyFormatItem& item : CopyFormatList()) {
-    if (item.Caption != CopyAfterPick) continue;
-    QGuiApplication::clipboard()->setText(item.Text(ColorPreview->Color(), tbOpacity->value()));
+  for (const TCopyFormatItem& item : CopyFormatList(UserCopyFormats)) {
+    if (QString::fromStdString(item.Caption) != CopyAfterPick) continue;
+    QGuiApplication::clipboard()->setText(QString::fromStdString(item.Text(ColorPreview->Color(), tbOpacity->value())));
     return;
   }
 }

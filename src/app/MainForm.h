@@ -15,6 +15,7 @@
 
 #include "core/Color.h"
 #include "core/ColorText.h"
+#include "core/CopyTemplates.h"
 #include "swatches/ColorTextEdit.h"
 
 class QAction;
@@ -130,6 +131,9 @@ class TfrmMain : public QWidget {
   // "After a pick, copy as": the caption of the copy format Grab Color puts the picked
   // color on the clipboard in; empty when off.
   QString CopyAfterPick;
+  // The user's own copy formats, from the settings file: every Copy as menu of the
+  // window offers them after the built-in forms.
+  TCopyTemplates UserCopyFormats;
   void CopyPickedColor();
   TmbDeskPickerButton* btnGrab = nullptr;
   QPushButton* btnSettings = nullptr;

@@ -4,7 +4,6 @@
 
 #include "app/ColorTaker.h"
 #include "app/CopyAsMenu.h"
-#include "app/CopyFormatList.h"
 #include "app/HistoryKeeper.h"
 #include "app/MainForm.h"
 #include "app/RepositoryPage.h"
@@ -68,7 +67,8 @@ void TfrmMain::LoadHistorySettings(TfrmSettings& Form) {
   // Every copy format by its caption, the user's own included; the one chosen before
   // stays listed even when it has gone, so the choice is not lost by looking at it.
   Form.cmbCopyAfterPick->clear();
-  for (const TCopyFormatItem& item : CopyFormatList()) Form.cmbCopyAfterPick->addItem(item.Caption);
+  for (const TCopyFormatItem& item : CopyFormatList(UserCopyFormats))
+    Form.cmbCopyAfterPick->addItem(QString::fromStdString(item.Caption));
   const QString chosen = CopyAfterPick.isEmpty() ? QStringLiteral("#RRGGBB") : CopyAfterPick;
   if (Form.cmbCopyAfterPick->findText(chosen) < 0) Form.cmbCopyAfterPick->addItem(chosen);
   Form.cmbCopyAfterPick->setCurrentText(chosen);
@@ -89,7 +89,7 @@ void TfrmMain::HistoryMenu(int Index, const QPoint& At) {
   const std::vector<TColor>& colors = History->Colors();
   if (Index >= 0 && Index < static_cast<int>(colors.size())) {
     const TColor color = colors[static_cast<std::size_t>(Index)];
-    AddCopyAsMenu(*menu, [color] { return color; }, [] { return 100; });
+    AddCopyAsMenu(*menu, UserCopyFormats, [color] { return color; }, [] { return 100; });
     QAction* keep = menu->addAction(QStringLiteral("&Keep in Repository"));
     keep->setObjectName(QStringLiteral("actHistoryKeep"));
     connect(keep, &QAction::triggered, this, [this, color] { RunHandler([&] { shRepository->KeepColor(color); }); });

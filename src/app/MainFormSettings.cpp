@@ -7,7 +7,7 @@
 #include <QSlider>
 #include <vector>
 
-#include "app/CopyFormatList.h"
+#include "app/CopyFormatSettings.h"
 #include "app/HistoryKeeper.h"
 #include "app/MainForm.h"
 #include "app/RepositoryPage.h"
@@ -82,7 +82,7 @@ void TfrmMain::ApplySettings(const TIniFile& Ini, const QString& DefaultRepo) {
   if (active < 0 || active >= PageControl->PageCount()) active = 0;
   PageControl->SetActivePageIndex(active);
 
-  LoadUserCopyFormats(Ini);
+  UserCopyFormats = LoadUserCopyFormats(Ini);
   // An empty path names no file; a relative one is taken from the folder the default
   // lives in rather than from wherever the program happened to be started.
   const QString repo = Ini.ReadString(kSettings, QStringLiteral("Repo"), DefaultRepo);
@@ -90,7 +90,7 @@ void TfrmMain::ApplySettings(const TIniFile& Ini, const QString& DefaultRepo) {
 }
 
 void TfrmMain::StoreSettings(TIniFile& Ini) const {
-  StoreUserCopyFormats(Ini);
+  StoreUserCopyFormats(Ini, UserCopyFormats);
   TSettingsWriter settings(Ini, kSettings);
   settings.Int("Left", x());
   settings.Int("Top", y());

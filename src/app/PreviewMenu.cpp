@@ -6,9 +6,8 @@
 #include <QGuiApplication>
 #include <algorithm>
 
-#include "app/CopyFormatList.h"
+#include "app/CopyAsMenu.h"
 #include "app/CopyFormatsForm.h"
-#include "core/CssColorFormats.h"
 #include "platform/Dialogs.h"
 #include "platform/SysColors.h"
 #include "swatches/mbColorPreview.h"
@@ -25,34 +24,11 @@ TColor Shifted(TColor Color, int Delta) {
 
 }  // namespace
 
-QString ColorCopyText(TCopyFormat Format, TColor Color, int Opacity) {
-  const int r = GetRValue(Color), g = GetGValue(Color), b = GetBValue(Color);
-  switch (Format) {
-    case cfHexUpper: return QString::asprintf("#%.2x%.2x%.2x", r, g, b).toUpper();
-    case cfHexLower: return QString::asprintf("#%.2x%.2x%.2x", r, g, b).toLower();
-    case cfRGBUpper: return QString::asprintf("RGB(%d, %d, %d)", r, g, b).toUpper();
-    case cfRGBLower: return QString::asprintf("RGB(%d, %d, %d)", r, g, b).toLower();
-    case cfRGBList: return QString::asprintf("%d, %d, %d", r, g, b);
-    case cfRGBAList: return QString::asprintf("%d, %d, %d, %d", r, g, b, Opacity);
-    case cfCssHexAlpha: return QString::fromStdString(CssHexAlpha(Color, Opacity));
-    case cfCssRGBA: return QString::fromStdString(CssRGBA(Color, Opacity));
-    case cfCssHSL: return QString::fromStdString(CssHSL(Color));
-    case cfCssHSLA: return QString::fromStdString(CssHSLA(Color, Opacity));
-    case cfCssOKLCH: return QString::fromStdString(CssOKLCH(Color));
-    case cfCssLab: return QString::fromStdString(CssLab(Color & 0xFFFFFF, Opacity));
-    case cfCssLch: return QString::fromStdString(CssLch(Color & 0xFFFFFF, Opacity));
-    case cfCssOklab: return QString::fromStdString(CssOklab(Color & 0xFFFFFF, Opacity));
-    case cfCssHwb: return QString::fromStdString(CssHwb(Color & 0xFFFFFF, Opacity));
-    case cfCssHslExact: return QString::fromStdString(CssHslExact(Color & 0xFFFFFF, Opacity));
-    case cfCssP3: return QString::fromStdString(CssDisplayP3(Color & 0xFFFFFF, Opacity));
-  }
-  return {};
-}
-
 TColor LightenColor(TColor Color) { return Shifted(Color, kLightStep); }
 TColor DarkenColor(TColor Color) { return Shifted(Color, -kLightStep); }
 
-TPreviewMenu::TPreviewMenu(TmbColorPreview& Current, QWidget* Parent) : QMenu(Parent), current_(Current) {
+TPreviewMenu::TPreviewMenu(TmbColorPreview& Current, TCopyTemplates& UserFormats, QWidget* Parent)
+    : QMenu(Parent), current_(Current), userFormats_(UserFormats) {
   setObjectName(QStringLiteral("PreviewPopup"));
   auto item = [this](const char* name, const QString& caption, void (TPreviewMenu::*handler)(QObject*)) {
     QAction* a = addAction(caption);
@@ -85,7 +61,7 @@ TPreviewMenu::TPreviewMenu(TmbColorPreview& Current, QWidget* Parent) : QMenu(Pa
   CopyAs1 = addMenu(QStringLiteral("Copy &with format"));
   CopyAs1->setObjectName(QStringLiteral("CopyAs1"));
   connect(CopyAs1, &QMenu::aboutToShow, this, [this] {
-    FillCopyAsMenu(*CopyAs1, [this](TColor& Color, int& Opacity) {
+    FillCopyAsMenu(*CopyAs1, userFormats_, [this](TColor& Color, int& Opacity) {
       Color = current_.Color();
       Opacity = current_.Opacity();
     });
@@ -138,12 +114,13 @@ void TPreviewMenu::SetColor1Click(QObject*) {
 }
 
 void TPreviewMenu::CopyFormats1Click(QObject*) {
-  TCopyFormatsForm form(parentWidget(), current_.Color(), current_.Opacity());
+  TCopyFormatsForm form(parentWidget(), userFormats_, current_.Color(), current_.Opacity());
   if (form.exec() != QDialog::Accepted) return;
-  SetUserCopyFormats(form.Formats());
+  userFormats_ = form.Formats();
   if (OnCopyFormatsChange) OnCopyFormatsChange(this);
 }
 
 void TPreviewMenu::Copy(TCopyFormat Format) {
-  QGuiApplication::clipboard()->setText(ColorCopyText(Format, current_.Color(), current_.Opacity()));
+  const std::string text = ColorCopyText(Format, current_.Color(), current_.Opacity());
+  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }

@@ -12,20 +12,11 @@
 #include <QString>
 
 #include "core/Color.h"
+#include "core/CopyTemplates.h"
 #include "platform/CustomControl.h"
 
 class QAction;
 class TmbColorPreview;
-
-// The text forms of "Copy ...". R, G and B are the color's bytes as stored (system
-// colors are not resolved); Opacity is the percent 0..100 that cfRGBAList appends and
-// the CSS forms turn into an alpha.
-enum TCopyFormat {
-  cfHexUpper, cfHexLower, cfRGBUpper, cfRGBLower, cfRGBList, cfRGBAList,
-  cfCssHexAlpha, cfCssRGBA, cfCssHSL, cfCssHSLA, cfCssOKLCH,
-  cfCssLab, cfCssLch, cfCssOklab, cfCssHwb, cfCssHslExact, cfCssP3  // CSS Color 4, " / a" under full opacity
-};
-QString ColorCopyText(TCopyFormat Format, TColor Color, int Opacity);
 
 // One step lighter or darker: each channel of the color (system colors resolved,
 // markers taken by their low bytes) moved up or down by 64 and kept in 0..255. The
@@ -36,8 +27,10 @@ TColor DarkenColor(TColor Color);
 class TPreviewMenu : public QMenu {
   Q_OBJECT
  public:
-  // Current is the swatch holding the current color; it outlives the menu.
-  TPreviewMenu(TmbColorPreview& Current, QWidget* Parent);
+  // Current is the swatch holding the current color; UserFormats the user's own copy
+  // formats, which the submenu offers and the "Copy formats" dialog replaces. Both
+  // outlive the menu.
+  TPreviewMenu(TmbColorPreview& Current, TCopyTemplates& UserFormats, QWidget* Parent);
 
   // Opens this menu on a right click (context-menu request) on Swatch, and on the
   // Menu key or Shift+F10 while Swatch has the focus.
@@ -59,7 +52,7 @@ class TPreviewMenu : public QMenu {
   QAction* CopyCssHSL1 = nullptr;
   QAction* CopyCssHSLA1 = nullptr;
   QAction* CopyCssOKLCH1 = nullptr;
-  QMenu* CopyAs1 = nullptr;            // every form of CopyFormatList, rebuilt as it opens
+  QMenu* CopyAs1 = nullptr;            // every form of CopyFormatList(UserFormats), rebuilt as it opens
   QAction* CopyFormats1 = nullptr;     // the "Copy formats" dialog
   QAction* N1 = nullptr;
   QAction* SetColor1 = nullptr;
@@ -75,7 +68,7 @@ class TPreviewMenu : public QMenu {
   void SetColor1Click(QObject* Sender);
   void CopyFormats1Click(QObject* Sender);
 
-  // The user's copy formats were changed in the dialog (UserCopyFormats holds them).
+  // The user's copy formats were changed in the dialog (UserFormats holds them).
   TNotifyEvent OnCopyFormatsChange;
 
  protected:
@@ -85,4 +78,5 @@ class TPreviewMenu : public QMenu {
   void Copy(TCopyFormat Format);
 
   TmbColorPreview& current_;
+  TCopyTemplates& userFormats_;
 };

@@ -5,7 +5,7 @@
 #include <QPixmap>
 
 #include "app/ProgramIconPixels.h"
-#include "app/ProgramInfo.h"
+#include "core/ProgramInfo.h"
 
 QString ProgramTitle() {
   return QString::fromLatin1(kProgramName) + QLatin1Char(' ') + QString::fromLatin1(kProgramVersion);

@@ -299,7 +299,8 @@ QMenu* TRepositoryPage::ListMenu(bool ForEntry) {
   const bool entry = ForEntry && i >= 0 && i < ColorTree->ColorCount();
   if (entry) {
     const TColor color = ColorTree->Colors[static_cast<std::size_t>(i)].Value;
-    AddCopyAsMenu(*menu, [color] { return color; }, [] { return 100; });
+    AddCopyAsMenu(*menu, UserCopyFormats ? *UserCopyFormats : TCopyTemplates(), [color] { return color; },
+                  [] { return 100; });
     QAction* current = menu->addAction(QStringLiteral("&Make Current"));
     current->setObjectName(QStringLiteral("actMakeCurrent"));
     connect(current, &QAction::triggered, this, [this] { RunHandler([&] { ColorTreeDblClick(ColorTree); }); });

@@ -30,6 +30,7 @@
 #include "app/DialogFolders.h"
 #include "app/RepositoryCommands.h"
 #include "app/SettingsFile.h"
+#include "core/CopyTemplates.h"
 
 class QFileSystemWatcher;
 class QMenu;
@@ -66,6 +67,9 @@ class TRepositoryPage : public QWidget, public TPageSettings {
   // (every copy format), Make Current, Rename, Delete; then Undo and Redo. The caller
   // owns it.
   QMenu* ListMenu(bool ForEntry = true);
+  // The user's own copy formats its Copy as offers after the built-in forms: the
+  // window's list, which outlives the page; the built-in forms alone when null.
+  const TCopyTemplates* UserCopyFormats = nullptr;
 
   // "Name kept colors": Keep Color names a color by its nearest name instead of its hex.
   bool NameKeptColors = false;

@@ -4,7 +4,6 @@
 
 #include "core/HintFormat.h"
 #include "core/IniDocument.h"
-#include "core/PickText.h"
 #include "core/RGBHSLUtils.h"
 
 namespace {
@@ -32,7 +31,7 @@ std::string CopyTemplateError(const TCopyTemplate& Entry, const TCopyTemplates& 
   for (char c : name)
     if (!IsNameChar(c)) return "a name is made of letters, digits, \"-\" and \"_\"";
   if (name[0] == '-') return "a name does not start with \"-\"";
-  if (IsNamedPickFormat(name)) return "\"" + name + "\" is a built-in format";
+  if (FindBuiltInCopyFormat(name)) return "\"" + name + "\" is a built-in format";
   if (FindCopyTemplate(Others, name)) return "another format is named \"" + name + "\"";
   const std::string& t = Entry.Template;
   if (t.empty()) return "the template is empty";
@@ -85,4 +84,15 @@ const TCopyTemplate* FindCopyTemplate(const TCopyTemplates& Templates, const std
   for (const TCopyTemplate& t : Templates)
     if (t.Unusable.empty() && t.Name == Name) return &t;
   return nullptr;
+}
+
+TCopyFormatItems CopyFormatList(const TCopyTemplates& User) {
+  TCopyFormatItems items = BuiltInCopyFormats();
+  for (const TCopyTemplate& own : User) {
+    if (!own.Unusable.empty()) continue;  // kept in the file, shown only in the dialog
+    const std::string templ = own.Template;
+    items.push_back({own.Name, own.Name, false,
+                     [templ](TColor Color, int) { return ExpandCopyTemplate(templ, Color & 0xFFFFFF); }});
+  }
+  return items;
 }

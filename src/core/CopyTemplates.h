@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/Color.h"
+#include "core/CopyFormats.h"
 
 struct TCopyTemplate {
   std::string Name;
@@ -49,3 +50,8 @@ std::string ExpandCopyTemplate(const std::string& Template, TColor Color);
 
 // The usable entry named Name, or nullptr.
 const TCopyTemplate* FindCopyTemplate(const TCopyTemplates& Templates, const std::string& Name);
+
+// Every form a color can be copied as: the built-in ones in the copy menu's order, then
+// the usable entries of User in theirs (named and shown by their names, expanded for
+// the color's three low bytes, whatever the opacity).
+TCopyFormatItems CopyFormatList(const TCopyTemplates& User = {});

@@ -1,32 +1,26 @@
 #include "core/PickText.h"
 
-#include <algorithm>
-#include <cctype>
-
-#include "core/CssColorFormats.h"
-#include "core/HTMLColors.h"
 #include "core/HintFormat.h"
-#include "core/RGBHSLUtils.h"
 
 namespace {
 
-std::string Lower(std::string S) {
-  for (char& c : S) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return S;
-}
+// A pick writes a color at full opacity: the forms with an alpha leave it out.
+constexpr int kPickOpacity = 100;
 
 }  // namespace
 
 const std::vector<std::string>& PickFormatNames() {
-  static const std::vector<std::string> names = {"hex", "HEX", "rgb", "hsl", "oklch", "lab", "lch", "oklab", "hwb", "hsl-exact", "p3"};
+  // The built-in forms that have a name, the default first as the help lists it.
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> list = {kDefaultPickFormat};
+    for (const TCopyFormatItem& form : BuiltInCopyFormats())
+      if (!form.Name.empty() && form.Name != kDefaultPickFormat) list.push_back(form.Name);
+    return list;
+  }();
   return names;
 }
 
-bool IsNamedPickFormat(const std::string& Format) {
-  for (const std::string& name : PickFormatNames())
-    if (Format == name) return true;
-  return false;
-}
+bool IsNamedPickFormat(const std::string& Format) { return FindBuiltInCopyFormat(Format) != nullptr; }
 
 bool IsPickTemplate(const std::string& Format) { return HintHasPlaceholder(Format); }
 
@@ -40,20 +34,9 @@ std::string PickFormatError(const std::string& Format, const TCopyTemplates& Use
 }
 
 std::string PickText(const std::string& Format, TColor Color, const TCopyTemplates& User) {
-  if (Format == "HEX") return "#" + ColorToHex(Color);
-  if (Format == "hex") return "#" + Lower(ColorToHex(Color));
-  if (Format == "rgb")
-    return "rgb(" + std::to_string(GetRValue(Color)) + ", " + std::to_string(GetGValue(Color)) + ", " +
-           std::to_string(GetBValue(Color)) + ")";
-  if (Format == "hsl") return CssHSL(Color);
-  if (Format == "oklch") return CssOKLCH(Color);
-  if (Format == "lab") return CssLab(Color);
-  if (Format == "lch") return CssLch(Color);
-  if (Format == "oklab") return CssOklab(Color);
-  if (Format == "hwb") return CssHwb(Color);
-  if (Format == "hsl-exact") return CssHslExact(Color);
-  if (Format == "p3") return CssDisplayP3(Color);
-  if (const TCopyTemplate* own = FindCopyTemplate(User, Format)) return ExpandCopyTemplate(own->Template, Color);
+  if (!Format.empty())
+    for (const TCopyFormatItem& form : CopyFormatList(User))
+      if (form.Name == Format) return form.Text(Color, kPickOpacity);
   // The window's scales, whatever this process set before.
   return ExpandCopyTemplate(Format, Color);
 }

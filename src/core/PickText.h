@@ -7,20 +7,22 @@
 #include "core/Color.h"
 #include "core/CopyTemplates.h"
 
-// Format is one of the named forms
+// Format is the name of one of the built-in forms (CopyFormats.h), written as the
+// copy menu writes it at full opacity:
 //   hex  "#1e90ff"   HEX  "#1E90FF"   rgb  "rgb(30, 144, 255)"   hsl  "hsl(210, 100%, 56%)"
 //   oklch "oklch(65.20% 0.1901 253.21)"  lab, lch, oklab, hwb  as CSS writes them
 //   hsl-exact "hsl(209.6 100% 55.8824%)"   p3   "color(display-p3 ...)"
-// (hsl: CSS's conversion and ranges, whole numbers; the others as the copy menu
-// writes them), the name of one of the user's copy formats (User), or else a template
+// (hsl: CSS's conversion and ranges, whole numbers), the name of one of the user's
+// copy formats (User), or else a template
 // whose placeholders (%r, %hex, %cieL, ...) are expanded as the pickers' tooltips
 // expand theirs, on the tooltips' HSL scales (hue 0..360, saturation and lightness 0..255).
 std::string PickText(const std::string& Format, TColor Color, const TCopyTemplates& User = {});
 
-// Whether Format is one of the named forms.
+// Whether Format names one of the built-in forms.
 bool IsNamedPickFormat(const std::string& Format);
 
-// The named forms, in the order the help and the error list them.
+// The built-in forms' names, in the order the help and the error list them: the
+// default first, then the copy menu's order.
 const std::vector<std::string>& PickFormatNames();
 
 // Whether Format is a template: expanding it replaces at least one placeholder. A

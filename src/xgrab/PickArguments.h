@@ -6,8 +6,10 @@
 #include <optional>
 #include <string>
 
+#include "core/CopyFormats.h"
+
 struct TPickArguments {
-  std::string Format = "hex";
+  std::string Format = kDefaultPickFormat;
   bool Copy = true;
 };
 

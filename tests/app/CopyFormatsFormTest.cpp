@@ -12,7 +12,7 @@
 #include <QRegularExpression>
 #include <cmath>
 
-#include "app/CopyFormatList.h"
+#include "app/CopyFormatSettings.h"
 #include "app/CopyFormatsForm.h"
 #include "app/MainForm.h"
 #include "app/PreviewMenu.h"
@@ -22,8 +22,7 @@
 namespace {
 
 struct CopyFormatsFormTest : ::testing::Test {
-  void SetUp() override { SetUserCopyFormats({{"one", "%r"}, {"two", "%g"}}); }
-  void TearDown() override { SetUserCopyFormats({}); }
+  const TCopyTemplates user = {{"one", "%r"}, {"two", "%g"}};
   // Replaces an edit's text as the user would type it.
   static void Retype(QLineEdit* Edit, const QString& Text) {
     Edit->selectAll();
@@ -33,7 +32,7 @@ struct CopyFormatsFormTest : ::testing::Test {
 };
 
 TEST_F(CopyFormatsFormTest, BuiltInRowsAreShownNotEdited) {
-  TCopyFormatsForm form(nullptr, RGB(255, 0, 0), 100);
+  TCopyFormatsForm form(nullptr, user, RGB(255, 0, 0), 100);
   const int builtIn = form.lstFormats->count() - 2;
   EXPECT_GE(builtIn, 16);
   EXPECT_EQ(form.lstFormats->currentRow(), builtIn);  // the first of the user's own
@@ -45,7 +44,7 @@ TEST_F(CopyFormatsFormTest, BuiltInRowsAreShownNotEdited) {
 }
 
 TEST_F(CopyFormatsFormTest, AddEditWithPreviewReorderRemove) {
-  TCopyFormatsForm form(nullptr, RGB(255, 0, 0), 100);
+  TCopyFormatsForm form(nullptr, user, RGB(255, 0, 0), 100);
   form.show();
   QTest::mouseClick(form.btnAdd, Qt::LeftButton);
   EXPECT_EQ(form.edtName->text(), "format1");
@@ -69,7 +68,7 @@ TEST_F(CopyFormatsFormTest, AddEditWithPreviewReorderRemove) {
 }
 
 TEST_F(CopyFormatsFormTest, ABrokenEntrySaysWhyAndCannotBeSaved) {
-  TCopyFormatsForm form(nullptr, RGB(1, 2, 3), 100);
+  TCopyFormatsForm form(nullptr, user, RGB(1, 2, 3), 100);
   form.show();
   const struct {
     const char* name;
@@ -102,22 +101,19 @@ TEST_F(CopyFormatsFormTest, KeptInTheSettingsFile) {
   const QString file = dir.filePath(QStringLiteral("Tintora.ini"));
   {
     TIniFile ini(file);
-    SetUserCopyFormats({{"tw", " %oklch "}});
-    StoreUserCopyFormats(ini);
+    StoreUserCopyFormats(ini, {{"tw", " %oklch "}});
     ini.UpdateFile();
   }
-  SetUserCopyFormats({});
-  LoadUserCopyFormats(TIniFile(file));
-  ASSERT_EQ(UserCopyFormats().size(), 1u);
-  EXPECT_EQ(UserCopyFormats()[0].Template, " %oklch ");
-  EXPECT_EQ(CopyFormatList().back().Text(RGB(0, 0, 0), 100), " oklch(0% 0 0) ");
+  const TCopyTemplates read = LoadUserCopyFormats(TIniFile(file));
+  ASSERT_EQ(read.size(), 1u);
+  EXPECT_EQ(read[0].Template, " %oklch ");
+  EXPECT_EQ(CopyFormatList(read).back().Text(RGB(0, 0, 0), 100), " oklch(0% 0 0) ");
 }
 
 // From the swatch's menu: OK saves the formats to the settings file at once.
 TEST_F(CopyFormatsFormTest, OpenedFromTheCopyMenuAndSavedAtOnce) {
   QTemporaryDir dir;
   TfrmMain form(dir.path());
-  SetUserCopyFormats({});
   bool seen = false;
   QTimer::singleShot(0, [&seen] {
     auto* dialog = qobject_cast<TCopyFormatsForm*>(QApplication::activeModalWidget());
@@ -130,8 +126,8 @@ TEST_F(CopyFormatsFormTest, OpenedFromTheCopyMenuAndSavedAtOnce) {
   });
   form.PreviewPopup->CopyFormats1->trigger();
   ASSERT_TRUE(seen);
-  ASSERT_EQ(UserCopyFormats().size(), 1u);
-  EXPECT_EQ(UserCopyFormats()[0].Name, "tw");
+  ASSERT_EQ(form.UserCopyFormats.size(), 1u);
+  EXPECT_EQ(form.UserCopyFormats[0].Name, "tw");
   const TIniFile ini(form.IniFileName);
   EXPECT_EQ(ini.ReadString(QStringLiteral("Copy Formats"), QStringLiteral("Name1"), QString()), "tw");
   EXPECT_EQ(ini.ReadString(QStringLiteral("Copy Formats"), QStringLiteral("Template1"), QString()), "\"%oklch\"");

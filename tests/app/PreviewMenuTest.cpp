@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "app/MainForm.h"
-#include "app/CopyFormatList.h"
 #include "app/PreviewMenu.h"
+#include "core/CopyTemplates.h"
 #include "platform/Dialogs.h"
 #include "platform/SysColors.h"
 #include "swatches/mbColorPreview.h"
@@ -18,7 +18,8 @@ namespace {
 
 struct Fixture : ::testing::Test {
   TmbColorPreview Preview;
-  TPreviewMenu Menu{Preview, nullptr};
+  TCopyTemplates UserFormats;
+  TPreviewMenu Menu{Preview, UserFormats, nullptr};
   int changes = 0;
   void SetUp() override {
     Preview.SetColor(clBlack);
@@ -64,12 +65,12 @@ TEST_F(PreviewMenuTest, CopyItemsPutTheSixTextsOnTheClipboard) {
 }
 
 TEST_F(PreviewMenuTest, TheCopyAsSubmenuListsEveryFormatTheUsersOwnLast) {
-  SetUserCopyFormats({{"tw", "oklch(%oklchL %oklchC %oklchH)"}});
+  UserFormats = {{"tw", "oklch(%oklchL %oklchC %oklchH)"}};
   Preview.SetColor(RGB(255, 0, 0));
   Preview.SetOpacity(50);
   emit Menu.CopyAs1->aboutToShow();
   const QList<QAction*> items = Menu.CopyAs1->actions();
-  const std::vector<TCopyFormatItem> list = CopyFormatList();
+  const std::vector<TCopyFormatItem> list = CopyFormatList(UserFormats);
   ASSERT_EQ(items.size(), static_cast<int>(list.size()));
   // Each item shows what it copies; its pattern is its tooltip; the user's own forms
   // carry their name.
@@ -100,15 +101,6 @@ TEST_F(PreviewMenuTest, TheCopyAsSubmenuListsEveryFormatTheUsersOwnLast) {
     item->trigger();
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), c.text);
   }
-  SetUserCopyFormats({});
-}
-
-TEST(ColorCopyText, EdgeValues) {
-  EXPECT_EQ(ColorCopyText(cfHexLower, clBlack, 100), "#000000");
-  EXPECT_EQ(ColorCopyText(cfRGBAList, RGB(1, 2, 3), 100), "1, 2, 3, 100");
-  // Bytes as stored: the marker for "no color" reads as white, a system color by its low bytes.
-  EXPECT_EQ(ColorCopyText(cfHexUpper, clNone, 0), "#FFFFFF");
-  EXPECT_EQ(ColorCopyText(cfRGBList, clBtnFace, 0), "15, 0, 0");
 }
 
 TEST(LightenDarken, Steps) {

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "RepositoryFixtures.h"
-#include "app/CopyFormatList.h"
+#include "core/CopyTemplates.h"
 #include "app/RepositoryPage.h"
 #include "swatches/mbColorList.h"
 #include "swatches/mbColorPreview.h"

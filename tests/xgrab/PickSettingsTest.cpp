@@ -5,10 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <dirent.h>
+
+#include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
-#include "app/ProgramInfo.h"
+#include "core/ProgramInfo.h"
 
 namespace {
 
@@ -24,6 +28,7 @@ class PickSettingsTest : public testing::Test {
   }
   void TearDown() override {
     unsetenv("XDG_CONFIG_HOME");
+    unsetenv("XDG_STATE_HOME");
     std::system(("rm -rf '" + root_ + "'").c_str());
   }
   void Write(const std::string& Path, const std::string& Text) {
@@ -72,6 +77,37 @@ TEST_F(PickSettingsTest, AnInstalledCopyReadsOnlyTheUsersFile) {
     EXPECT_FALSE(PickLoupeSetting(bin_));
     std::system(("rm -rf '" + root_ + "/share' '" + UserFile() + "'").c_str());
   }
+}
+
+// The window's keys and defaults, and its place for the history: beside a copy that
+// keeps its files there (learnt by making a file, which is gone again), else the
+// user's state folder.
+TEST_F(PickSettingsTest, TheHistoryFollowsTheWindowsKeysAndPlace) {
+  setenv("XDG_STATE_HOME", (root_ + "/state").c_str(), 1);
+  TPickHistory history;
+  ASSERT_TRUE(PickHistorySetting(bin_, history));
+  EXPECT_EQ(history.File, bin_ + "/Tintora.history");
+  EXPECT_EQ(history.Capacity, 100);
+  std::vector<std::string> names;
+  if (DIR* dir = ::opendir(bin_.c_str())) {
+    while (const dirent* e = ::readdir(dir)) names.push_back(e->d_name);
+    ::closedir(dir);
+  }
+  EXPECT_EQ(names.size(), 2u);  // "." and "..": the probe left nothing behind
+
+  Write(UserFile(), "[Settings]\nHistorySize=7\n");
+  ASSERT_TRUE(PickHistorySetting(bin_, history));
+  EXPECT_EQ(history.Capacity, 7);
+  Write(UserFile(), "[Settings]\nKeepHistory=0\nHistorySize=7\n");
+  EXPECT_FALSE(PickHistorySetting(bin_, history));
+
+  std::remove(UserFile().c_str());
+  Write(root_ + "/share/tintora/x", "x");
+  ASSERT_TRUE(PickHistorySetting(bin_, history));
+  EXPECT_EQ(history.File, root_ + "/state/" + kProgramName + "/history");
+  // A folder that takes no files: the user's folder as well.
+  ASSERT_TRUE(PickHistorySetting(root_ + "/none", history));
+  EXPECT_EQ(history.File, root_ + "/state/" + kProgramName + "/history");
 }
 
 TEST_F(PickSettingsTest, DamagedFilesLeaveTheLoupeOn) {
