@@ -3,9 +3,9 @@
 # written on another machine, older than a minute, does not stop Keep Color; a lock a
 # live process on this machine holds does, with a message (read as a screen reader
 # reads it) naming that process and the lock file to delete, and nothing kept; once
-# it is deleted Keep Color works. Then a shell loop appends 2,000 lines to the file
-# without the lock while Keep Color runs 50 times from the keyboard: afterwards the
-# file holds every appended line once and all 50 kept colors.
+# it is deleted Keep Color works. Then a shell loop appends 20,000 lines to the file
+# without the lock, as fast as it can, while Keep Color runs 50 times from the
+# keyboard: afterwards the file holds every appended line once and all 50 kept colors.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/instance.sh"
 e2e_start_x
@@ -68,31 +68,28 @@ rm "$LOCK"
 keep_color
 e2e_wait_for "Keep Color after the held lock was deleted" kept 3
 
-# 3. 2,000 lines appended without the lock while Keep Color runs 50 times. Each
-# Alt+K waits for the keep before it: the button takes a second shortcut within its
-# 100 ms press animation as the same click.
+# 3. A shell loop appends 20,000 lines without the lock, as fast as it can, while Keep
+# Color runs 50 times. Each Alt+K waits for the keep before it: the button takes a
+# second shortcut within its 100 ms press animation as the same click.
+LINES=20000
 (
-  for i in $(seq 1 2000); do
-    printf 'Outside %d|%d\r\n' "$i" "$i" >>"$REPO"
-    [ $((i % 10)) = 0 ] && sleep 0.04
-  done
+  for i in $(seq 1 $LINES); do printf 'Outside %d|%d\r\n' "$i" "$i" >>"$REPO"; done
   echo done >"$E2E_DIR/appender.done"
 ) &
 APPENDER=$!
 appended() { tr -d '\r' <"$REPO" | grep -c '^Outside ' || true; }
 xdotool windowfocus --sync "$E2E_WID"
 for n in $(seq 4 53); do
-  [ "$n" = 4 ] && echo "appended lines at the first keep: $(appended)"
   xdotool key alt+k
   e2e_wait_for "keep $n of 53 among the appends" kept "$n"
+  case $n in 4 | 13 | 53) echo "appended lines after keep $((n - 3)) of 50: $(appended)" ;; esac
 done
-echo "appended lines at the last keep: $(appended)"
 wait "$APPENDER"
 [ -s "$E2E_DIR/appender.done" ] || e2e_fail "the appending loop failed"
 # The appended lines that are not in the file exactly once, with how often they are.
 appended_wrong() {
-  tr -d '\r' <"$REPO" | awk -F'|' '/^Outside / { n[$2]++ }
-    END { for (i = 1; i <= 2000; i++) if (n[i] != 1) printf "%d (%d times) ", i, n[i] }'
+  tr -d '\r' <"$REPO" | awk -F'|' -v lines=$LINES '/^Outside / { n[$2]++ }
+    END { for (i = 1; i <= lines; i++) if (n[i] != 1) printf "%d (%d times) ", i, n[i] }'
 }
 all_there() { kept 53 && [ -z "$(appended_wrong)" ]; }
 if ! wait_until all_there; then
