@@ -4,11 +4,9 @@ stuck program would be.
 
   socket_peers.py send-and-close PATH N   N clients that each send "activate\\n" and close at
                                           once, without reading the answer
-  socket_peers.py silent PATH N           N clients that connect and send nothing; prints
-                                          "ready" once all are connected, then holds them
-                                          until killed
-  socket_peers.py flood PATH              a new silent client every 50 ms, all held, until killed;
-                                          prints "ready" after the first 20
+  socket_peers.py flood PATH              a new client every 50 ms, every other one sending half a
+                                          request, the rest nothing; all held until killed; prints
+                                          "ready" after the first 20
   socket_peers.py deaf PATH               binds PATH (removing what is there), listens and never
                                           accepts, fills its queue with clients of its own so a
                                           connect there can no longer complete; prints "ready",
@@ -51,15 +49,14 @@ def hold(held):
     return held
 
 
-def silent(path, n):
-    hold([client(path) for _ in range(n)])
-
-
 def flood(path):
     held = []
     while True:
         try:
-            held.append(client(path))
+            s = client(path)
+            if len(held) % 2:
+                s.sendall(b"acti")  # half a request, the rest never comes
+            held.append(s)
         except OSError:
             pass  # the program dropped one while its queue was full: the next try comes
         if len(held) == 20:
@@ -92,8 +89,6 @@ def main(argv):
     mode, path = argv[1], argv[2]
     if mode == "send-and-close":
         send_and_close(path, int(argv[3]))
-    elif mode == "silent":
-        silent(path, int(argv[3]))
     elif mode == "flood":
         flood(path)
     elif mode == "deaf":

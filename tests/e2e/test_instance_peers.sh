@@ -2,9 +2,9 @@
 # Unkind clients of the running window's socket (no session bus) cost it nothing.
 # Clients that send the request and close before the answer: the window shows each
 # time and lives on (the answer to a closed peer used to end it with SIGPIPE). A steady
-# flood of clients that connect and say nothing: meanwhile Keep Color keeps, a typed
-# color becomes current and a second start still shows the first window and ends
-# with status 0.
+# flood of clients that connect and say nothing, or half a request: meanwhile Keep
+# Color keeps, a typed color becomes current and a second start still shows the first
+# window and ends with status 0.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/instance.sh"
 e2e_start_x
@@ -47,17 +47,22 @@ keep_color() {
 # 1. Twenty clients send the request and close at once, the window minimized: it
 # shows again, and the program has answered all of them.
 minimize "before the early closes"
-$E2E_PEERS send-and-close "$SOCKET" 20 || e2e_fail "a client could not send its request"
+if ! $E2E_PEERS send-and-close "$SOCKET" 20; then
+  sleep 1  # for the runner to note the status of a program that ended
+  alive "requests closed early"
+  e2e_fail "a client could not send its request"
+fi
 e2e_wait_for "requests closed early: the window did not show" is_state IsViewable
 alive "requests closed early"
 check_second_start "after requests closed early"
 alive "after requests closed early"
 
-# 2. Silent clients keep coming and stay connected (the program drops the oldest).
+# 2. Silent clients keep coming and stay connected, every other one after half a
+# request (the program drops the oldest).
 $E2E_PEERS flood "$SOCKET" >"$E2E_DIR/flood.out" 2>&1 &
 FLOOD_PID=$!
 E2E_EXTRA_PIDS+=("$FLOOD_PID")
-e2e_wait_for "the silent clients could not connect: $(cat "$E2E_DIR/flood.out")" grep -q ready "$E2E_DIR/flood.out"
+e2e_wait_for "the program stopped taking connections among silent ones" grep -q ready "$E2E_DIR/flood.out"
 keep_color
 e2e_wait_for "Keep Color among silent clients kept nothing" kept '#000000|0' 1
 HEX_X=500 HEX_Y=280
