@@ -16,8 +16,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/AtomicFile.h"
 #include "platform/UserFileLock.h"
@@ -185,6 +187,41 @@ QByteArray LinesAddedTo(int Fd, const QByteArray& Expected) {
   if (!added.endsWith('\n')) added.append('\n');
   return added;
 }
+
+// Adds Lines at the end of the file at Path as an outside appender adds its own (and
+// in the same file it would use), so nothing appended meanwhile is written over.
+void AppendToFile(const QString& Path, const QByteArray& Lines) {
+  const int fd = ::open(QFile::encodeName(Path).constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+  int error = fd < 0 ? errno : 0;
+  qsizetype done = 0;
+  while (!error && done < Lines.size()) {
+    const ssize_t n = ::write(fd, Lines.constData() + done, static_cast<std::size_t>(Lines.size() - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) error = n < 0 ? errno : EIO;
+    else done += n;
+  }
+  if (fd >= 0) ::close(fd);
+  if (error)
+    throw EInOutError(QStringLiteral("Lines another program added to \"%1\" while it was written could not be "
+                                     "added back to it (%2); they began: %3")
+                          .arg(Native(Path), QString::fromLocal8Bit(std::strerror(error)),
+                               QString::fromUtf8(Lines.mid(done, 200)))
+                          .toStdString());
+}
+
+// Files a write replaced, kept open with all that was read of each: an appender that
+// opened one just before the rename writes its line there a moment later.
+struct TReplacedFiles {
+  std::vector<std::pair<int, QByteArray>> Files;
+  TReplacedFiles() = default;
+  TReplacedFiles(const TReplacedFiles&) = delete;
+  TReplacedFiles& operator=(const TReplacedFiles&) = delete;
+  ~TReplacedFiles() {
+    for (const auto& f : Files) ::close(f.first);
+  }
+};
+// How long after a write its replaced files are read once more.
+constexpr int kLateAppendWaitMs = 100;
 
 }  // namespace
 
@@ -690,12 +727,14 @@ void TRepositoryPage::SaveColorList(const QString& FileName) {
   // between the read and the rename: they went to the file the rename replaced, and
   // are read from it and saved again here, until it holds none.
   QByteArray expected = repository && path == diskPath_ ? onDisk_ : QByteArray();
+  const auto replacedFiles = std::make_shared<TReplacedFiles>();
   for (int round = 0;; ++round) {
     const int replaced = repository && path == diskPath_ ? OpenReplaced(path) : -1;
+    if (replaced >= 0) replacedFiles->Files.emplace_back(replaced, expected);
     WriteFileAtomically(FileName, text);
     const QByteArray added = replaced >= 0 ? LinesAddedTo(replaced, expected) : QByteArray();
-    if (replaced >= 0) ::close(replaced);
-    if (added.isEmpty() || round == 3 ||
+    if (replaced >= 0) replacedFiles->Files.back().second += added;
+    if (added.isEmpty() ||
         static_cast<std::int64_t>(text.size() + static_cast<std::size_t>(added.size())) > kMaxUserFileSize)
       break;
     TColorListRead read = ParseColorListFile(added);
@@ -704,9 +743,30 @@ void TRepositoryPage::SaveColorList(const QString& FileName) {
     expected = QByteArray::fromStdString(text);
     text.append(added.constData(), static_cast<std::size_t>(added.size()));
     SetOnDisk(path, expected);
+    // An appender that never pauses finds every round's write slower than its lines:
+    // the last ones are appended to the new file, after whatever it added there since.
+    if (round == 3) {
+      AppendToFile(path, added);
+      break;
+    }
   }
   if (repository) SetOnDisk(AbsolutePath(FileName), QByteArray::fromStdString(text));
   ColorTree->SetItemIndex(0);
+  // An appender that opened the file just before a rename and wrote after its replaced
+  // file was read: its line is found there a little later and appended to the file in
+  // use (the watcher then shows it in the list).
+  if (replacedFiles->Files.empty()) return;
+  QTimer::singleShot(kLateAppendWaitMs, this, [this, path, replacedFiles] {
+    QByteArray late;
+    for (const auto& [fd, seen] : replacedFiles->Files) late += LinesAddedTo(fd, seen);
+    if (late.isEmpty()) return;
+    try {
+      const TRepositoryLock lock(path);
+      AppendToFile(path, late);
+    } catch (const std::exception& e) {
+      Dialogs().ShowMessage(this, QString::fromUtf8(e.what()));
+    }
+  });
 }
 
 // The folder the file dialogs last chose a file in (an installed copy only).

@@ -8,6 +8,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusReply>
 #include <QDir>
 #include <QFile>
 #include <QMetaObject>
@@ -146,6 +147,17 @@ QString FreeSocketPath(const QString& Path) {
   return QStringLiteral("\"%1\" is a file, not a socket").arg(Native(Path));
 }
 
+// What a start that goes on beside an instance that did not answer tells the user;
+// Holder names the process that has the files.
+QString UnansweredNotice(const QString& Holder, bool Heard) {
+  return QStringLiteral("Tintora is already running but %2 within %3 seconds (%1). "
+                        "This window opens beside it on the same files; it writes the settings and "
+                        "the repository only under their lock files, and not while the other program "
+                        "holds them.")
+      .arg(Holder, Heard ? QStringLiteral("did not answer") : QStringLiteral("cannot be reached"))
+      .arg(kAnswerWaitMs / 1000);
+}
+
 }  // namespace
 
 QStringList SingleInstanceSocketPaths(const QString& Base) {
@@ -195,7 +207,15 @@ TSingleInstance::TClaim TSingleInstance::ClaimOnBus() {
                                                      QStringLiteral("Activate"));
   call << QVariantMap();
   const QDBusMessage answer = bus.call(call, QDBus::Block, kAnswerWaitMs);
-  return answer.type() == QDBusMessage::ReplyMessage ? icActivated : icUnanswered;
+  if (answer.type() == QDBusMessage::ReplyMessage) return icActivated;
+  // A window beside a stopped or busy one writes the same files: the user must hear of
+  // it, and which process to look at. The bus names the owner even when it is stopped.
+  const QDBusReply<uint> pid = bus.interface()->servicePid(address_);
+  const QString holder =
+      pid.isValid() ? QStringLiteral("process %1 holds \"%2\" on the session bus").arg(pid.value()).arg(address_)
+                    : QStringLiteral("\"%1\" is held on the session bus").arg(address_);
+  notice_ = UnansweredNotice(holder + QStringLiteral("; if that program is stuck, end it"), true);
+  return icUnanswered;
 }
 
 TSingleInstance::TClaim TSingleInstance::ClaimWithLock() {
@@ -228,12 +248,7 @@ TSingleInstance::TClaim TSingleInstance::ClaimWithLock() {
   }
   const QString held = lock_->HeldText();
   lock_.reset();
-  notice_ = QStringLiteral("Tintora is already running but %2 within %3 seconds (%1). "
-                           "This window opens beside it on the same files; it writes the settings and "
-                           "the repository only under their lock files, and not while the other program "
-                           "holds them.")
-                .arg(held, heard ? QStringLiteral("did not answer") : QStringLiteral("cannot be reached"))
-                .arg(kAnswerWaitMs / 1000);
+  notice_ = UnansweredNotice(held, heard);
   return icUnanswered;
 }
 
