@@ -182,6 +182,15 @@ void TmbColorPalette::CutTo(int Count) {
   }
 }
 
+void TmbColorPalette::CellsAssigned() {
+  ListStep();
+  Pad();
+  if (maxColors_ > 0) CutTo(maxColors_);
+  ListChanged();
+  ApplySort();
+  Invalidate();
+}
+
 void TmbColorPalette::SetColors(const QStringList& Value) {
   cells_.clear();
   kinds_.clear();
@@ -190,12 +199,7 @@ void TmbColorPalette::SetColors(const QStringList& Value) {
   cells_.reserve(static_cast<std::size_t>(Value.size()));
   kinds_.reserve(static_cast<std::size_t>(Value.size()));
   for (const QString& text : Value) AppendText(text);
-  ListStep();
-  Pad();
-  if (maxColors_ > 0) CutTo(maxColors_);
-  ListChanged();
-  ApplySort();
-  Invalidate();
+  CellsAssigned();
 }
 
 void TmbColorPalette::SetColorValues(std::vector<TColor> Values, TPaletteNames Names, bool Decimal) {
@@ -208,12 +212,7 @@ void TmbColorPalette::SetColorValues(std::vector<TColor> Values, TPaletteNames N
   cells_ = std::move(Values);
   names_ = std::move(Names);
   while (maxColors_ > 0 && ColorNameCount() > maxColors_) names_.pop_back();
-  ListStep();
-  Pad();
-  if (maxColors_ > 0) CutTo(maxColors_);
-  ListChanged();
-  ApplySort();
-  Invalidate();
+  CellsAssigned();
 }
 
 int TmbColorPalette::IndexOfColor(TColor Value) const {

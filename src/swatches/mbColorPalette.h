@@ -164,6 +164,8 @@ class TmbColorPalette : public TCustomControl {
   void Pad();
   // Cuts entries from the end down to Count, one change per entry.
   void CutTo(int Count);
+  // After new cells were assigned: padded, cut, laid out and sorted.
+  void CellsAssigned();
   // What a cell holds; a text cell may hold no color at all.
   enum TCellKind : std::uint8_t { ckColor, ckCustom, ckTransparent, ckEmpty, ckNoColor };
   static TCellKind KindOfValue(TColor Value);
