@@ -65,7 +65,7 @@ void BM_OpenLongPalette(benchmark::State& State) {
     page.scrWebCols->verticalScrollBar()->setValue(page.scrWebCols->verticalScrollBar()->maximum());
     QApplication::processEvents();
     openMs = t.nsecsElapsed() / 1e6;
-    benchmark::DoNotOptimize(page.WebCols->Colors().size());
+    benchmark::DoNotOptimize(page.WebCols->ColorCount());
   }
   State.counters["open_ms"] = openMs;
   State.counters["peak_MB"] = PeakMB();

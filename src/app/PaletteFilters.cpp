@@ -1,5 +1,6 @@
 #include "app/PaletteFilters.h"
 
+#include <QFile>
 #include <QStringList>
 
 namespace {
@@ -33,4 +34,13 @@ TPaletteFormat WritableFormatOfFilter(const QString& Filter) {
   for (const TPaletteFormatInfo& f : PaletteFormats())
     if (f.Writable && Filter.contains(Pattern(f))) return f.Format;
   return TPaletteFormat::Cls;
+}
+
+TPaletteFormat PaletteFormatToWrite(QString& FileName, const QString& Filter) {
+  const TPaletteFormat named = PaletteFormatOfName(QFile::encodeName(FileName).toStdString());
+  const TPaletteFormatInfo* info = PaletteFormatInfo(named);
+  if (info && info->Writable) return named;
+  const TPaletteFormat format = WritableFormatOfFilter(Filter);
+  FileName += QStringLiteral(".") + QLatin1String(PaletteFormatInfo(format)->Extension);
+  return format;
 }

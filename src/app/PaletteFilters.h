@@ -12,3 +12,6 @@ QString ReadablePaletteFilter();
 QString WritablePaletteFilter();
 // The writable format a chosen filter (either form) names; color lists when none.
 TPaletteFormat WritableFormatOfFilter(const QString& Filter);
+// The format a file is exported in: the one its extension names when that format is
+// written, else the chosen filter's, whose extension is then added to FileName.
+TPaletteFormat PaletteFormatToWrite(QString& FileName, const QString& Filter);

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -29,6 +30,7 @@
 #include "app/RepositoryCommands.h"
 #include "core/ColorListFile.h"
 #include "core/Exceptions.h"
+#include "core/PaletteFormats.h"
 #include "core/NearestColorName.h"
 #include "platform/Anchors.h"
 #include "platform/Application.h"
@@ -63,14 +65,43 @@ QString AbsolutePath(const QString& FileName) {
   return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
 }
 
+// Strict UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF): exactly
+// the bytes that decode and encode back unchanged.
 bool IsValidUtf8(const char* Data, qsizetype Size) {
-  const QByteArray bytes = QByteArray::fromRawData(Data, Size);
-  return QString::fromUtf8(bytes).toUtf8() == bytes;
+  const auto* p = reinterpret_cast<const unsigned char*>(Data);
+  const unsigned char* end = p + Size;
+  while (p < end) {
+    const unsigned char c = *p;
+    if (c < 0x80) {
+      ++p;
+      continue;
+    }
+    int more;
+    unsigned char lo = 0x80, hi = 0xBF;  // the range of the byte after the first
+    if (c >= 0xC2 && c <= 0xDF) {
+      more = 1;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      more = 2;
+      if (c == 0xE0) lo = 0xA0;
+      if (c == 0xED) hi = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      more = 3;
+      if (c == 0xF0) lo = 0x90;
+      if (c == 0xF4) hi = 0x8F;
+    } else {
+      return false;
+    }
+    if (end - p <= more || p[1] < lo || p[1] > hi) return false;
+    for (int k = 2; k <= more; ++k)
+      if (p[k] < 0x80 || p[k] > 0xBF) return false;
+    p += more + 1;
+  }
+  return true;
 }
 
 // Names are stored as UTF-8; a name that is not valid UTF-8 comes from an 8-bit
 // file of another system and is taken as Latin-1, so no byte is lost.
-QString DecodeName(const std::string& Bytes) {
+QString DecodeName(std::string_view Bytes) {
   const auto size = static_cast<qsizetype>(Bytes.size());
   if (IsValidUtf8(Bytes.data(), size)) return QString::fromUtf8(Bytes.data(), size);
   return QString::fromLatin1(Bytes.data(), size);
@@ -97,8 +128,6 @@ TColorListRead ParseColorListFile(const QByteArray& data) {
   read.Parse.Entries.clear();
   return read;
 }
-
-TColorListRead ReadColorListFile(const QString& FileName) { return ParseColorListFile(ReadWholeFile(FileName)); }
 
 // Holds the lock file beside a repository file while it is read and written. A lock
 // left behind is taken over; one held by a running program is waited for.
@@ -142,16 +171,46 @@ QString TooLargeToWrite(const QString& FileName, std::size_t Bytes) {
       .arg(QString::fromStdString(ByteSizeText(kMaxUserFileSize)));
 }
 
+// The bytes Text takes in UTF-8, counted without making them.
+std::size_t Utf8Size(const QString& Text) {
+  std::size_t size = 0;
+  const qsizetype n = Text.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t u = Text[i].unicode();
+    if (u < 0x80) {
+      size += 1;
+    } else if (u < 0x800) {
+      size += 2;
+    } else if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(Text[i + 1].unicode())) {
+      size += 4;
+      ++i;
+    } else {
+      size += 3;  // a lone surrogate is written as a replacement character, three bytes too
+    }
+  }
+  return size;
+}
+
+// The bytes a color list line takes: name, bar, number, CR LF.
+std::size_t ColorListLineSize(const QString& Name, TColor Value) {
+  char digits[16];
+  const auto r = std::to_chars(digits, digits + sizeof digits, Value);
+  return Utf8Size(Name) + 1 + static_cast<std::size_t>(r.ptr - digits) + 2;
+}
+
 // The bytes Entries take in a color list file.
 std::size_t ColorListSize(const std::vector<TmbColor>& Entries) {
   std::size_t size = 0;
-  std::string line;
-  for (const TmbColor& e : Entries) {
-    line.clear();
-    const QByteArray name = e.Name.toUtf8();
-    AppendColorListLine(line, std::string_view(name.constData(), static_cast<std::size_t>(name.size())), e.Value);
-    size += line.size();
-  }
+  for (const TmbColor& e : Entries) size += ColorListLineSize(e.Name, e.Value);
+  return size;
+}
+
+// The bytes the list takes in its file, as ColorListText writes it.
+std::size_t ColorListSize(const TmbColorList& List) {
+  const QStringList& items = List.Items();
+  const int n = std::min(List.ColorCount(), List.Count());
+  std::size_t size = 0;
+  for (int i = 0; i < n; ++i) size += ColorListLineSize(items[i], List.Colors[static_cast<std::size_t>(i)].Value);
   return size;
 }
 
@@ -430,37 +489,47 @@ void TRepositoryPage::btnImportClick(QObject*) {
 }
 
 std::vector<TmbColor> TRepositoryPage::ReadColorsFrom(const QString& FileName, const QString& Outcome) {
-  const QByteArray data = ReadWholeFile(FileName);
-  const TPaletteFormat byName = PaletteFormatOfName(QFile::encodeName(FileName).toStdString());
-  const TPaletteFormat declared = PaletteSignature(data.constData(), static_cast<std::size_t>(data.size()));
-  // Color lists, and files that neither their name nor their first bytes place, are
-  // read as the repository's own format.
-  if (declared == TPaletteFormat::Unknown && (byName == TPaletteFormat::Cls || byName == TPaletteFormat::Unknown)) {
-    TColorListRead read = ReadColorListFile(FileName);
-    if (!read.Parse.Complete) {
-      const QString message = QString::fromStdString(InvalidIntegerMessage(read.Parse.BadText)) +
+  TPackedPalette palette;
+  TPaletteFormat format;
+  {
+    const QByteArray data = ReadWholeFile(FileName);
+    const auto size = static_cast<std::size_t>(data.size());
+    // Color lists, and files that neither their name nor their first bytes place, are
+    // read as the repository's own format.
+    format = PickPaletteFormat(QFile::encodeName(FileName).toStdString(), data.constData(), size, TPaletteFormat::Cls);
+    try {
+      palette = ReadPackedPalette(format, data.constData(), size);
+    } catch (const EColorListLine& e) {
+      const QString message = QString::fromStdString(InvalidIntegerMessage(e.Text)) +
                               QStringLiteral(".\n\n\"%1\" could not be read: line %2 is no color list entry. %3")
                                   .arg(Native(FileName))
-                                  .arg(read.Parse.BadLine)
+                                  .arg(e.Line)
                                   .arg(Outcome);
       throw EConvertError(message.toStdString());
+    } catch (const Exception& e) {
+      const QString message = QStringLiteral("\"%1\" could not be read: %2.\n\n%3")
+                                  .arg(Native(FileName), QString::fromStdString(e.what()), Outcome);
+      if (dynamic_cast<const EInOutError*>(&e)) throw EInOutError(message.toStdString());
+      throw EConvertError(message.toStdString());
     }
-    return std::move(read.Entries);
   }
-  TPalette palette;
-  try {
-    palette = ReadPalette(byName, data.constData(), static_cast<std::size_t>(data.size()));
-  } catch (const Exception& e) {
-    const QString message = QStringLiteral("\"%1\" could not be read: %2.\n\n%3")
-                                .arg(Native(FileName), QString::fromStdString(e.what()), Outcome);
-    if (dynamic_cast<const EInOutError*>(&e)) throw EInOutError(message.toStdString());
-    throw EConvertError(message.toStdString());
-  }
+  // A color list's entries are taken as they are; another palette's names are made fit
+  // for the list, and a color without one is named by its value.
+  const bool list = format == TPaletteFormat::Cls;
   std::vector<TmbColor> entries;
   entries.reserve(palette.Colors.size());
-  for (const TColorListEntry& c : palette.Colors) {
-    const QString name = StorableName(DecodeName(c.Name));
-    entries.push_back(TmbColor{name.isEmpty() ? KeepColorName(c.Value) : name, c.Value});
+  for (std::size_t i = 0; i < palette.Colors.size(); ++i) {
+    const TColor value = palette.Colors[i];
+    const std::string_view bytes = palette.Name(i);
+    if (list) {
+      entries.push_back(TmbColor{DecodeName(bytes), value});
+    } else if (bytes.empty()) {
+      entries.push_back(TmbColor{KeepColorName(value), value});
+    } else {
+      QString name = DecodeName(bytes);
+      if (!IsStorableColorName(bytes)) name = StorableName(std::move(name));
+      entries.push_back(TmbColor{name.isEmpty() ? KeepColorName(value) : std::move(name), value});
+    }
   }
   return entries;
 }
@@ -478,7 +547,7 @@ void TRepositoryPage::ImportColorList(const QString& FileName) {
 void TRepositoryPage::AddColorsFromFile(const QString& FileName) {
   std::vector<TmbColor> entries =
       ReadColorsFrom(FileName, QStringLiteral("Nothing was added; the repository is unchanged."));
-  CheckRepositorySize(FileName, ColorListText().size() + ColorListSize(entries), QStringLiteral("added"));
+  CheckRepositorySize(FileName, ColorListSize(*ColorTree) + ColorListSize(entries), QStringLiteral("added"));
   Push(new TAddColorsCommand(*ColorTree, Writer(), std::move(entries)));
   ShowBackupNote();
 }
@@ -612,12 +681,7 @@ void TRepositoryPage::btnExportClick(QObject*) {
 }
 
 void TRepositoryPage::ExportColorList(QString FileName, const QString& Filter) {
-  TPaletteFormat format = PaletteFormatOfName(QFile::encodeName(FileName).toStdString());
-  const TPaletteFormatInfo* info = PaletteFormatInfo(format);
-  if (!info || !info->Writable) {
-    format = WritableFormatOfFilter(Filter);
-    FileName += QStringLiteral(".") + QLatin1String(PaletteFormatInfo(format)->Extension);
-  }
+  const TPaletteFormat format = PaletteFormatToWrite(FileName, Filter);
   if (format == TPaletteFormat::Cls) {
     SaveColorList(FileName);
     return;

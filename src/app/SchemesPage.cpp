@@ -272,12 +272,7 @@ void TSchemesPage::Export(TSection Section) {
   QString filter = filters.section(QStringLiteral(";;"), 0, 0);
   QString fileName = Slug(BaseName() + QLatin1Char(' ') + QString::fromLatin1(kSectionNames[Section]));
   if (!Dialogs().ExecuteSaveAs(this, QStringLiteral("Export Colors"), filters, filter, fileName)) return;
-  TPaletteFormat format = PaletteFormatOfName(QFile::encodeName(fileName).toStdString());
-  const TPaletteFormatInfo* info = PaletteFormatInfo(format);
-  if (!info || !info->Writable) {
-    format = WritableFormatOfFilter(filter);
-    fileName += QStringLiteral(".") + QLatin1String(PaletteFormatInfo(format)->Extension);
-  }
+  const TPaletteFormat format = PaletteFormatToWrite(fileName, filter);
   TPalette palette;
   palette.Title = (BaseName() + QLatin1Char(' ') + QString::fromLatin1(kSectionNames[Section])).toStdString();
   for (const TmbColor& c : NamedColors(Section)) palette.Colors.push_back(TColorListEntry{c.Name.toStdString(), c.Value});

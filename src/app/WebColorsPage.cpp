@@ -11,7 +11,7 @@
 #include "app/PaletteFilters.h"
 #include "app/PaletteFolders.h"
 #include "core/HintFormat.h"
-#include "core/PalUtils.h"
+#include "core/PaletteFormats.h"
 #include "core/WebColors.h"
 #include "platform/Anchors.h"
 #include "platform/Application.h"
@@ -74,10 +74,10 @@ TWebColorsPage::TWebColorsPage(TmbColorPreview& Preview, QWidget* Parent) : TPic
   WebCols->OnSelColorChange = [this](QObject*) { ScrollToSelection(); };
   // A palette's cell shows its name above the numbers every cell shows.
   WebCols->OnGetHintText = [this](TColor Color, int Index, QString& HintStr, bool& Handled) {
-    const QStringList& names = WebCols->ColorNames();
-    if (paletteFile_.isEmpty() || Index < 0 || Index >= names.size()) return;
+    if (paletteFile_.isEmpty() || Index < 0 || Index >= WebCols->ColorNameCount()) return;
     const QString numbers = QString::fromStdString(FormatHint(WebCols->HintFormat().toStdString(), Color));
-    HintStr = names[Index].isEmpty() ? numbers : names[Index] + QLatin1Char('\r') + numbers;
+    const QString name = WebCols->ColorName(Index);
+    HintStr = name.isEmpty() ? numbers : name + QLatin1Char('\r') + numbers;
     Handled = true;
   };
   scrWebCols->setWidget(WebCols);
@@ -108,45 +108,33 @@ TWebColorsPage::TWebColorsPage(TmbColorPreview& Preview, QWidget* Parent) : TPic
 }
 
 void TWebColorsPage::AddWebColors() {
-  QStringList texts = WebCols->Colors();
-  for (TColor c : WebColors()) texts.append(QString::number(c));
-  webColors_ = texts;
-  WebCols->SetColors(texts);
+  std::vector<TColor> colors = WebCols->ColorValues();
+  for (TColor c : WebColors()) colors.push_back(c);
+  webColors_ = colors;
+  WebCols->SetColorValues(std::move(colors), TPaletteNames(), true);
 }
 
 void TWebColorsPage::LoadPalette(const QString& FileName) {
   if (FileName.isEmpty()) {
     if (!paletteFile_.isEmpty()) {
       paletteFile_.clear();
-      WebCols->SetColorNames({});
       WebCols->SetAutoHeight(false);
       FitGrid();
-      WebCols->SetColors(webColors_);
+      WebCols->SetColorValues(webColors_, TPaletteNames(), true);
       WebCols->SetSelectedCell(-1);
     }
     ShowChoice();
     return;
   }
-  QStringList colors, names;
-  {
-    const TPalette palette = ReadPaletteFile(QFile::encodeName(FileName).toStdString());
-    colors.reserve(static_cast<qsizetype>(palette.Colors.size()));
-    names.reserve(colors.capacity());
-    bool named = false;
-    for (const TColorListEntry& c : palette.Colors) {
-      colors << QString::number(c.Value & 0xFFFFFF);
-      // Only the names are kept: a cell's hint is made when it is asked for, so a
-      // palette of millions of colors costs no text for each.
-      names << (c.Name.empty() ? QString() : QString::fromStdString(c.Name));
-      named = named || !c.Name.empty();
-    }
-    if (!named) names = QStringList();
-  }
+  // The grid keeps the colors and the one store of names as read: a cell's text and
+  // hint are made when they are asked for, so a palette of millions of colors costs
+  // no text for each.
+  TPackedPalette palette = ReadPackedPaletteFile(QFile::encodeName(FileName).toStdString());
+  for (TColor& c : palette.Colors) c &= 0xFFFFFF;
   paletteFile_ = QFileInfo(FileName).absoluteFilePath();
   WebCols->SetSelectedCell(-1);
   WebCols->SetAutoHeight(true);
-  WebCols->SetColorNames(names);
-  WebCols->SetColors(colors);
+  WebCols->SetColorValues(std::move(palette.Colors), std::move(palette.Names), true);
   FitGrid();
   scrWebCols->verticalScrollBar()->setValue(0);
   ShowChoice();
@@ -169,7 +157,7 @@ void TWebColorsPage::FitGrid() {
   // The rows grow with the palette; when they do not fit, the scroll bar takes its
   // width from the grid, which keeps whole cells.
   const int cell = WebCols->CellSize();
-  const int n = static_cast<int>(WebCols->Colors().size());
+  const int n = WebCols->ColorCount();
   const int columns = gridWidth / cell;
   int width = gridWidth;
   if ((n + columns - 1) / columns * cell > gridHeight)
@@ -234,20 +222,8 @@ void TWebColorsPage::WebColsMouseDown(QObject*, TMouseButton, TShiftState, int, 
   ReportColor(WebCols->SelectedColor());
 }
 
-// The cell of that color, or none. The cells hold decimal texts, so they are
-// compared as colors.
-void TWebColorsPage::ShowColor(TColor Color) {
-  const QStringList& cells = WebCols->Colors();
-  int found = -1;
-  for (int i = 0; i < cells.size() && found < 0; ++i) {
-    try {
-      if (TextToColor(cells[i].toStdString()) == Color) found = i;
-    } catch (const std::exception&) {
-      // a cell that is no color matches nothing
-    }
-  }
-  WebCols->SetSelectedCell(found);
-}
+// The cell of that color, or none.
+void TWebColorsPage::ShowColor(TColor Color) { WebCols->SetSelectedCell(WebCols->IndexOfColor(Color)); }
 
 void TWebColorsPage::ReadSettings(const TSettingsReader& Settings) {
   // The palette first (none: the web-safe colors), so the cell index is one of its cells.

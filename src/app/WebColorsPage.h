@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <functional>
+#include <vector>
 
 #include "app/PickerPage.h"
 #include "app/SettingsFile.h"
@@ -50,7 +51,7 @@ class TWebColorsPage : public TPickerPage, public TPageSettings {
   QScrollArea* scrWebCols = nullptr;     // holds the grid; scrolls a long palette
   TLazyComboBox* cmbPalette = nullptr;  // what the grid shows
 
-  // Fills the grid with the web-safe colors as decimal color texts, white first.
+  // Adds the web-safe colors to the grid's cells, white first; their texts are decimal.
   void AddWebColors();
 
   // The palette file the grid shows, empty for the web-safe colors.
@@ -81,7 +82,7 @@ class TWebColorsPage : public TPickerPage, public TPageSettings {
   void FitGrid();
   void ScrollToSelection();
 
-  QStringList webColors_;
+  std::vector<TColor> webColors_;
   QString paletteFile_;
   bool listed_ = false;
 };

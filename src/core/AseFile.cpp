@@ -125,7 +125,7 @@ void PutBlock(std::string& Out, std::uint16_t Type, const std::string& Payload) 
 
 }  // namespace
 
-TPalette ParseAse(const void* Data, std::size_t Size) {
+TPackedPalette ReadAseData(const void* Data, std::size_t Size) {
   const auto* p = static_cast<const std::uint8_t*>(Data);
   if (Size == 0) throw EConvertError("the file is empty: a swatch exchange file starts with \"ASEF\"");
   if (Size < 4 || std::memcmp(p, "ASEF", 4) != 0)
@@ -137,7 +137,7 @@ TPalette ParseAse(const void* Data, std::size_t Size) {
                         " is not supported (only 1.x)");
   const std::uint32_t count = GetU32BE(p + 8);
 
-  TPalette palette;
+  TPackedPalette palette;
   bool titled = false;
   std::size_t pos = 12;
   for (std::size_t block = 1;; ++block) {
@@ -161,7 +161,9 @@ TPalette ParseAse(const void* Data, std::size_t Size) {
     TBlockReader in(p + pos + kBlockHeader, length, Place(block, count));
     try {
       if (type == kColorEntry) {
-        palette.Colors.push_back(ReadColor(in));
+        const TColorListEntry entry = ReadColor(in);
+        palette.Colors.push_back(entry.Value);
+        palette.Names.push_back(entry.Name);
       } else if (type == kGroupStart) {
         std::string name = length > 0 ? in.Name() : std::string();
         if (!titled) palette.Title = std::move(name);
@@ -175,8 +177,11 @@ TPalette ParseAse(const void* Data, std::size_t Size) {
     }
     pos += kBlockHeader + length;
   }
+  if (!palette.Names.AnyNamed()) palette.Names.clear();
   return palette;
 }
+
+TPalette ParseAse(const void* Data, std::size_t Size) { return Unpacked(ReadAseData(Data, Size)); }
 
 std::string FormatAse(const TPalette& Palette) {
   std::string out;

@@ -28,6 +28,8 @@
 #include "core/Palette.h"
 
 // Title is the name of the first group, if any.
+TPackedPalette ReadAseData(const void* Data, std::size_t Size);
+// The same as named colors.
 TPalette ParseAse(const void* Data, std::size_t Size);
 
 // Version 1.0: one group named Title holding every color as an RGB "normal" swatch

@@ -5,8 +5,8 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
-#include "core/TextLines.h"
 
 namespace {
 
@@ -80,26 +80,11 @@ bool IsStorableColorName(std::string_view Name) {
 
 TColorListParse ParseColorList(std::string_view Text) {
   TColorListParse result;
-  std::size_t lineNo = 0;
-  ForEachLine(Text, [&](std::string_view line) {
-    ++lineNo;
-    std::string_view name;
-    std::string_view number = line;
-    const std::size_t bar = line.find('|');
-    if (bar != std::string_view::npos) {
-      name = line.substr(0, bar);
-      number = line.substr(bar + 1);
-    }
-    TColor value = clBlack;
-    if (!TryParseColorValue(number, value)) {
-      result.Complete = false;
-      result.BadLine = lineNo;
-      result.BadText = std::string(number);
-      return false;
-    }
-    result.Entries.push_back(TColorListEntry{std::string(name), value});
-    return true;
-  });
+  TColorListStop stop = ForEachColorListEntry(
+      Text, [&](std::string_view Name, TColor Value) { result.Entries.push_back(TColorListEntry{std::string(Name), Value}); });
+  result.Complete = stop.Complete;
+  result.BadLine = stop.BadLine;
+  result.BadText = std::move(stop.BadText);
   return result;
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/Color.h"
+#include "core/TextLines.h"
 
 struct TColorListEntry {
   std::string Name;
@@ -32,6 +33,18 @@ struct TColorListParse {
 };
 
 TColorListParse ParseColorList(std::string_view Text);
+
+// Where a read stopped: Complete, or the 1-based line and its number part as found.
+struct TColorListStop {
+  bool Complete = true;
+  std::size_t BadLine = 0;
+  std::string BadText;
+};
+
+// The reader itself: calls Entry(std::string_view Name, TColor Value) for each line,
+// in order, up to the first line whose number is no whole number.
+template <typename F>
+TColorListStop ForEachColorListEntry(std::string_view Text, F Entry);
 
 // A whole number as the reader takes it: optional leading blanks, an optional sign,
 // then decimal digits, or "$" / "0x" and up to eight hexadecimal digits (a 32-bit
@@ -51,3 +64,29 @@ void AppendColorListLine(std::string& Out, std::string_view Name, TColor Value);
 
 // The whole file text of a list.
 std::string FormatColorList(const std::vector<TColorListEntry>& Entries);
+
+template <typename F>
+TColorListStop ForEachColorListEntry(std::string_view Text, F Entry) {
+  TColorListStop stop;
+  std::size_t lineNo = 0;
+  ForEachLine(Text, [&](std::string_view line) {
+    ++lineNo;
+    std::string_view name;
+    std::string_view number = line;
+    const std::size_t bar = line.find('|');
+    if (bar != std::string_view::npos) {
+      name = line.substr(0, bar);
+      number = line.substr(bar + 1);
+    }
+    TColor value = clBlack;
+    if (!TryParseColorValue(number, value)) {
+      stop.Complete = false;
+      stop.BadLine = lineNo;
+      stop.BadText = std::string(number);
+      return false;
+    }
+    Entry(name, value);
+    return true;
+  });
+  return stop;
+}

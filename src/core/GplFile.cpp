@@ -45,8 +45,8 @@ bool ParseInt(std::string_view Word, int& Value) {
 
 const char* const kChannel[3] = {"red", "green", "blue"};
 
-// One "R G B name" line.
-TColorListEntry ParseColorLine(std::string_view Line, std::size_t LineNo) {
+// One "R G B name" line, added to Palette.
+void ReadColorLine(std::string_view Line, std::size_t LineNo, TPackedPalette& Palette) {
   int v[3] = {0, 0, 0};
   std::size_t pos = 0;
   for (int k = 0; k < 3; ++k) {
@@ -60,7 +60,8 @@ TColorListEntry ParseColorLine(std::string_view Line, std::size_t LineNo) {
       LineError(LineNo, std::string("the ") + kChannel[k] + " value " + std::to_string(v[k]) +
                             " is outside 0..255");
   }
-  return TColorListEntry{std::string(Trim(Line.substr(pos))), v[0] | (v[1] << 8) | (v[2] << 16)};
+  Palette.Colors.push_back(v[0] | (v[1] << 8) | (v[2] << 16));
+  Palette.Names.push_back(Trim(Line.substr(pos)));
 }
 
 void AppendOneLine(std::string& Out, std::string_view Text) {
@@ -69,12 +70,15 @@ void AppendOneLine(std::string& Out, std::string_view Text) {
 
 }  // namespace
 
-TPalette ParseGpl(std::string_view Text) {
+TPackedPalette ReadGplText(std::string_view Text) {
   if (StartsWith(Text, "\xEF\xBB\xBF")) Text.remove_prefix(3);
   if (Text.find_first_not_of(" \t\v\f\r\n") == std::string_view::npos) throw EConvertError("the file is empty: a GIMP palette starts with \"GIMP Palette\"");
-  TPalette palette;
-  // At most a color a line: a long palette is not copied over and over as it grows.
-  palette.Colors.reserve(static_cast<std::size_t>(std::count(Text.begin(), Text.end(), '\n')));
+  TPackedPalette palette;
+  // At most a color a line, and never more name bytes than the text has: a long
+  // palette is not copied over and over as it grows.
+  const auto lines = static_cast<std::size_t>(std::count(Text.begin(), Text.end(), '\n')) + 1;
+  palette.Colors.reserve(lines);
+  palette.Names.reserve(lines, Text.size());
   std::size_t lineNo = 0;
   ForEachLine(Text, [&](std::string_view line) {
     ++lineNo;
@@ -91,12 +95,15 @@ TPalette ParseGpl(std::string_view Text) {
       int columns = 0;
       palette.Columns = ParseInt(Trim(t.substr(8)), columns) && columns >= 0 && columns <= 256 ? columns : 0;
     } else {
-      palette.Colors.push_back(ParseColorLine(t, lineNo));
+      ReadColorLine(t, lineNo, palette);
     }
     return true;
   });
+  if (!palette.Names.AnyNamed()) palette.Names.clear();
   return palette;
 }
+
+TPalette ParseGpl(std::string_view Text) { return Unpacked(ReadGplText(Text)); }
 
 std::string FormatGpl(const TPalette& Palette) {
   std::string out;

@@ -21,6 +21,8 @@
 
 #include "core/Palette.h"
 
+TPackedPalette ReadGplText(std::string_view Text);
+// The same as named colors.
 TPalette ParseGpl(std::string_view Text);
 
 // The file text GIMP writes: the header, "Name:" (Title), "Columns: 16", then one

@@ -62,27 +62,33 @@ int IndexOfMaxKey(const std::vector<std::string>& Colors, TSortMode Mode) {
   return IndexOfBestKey(Colors, Mode, kMaxStart, [](double key, double best) { return key > best; });
 }
 
-void SortPalColors(std::vector<std::string>& Colors, TSortMode Mode, TSortOrder Order) {
-  if (Mode == smNone) return;  // nothing is ever picked over the first remaining entry
+std::vector<std::size_t> PalSortOrder(const std::vector<TColor>& Colors, TSortMode Mode, TSortOrder Order) {
+  std::vector<std::size_t> order(Colors.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  if (Mode == smNone) return order;  // nothing is ever picked over the first remaining entry
   const bool ascending = Order == soAscending;
   const double start = SortKey(ascending ? kMinStart : kMaxStart, Mode);
 
   std::vector<double> keys(Colors.size());
-  for (std::size_t i = 0; i < Colors.size(); ++i) keys[i] = SortKey(TextToColor(Colors[i]), Mode);
+  for (std::size_t i = 0; i < Colors.size(); ++i) keys[i] = SortKey(Colors[i], Mode);
 
   // Picking the first strictly best entry each time is a stable sort of the entries
   // that beat the start. Once none is left, every pick is the first remaining entry,
   // so the rest keep their order.
-  std::vector<std::size_t> order(Colors.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
   const auto beats = [&](std::size_t i) { return ascending ? keys[i] < start : keys[i] > start; };
   const auto tail = std::stable_partition(order.begin(), order.end(), beats);
   std::stable_sort(order.begin(), tail, [&](std::size_t a, std::size_t b) {
     return ascending ? keys[a] < keys[b] : keys[a] > keys[b];
   });
+  return order;
+}
 
+void SortPalColors(std::vector<std::string>& Colors, TSortMode Mode, TSortOrder Order) {
+  if (Mode == smNone) return;
+  std::vector<TColor> values(Colors.size());
+  for (std::size_t i = 0; i < Colors.size(); ++i) values[i] = TextToColor(Colors[i]);
   std::vector<std::string> sorted;
   sorted.reserve(Colors.size());
-  for (std::size_t i : order) sorted.push_back(std::move(Colors[i]));
+  for (std::size_t i : PalSortOrder(values, Mode, Order)) sorted.push_back(std::move(Colors[i]));
   Colors = std::move(sorted);
 }

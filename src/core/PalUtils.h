@@ -56,3 +56,6 @@ int IndexOfMaxKey(const std::vector<std::string>& Colors, TSortMode Mode);
 // follow in their old order. Each key is computed once. An entry that is no color
 // text raises EConvertError before Colors is touched.
 void SortPalColors(std::vector<std::string>& Colors, TSortMode Mode, TSortOrder Order);
+// The same order for colors kept as values: the old index of each entry, in the new
+// order.
+std::vector<std::size_t> PalSortOrder(const std::vector<TColor>& Colors, TSortMode Mode, TSortOrder Order);

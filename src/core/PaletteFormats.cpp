@@ -1,6 +1,8 @@
 #include "core/PaletteFormats.h"
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "core/AcoWriter.h"
 #include "core/AseFile.h"
@@ -43,49 +45,65 @@ TPaletteFormat PaletteSignature(const void* Data, std::size_t Size) {
 
 namespace {
 
-std::vector<TColorListEntry> Unnamed(const std::vector<TColor>& Colors) {
-  std::vector<TColorListEntry> entries;
-  entries.reserve(Colors.size());
-  for (TColor c : Colors) entries.push_back(TColorListEntry{std::string(), c});
-  return entries;
+TPackedPalette Unnamed(std::vector<TColor> Colors) {
+  TPackedPalette palette;
+  palette.Colors = std::move(Colors);
+  return palette;
 }
 
-TPalette ReadAco(const void* Data, std::size_t Size) {
+void PutNames(const std::vector<std::u16string>& Names, TPackedPalette& Palette) {
+  Palette.Names.clear();
+  for (const std::u16string& n : Names) Palette.Names.push_back(Utf16ToUtf8(n));
+  if (!Palette.Names.AnyNamed()) Palette.Names.clear();
+}
+
+TPackedPalette ReadAco(const void* Data, std::size_t Size) {
   AcoColors aco;
   ReadAcoData(Data, Size, aco);
-  TPalette palette;
-  palette.Colors = Unnamed(aco.Colors);
+  TPackedPalette palette = Unnamed(std::move(aco.Colors));
   if (aco.HasNames) {
-    for (std::size_t i = 0; i < aco.Names.size(); ++i) palette.Colors[i].Name = Utf16ToUtf8(aco.Names[i]);
+    PutNames(aco.Names, palette);
     return palette;
   }
   // A version 1 block is 4 + 10 bytes per color; a version 2 block with as many
   // colors may follow it with their names. When that block is damaged the colors of
   // the first one still stand.
-  const std::size_t first = 4 + aco.Colors.size() * 10;
+  const std::size_t first = 4 + palette.Colors.size() * 10;
   const auto* p = static_cast<const std::uint8_t*>(Data);
-  if (Size >= first + 4 && GetU16BE(p + first) == 2 && GetU16BE(p + first + 2) == aco.Colors.size()) {
+  if (Size >= first + 4 && GetU16BE(p + first) == 2 && GetU16BE(p + first + 2) == palette.Colors.size()) {
     AcoColors named;
     try {
       ReadAcoData(p + first, Size - first, named);
     } catch (const Exception&) {
       return palette;
     }
-    for (std::size_t i = 0; i < named.Names.size(); ++i) palette.Colors[i].Name = Utf16ToUtf8(named.Names[i]);
+    PutNames(named.Names, palette);
   }
   return palette;
 }
 
-TPalette ReadColorList(const void* Data, std::size_t Size) {
-  TColorListParse parse = ParseColorList(std::string_view(static_cast<const char*>(Data), Size));
-  if (!parse.Complete)
-    throw EConvertError("line " + std::to_string(parse.BadLine) + ": " + InvalidIntegerMessage(parse.BadText));
-  TPalette palette;
-  palette.Colors = std::move(parse.Entries);
+TPackedPalette ReadColorList(const void* Data, std::size_t Size) {
+  const std::string_view text(static_cast<const char*>(Data), Size);
+  TPackedPalette palette;
+  // At most an entry a line break, and never more name bytes than the text has: room
+  // for all of them at once.
+  const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n') +
+                                              std::count(text.begin(), text.end(), '\r')) + 1;
+  palette.Colors.reserve(lines);
+  palette.Names.reserve(lines, Size);
+  TColorListStop stop = ForEachColorListEntry(text, [&](std::string_view Name, TColor Value) {
+    palette.Colors.push_back(Value);
+    palette.Names.push_back(Name);
+  });
+  if (!stop.Complete) throw EColorListLine(stop.BadLine, std::move(stop.BadText));
+  if (!palette.Names.AnyNamed()) palette.Names.clear();
   return palette;
 }
 
 }  // namespace
+
+EColorListLine::EColorListLine(std::size_t Line, std::string Text)
+    : EConvertError("line " + std::to_string(Line) + ": " + InvalidIntegerMessage(Text)), Line(Line), Text(std::move(Text)) {}
 
 const std::vector<TPaletteFormatInfo>& PaletteFormats() { return kFormats; }
 
@@ -106,40 +124,40 @@ TPaletteFormat PaletteFormatOfName(std::string_view FileName) {
   return TPaletteFormat::Unknown;
 }
 
-TPalette ReadPalette(TPaletteFormat Format, const void* Data, std::size_t Size) {
+TPaletteFormat PickPaletteFormat(std::string_view FileName, const void* Data, std::size_t Size,
+                                 TPaletteFormat Otherwise) {
   const TPaletteFormat declared = PaletteSignature(Data, Size);
-  if (declared != TPaletteFormat::Unknown) Format = declared;
-  switch (Format) {
+  if (declared != TPaletteFormat::Unknown) return declared;
+  const TPaletteFormat named = PaletteFormatOfName(FileName);
+  return named != TPaletteFormat::Unknown ? named : Otherwise;
+}
+
+TPackedPalette ReadPackedPalette(TPaletteFormat Format, const void* Data, std::size_t Size) {
+  switch (PickPaletteFormat(std::string_view(), Data, Size, Format)) {
     case TPaletteFormat::Cls: return ReadColorList(Data, Size);
-    case TPaletteFormat::Gpl: return ParseGpl(std::string_view(static_cast<const char*>(Data), Size));
-    case TPaletteFormat::Ase: return ParseAse(Data, Size);
+    case TPaletteFormat::Gpl: return ReadGplText(std::string_view(static_cast<const char*>(Data), Size));
+    case TPaletteFormat::Ase: return ReadAseData(Data, Size);
     case TPaletteFormat::Aco:
       if (Size == 0) throw EConvertError("the file is empty");
       return ReadAco(Data, Size);
-    case TPaletteFormat::Act: {
-      TPalette palette;
-      palette.Colors = Unnamed(ReadActColors(Data, Size));
-      return palette;
-    }
-    case TPaletteFormat::Pal: {
+    case TPaletteFormat::Act: return Unnamed(ReadActColors(Data, Size));
+    case TPaletteFormat::Pal:
       if (Size == 0) throw EConvertError("the file is empty");
       if (HasPrefix(Data, Size, "RIFF"))
         throw EConvertError("a binary RIFF palette, which this program does not read (only text palettes)");
       if (std::memchr(Data, 0, Size)) throw EConvertError("a binary file, not a text palette");
-      TPalette palette;
-      palette.Colors = Unnamed(ReadPalColors(Data, Size));
-      return palette;
-    }
+      return Unnamed(ReadPalColors(Data, Size));
     case TPaletteFormat::Css:
     case TPaletteFormat::Unknown: break;
   }
   throw EConvertError("not a palette format this program reads (.cls, .gpl, .ase, .aco, .act, .pal)");
 }
 
-TPalette ReadPaletteFile(const std::string& FileName) {
+TPackedPalette ReadPackedPaletteFile(const std::string& FileName, TPaletteFormat Otherwise) {
   try {
     const std::vector<std::uint8_t> bytes = LoadFileBytes(FileName);
-    return ReadPalette(PaletteFormatOfName(FileName), bytes.data(), bytes.size());
+    return ReadPackedPalette(PickPaletteFormat(FileName, bytes.data(), bytes.size(), Otherwise), bytes.data(),
+                             bytes.size());
   } catch (const EInOutError& e) {
     throw EInOutError("\"" + FileName + "\": " + e.what());
   } catch (const EConvertError& e) {
@@ -148,6 +166,12 @@ TPalette ReadPaletteFile(const std::string& FileName) {
     throw Exception("\"" + FileName + "\": " + e.what());
   }
 }
+
+TPalette ReadPalette(TPaletteFormat Format, const void* Data, std::size_t Size) {
+  return Unpacked(ReadPackedPalette(Format, Data, Size));
+}
+
+TPalette ReadPaletteFile(const std::string& FileName) { return Unpacked(ReadPackedPaletteFile(FileName)); }
 
 std::string WritePalette(TPaletteFormat Format, const TPalette& Palette) {
   switch (Format) {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Exceptions.h"
 #include "core/Palette.h"
 
 enum class TPaletteFormat { Unknown, Cls, Gpl, Ase, Aco, Act, Pal, Css };
@@ -34,19 +35,38 @@ TPaletteFormat PaletteFormatOfName(std::string_view FileName);
 // UTF-8 byte-order mark), Ase for "ASEF", else Unknown.
 TPaletteFormat PaletteSignature(const void* Data, std::size_t Size);
 
-// Reads a palette's bytes. The extension's format is checked against the content: a
-// file whose first bytes say it is a GIMP palette ("GIMP Palette") or a swatch
-// exchange file ("ASEF") is read as that whatever its name, and a file that names
-// neither a readable format nor shows one raises EConvertError. Every failure raises
-// (EConvertError or EInOutError) with what is wrong and, for text formats, the line;
-// nothing is returned then.
+// The format a file is read as: its name's extension says it, unless its first bytes
+// declare another (PaletteSignature), which wins; a file that neither places is
+// Otherwise. Every reader of palette files decides by this.
+TPaletteFormat PickPaletteFormat(std::string_view FileName, const void* Data, std::size_t Size,
+                                 TPaletteFormat Otherwise = TPaletteFormat::Unknown);
+
+// Reads a palette's bytes as Format; a file whose first bytes declare a format is read
+// as that one whatever Format says. A format that is not readable (Css, Unknown)
+// raises EConvertError. Every failure raises (EConvertError or EInOutError) with what
+// is wrong and, for text formats, the line; nothing is returned then. A color list's
+// bad line raises EColorListLine, which says where.
 //
 // A swatch file's names are taken from its version 2 block, also when a version 1
 // block comes first (as Photoshop writes them).
-TPalette ReadPalette(TPaletteFormat Format, const void* Data, std::size_t Size);
+TPackedPalette ReadPackedPalette(TPaletteFormat Format, const void* Data, std::size_t Size);
 
-// The same from a file, by its name; the error message starts with the file's name.
+// A file, by its name and content (PickPaletteFormat, Otherwise for a file that names
+// no format). The error message starts with the file's name in quotes.
+TPackedPalette ReadPackedPaletteFile(const std::string& FileName, TPaletteFormat Otherwise = TPaletteFormat::Unknown);
+
+// The same as named colors (TPalette), for small palettes and the writers.
+TPalette ReadPalette(TPaletteFormat Format, const void* Data, std::size_t Size);
 TPalette ReadPaletteFile(const std::string& FileName);
+
+// A color list line whose number is no whole number: the message is "line N: '...'
+// is not a valid integer value"; Line and Text say which line and what it held.
+class EColorListLine : public EConvertError {
+ public:
+  EColorListLine(std::size_t Line, std::string Text);
+  std::size_t Line;
+  std::string Text;
+};
 
 // The file's bytes in Format (which must be writable; others raise EConvertError).
 std::string WritePalette(TPaletteFormat Format, const TPalette& Palette);

@@ -3,13 +3,13 @@
 #include <QEvent>
 #include <QFile>
 #include <algorithm>
-#include <QFileInfo>
 #include <string>
 #include <vector>
 
 #include "core/ColorNames.h"
 #include "core/Exceptions.h"
 #include "core/HintFormat.h"
+#include "core/PaletteFormats.h"
 #include "core/sStrUtils.h"
 #include "platform/Chrome.h"
 #include "platform/Edges.h"
@@ -62,28 +62,22 @@ TToolbarFace FaceOf(TColorCellState State) {
   return tfHot;
 }
 
-void Line(TCanvas& c, int X1, int Y1, int X2, int Y2) {
+void StrokeLine(TCanvas& c, int X1, int Y1, int X2, int Y2) {
   c.MoveTo(X1, Y1);
   c.LineTo(X2, Y2);
 }
 
-std::vector<std::string> ToStd(const QStringList& List) {
-  std::vector<std::string> v;
-  v.reserve(static_cast<std::size_t>(List.size()));
-  for (const QString& s : List) v.push_back(s.toStdString());
-  return v;
+// The palette formats a grid loads from a file.
+bool LoadsFormat(TPaletteFormat Format) {
+  return Format == TPaletteFormat::Pal || Format == TPaletteFormat::Aco || Format == TPaletteFormat::Act;
 }
 
-QStringList LinesOf(const std::string& Text) {
-  QStringList lines;
-  std::size_t start = 0;
-  while (start < Text.size()) {
-    std::size_t end = Text.find("\r\n", start);
-    if (end == std::string::npos) end = Text.size();
-    lines.append(QString::fromStdString(Text.substr(start, end - start)));
-    start = end + 2;
-  }
-  return lines;
+template <typename T>
+void Permute(std::vector<T>& Items, const std::vector<std::size_t>& Order) {
+  std::vector<T> sorted;
+  sorted.reserve(Items.size());
+  for (std::size_t i : Order) sorted.push_back(std::move(Items[i]));
+  Items = std::move(sorted);
 }
 
 }  // namespace
@@ -105,34 +99,90 @@ void TmbColorPalette::Resize() {
 
 // ---------------------------------------------------------------- list and properties
 
+TmbColorPalette::TCellKind TmbColorPalette::KindOfValue(TColor Value) {
+  if (Value == clCustom) return ckCustom;
+  if (Value == clTransparent) return ckTransparent;
+  return ckColor;
+}
+
+void TmbColorPalette::AppendText(const QString& Text) {
+  TColor value = clBlack;
+  TCellKind kind = ckColor;
+  if (Text.isEmpty()) {
+    kind = ckEmpty;
+  } else if (IsMarker(Text, "clCustom")) {
+    kind = ckCustom;
+    value = clCustom;
+  } else if (IsMarker(Text, "clTransparent")) {
+    kind = ckTransparent;
+    value = clTransparent;
+  } else {
+    try {
+      value = TextToColor(Text.toStdString());
+    } catch (const EConvertError&) {
+      kind = ckNoColor;  // raised again where its color is needed
+    }
+  }
+  texts_.append(Text);
+  cells_.push_back(value);
+  kinds_.push_back(kind);
+}
+
+void TmbColorPalette::AppendValue(TColor Value) {
+  cells_.push_back(Value);
+  kinds_.push_back(KindOfValue(Value));
+}
+
+void TmbColorPalette::RemoveLastCell() {
+  cells_.pop_back();
+  kinds_.pop_back();
+  if (textCells_) texts_.removeLast();
+}
+
+QString TmbColorPalette::CellText(int Index) const {
+  if (textCells_) return texts_[Index];
+  const TColor c = cells_[static_cast<std::size_t>(Index)];
+  return decimalTexts_ ? QString::number(c) : QString::fromStdString(ColorToText(c));
+}
+
+QStringList TmbColorPalette::Colors() const {
+  if (textCells_) return texts_;
+  QStringList texts;
+  texts.reserve(ColorCount());
+  for (int i = 0; i < ColorCount(); ++i) texts.append(CellText(i));
+  return texts;
+}
+
 void TmbColorPalette::ListStep() {
-  lastIndex_ = colors_.size() - 1;
+  lastIndex_ = ColorCount() - 1;
   if (OnColorsChange) OnColorsChange(this);
 }
 
 void TmbColorPalette::ListChanged() {
-  lastIndex_ = colors_.size() - 1;
-  hasEmptyEntry_ = std::any_of(colors_.cbegin(), colors_.cend(), [](const QString& s) { return s.isEmpty(); });
+  lastIndex_ = ColorCount() - 1;
+  hasEmptyEntry_ = std::find(kinds_.cbegin(), kinds_.cend(), ckEmpty) != kinds_.cend();
   Layout();
   Invalidate();
 }
 
 void TmbColorPalette::Pad() {
-  while (colors_.size() < minColors_) {
-    colors_.append(QStringLiteral("clNone"));
+  while (ColorCount() < minColors_) {
+    if (textCells_)
+      AppendText(QStringLiteral("clNone"));
+    else
+      AppendValue(clNone);
     ListStep();
   }
 }
 
 void TmbColorPalette::CutTo(int Count) {
-  while (colors_.size() > Count) {
-    colors_.removeLast();
+  while (ColorCount() > Count) {
+    RemoveLastCell();
     ListStep();
   }
 }
 
-void TmbColorPalette::SetColors(const QStringList& Value) {
-  colors_ = Value;
+void TmbColorPalette::CellsAssigned() {
   ListStep();
   Pad();
   if (maxColors_ > 0) CutTo(maxColors_);
@@ -141,9 +191,55 @@ void TmbColorPalette::SetColors(const QStringList& Value) {
   Invalidate();
 }
 
+void TmbColorPalette::SetColors(const QStringList& Value) {
+  cells_.clear();
+  kinds_.clear();
+  texts_.clear();
+  textCells_ = true;
+  cells_.reserve(static_cast<std::size_t>(Value.size()));
+  kinds_.reserve(static_cast<std::size_t>(Value.size()));
+  for (const QString& text : Value) AppendText(text);
+  CellsAssigned();
+}
+
+void TmbColorPalette::SetColorValues(std::vector<TColor> Values, TPaletteNames Names, bool Decimal) {
+  texts_.clear();
+  textCells_ = false;
+  decimalTexts_ = Decimal;
+  kinds_.clear();
+  kinds_.reserve(Values.size());
+  for (TColor c : Values) kinds_.push_back(KindOfValue(c));
+  cells_ = std::move(Values);
+  names_ = std::move(Names);
+  while (maxColors_ > 0 && ColorNameCount() > maxColors_) names_.pop_back();
+  CellsAssigned();
+}
+
+int TmbColorPalette::IndexOfColor(TColor Value) const {
+  for (int i = 0; i < ColorCount(); ++i) {
+    const TCellKind kind = kinds_[static_cast<std::size_t>(i)];
+    if (kind != ckEmpty && kind != ckNoColor && cells_[static_cast<std::size_t>(i)] == Value) return i;
+  }
+  return -1;
+}
+
+QStringList TmbColorPalette::ColorNames() const {
+  QStringList names;
+  names.reserve(ColorNameCount());
+  for (int i = 0; i < ColorNameCount(); ++i) names.append(ColorName(i));
+  return names;
+}
+
+QString TmbColorPalette::ColorName(int Index) const {
+  if (Index < 0 || Index >= ColorNameCount()) return QString();
+  const std::string_view name = names_[static_cast<std::size_t>(Index)];
+  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 void TmbColorPalette::SetColorNames(const QStringList& Value) {
-  colorNames_ = Value;
-  while (maxColors_ > 0 && colorNames_.size() > maxColors_) colorNames_.removeLast();
+  names_.clear();
+  const int n = maxColors_ > 0 ? std::min<int>(maxColors_, Value.size()) : Value.size();
+  for (int i = 0; i < n; ++i) names_.push_back(Value[i].toUtf8().toStdString());
 }
 
 void TmbColorPalette::SetMinColors(int Value) {
@@ -209,21 +305,23 @@ void TmbColorPalette::SelColorChanged() {
 }
 
 void TmbColorPalette::SetSelectedCell(int Value) {
-  selectedCell_ = Value < colors_.size() ? Value : -1;
+  selectedCell_ = Value < ColorCount() ? Value : -1;
   Invalidate();
   SelColorChanged();
 }
 
 TColor TmbColorPalette::SelectedColor() const {
-  if (selectedCell_ >= 0 && selectedCell_ <= lastIndex_ && selectedCell_ < colors_.size())
-    return TextToColor(colors_[selectedCell_].toStdString());
+  if (selectedCell_ >= 0 && selectedCell_ <= lastIndex_ && selectedCell_ < ColorCount()) return CellColor(selectedCell_);
   return storedSelectedColor_;
 }
 
 void TmbColorPalette::SetSelectedColor(TColor Value) {
   const QString text = QString::fromStdString(ColorToText(Value));
-  for (int i = 0; i < colors_.size(); ++i) {
-    if (colors_[i].compare(text, Qt::CaseInsensitive) == 0) {
+  for (int i = 0; i < ColorCount(); ++i) {
+    // Cells given as colors with their constant texts match by value, as their texts would.
+    const bool same = textCells_ || decimalTexts_ ? CellText(i).compare(text, Qt::CaseInsensitive) == 0
+                                                  : cells_[static_cast<std::size_t>(i)] == Value;
+    if (same) {
       selectedCell_ = i;
       break;
     }
@@ -235,25 +333,24 @@ void TmbColorPalette::SetSelectedColor(TColor Value) {
 }
 
 void TmbColorPalette::SetPalette(const QString& FileName) {
-  const QString ext = QFileInfo(FileName).suffix().toLower();
   const std::string path = QFile::encodeName(FileName).toStdString();
-  // Each reader finishes before the grid changes, so a failing file changes nothing.
-  QStringList colors, names;
-  if (ext == QLatin1String("pal")) {
-    colors = LinesOf(ReadPalFile(path));
-  } else if (ext == QLatin1String("aco")) {
-    AcoColors aco;
-    ReadAcoFile(path, aco);
-    for (TColor c : aco.Colors) colors.append(QString::fromStdString(ColorToString(c)));
-    if (aco.HasNames)
-      for (const std::u16string& n : aco.Names) names.append(QString::fromUtf16(n.data(), qsizetype(n.size())));
-  } else if (ext == QLatin1String("act")) {
-    colors = LinesOf(ReadActFile(path));
-  } else {
-    throw Exception(kFormatNotSupported);
+  if (!LoadsFormat(PaletteFormatOfName(path))) throw Exception(kFormatNotSupported);
+  // The whole file is read before the grid changes, so a failing file changes nothing.
+  TPackedPalette palette;
+  {
+    const std::vector<std::uint8_t> bytes = LoadFileBytes(path);
+    const TPaletteFormat format = PickPaletteFormat(path, bytes.data(), bytes.size());
+    if (!LoadsFormat(format)) throw Exception(kFormatNotSupported);
+    palette = ReadPackedPalette(format, bytes.data(), bytes.size());
   }
-  colorNames_ = names;
-  colors_ = colors;
+  names_ = std::move(palette.Names);
+  texts_.clear();
+  textCells_ = false;
+  decimalTexts_ = false;
+  kinds_.clear();
+  kinds_.reserve(palette.Colors.size());
+  for (TColor c : palette.Colors) kinds_.push_back(KindOfValue(c));
+  cells_ = std::move(palette.Colors);
   ListStep();
   ListChanged();
   ApplySort();
@@ -262,17 +359,27 @@ void TmbColorPalette::SetPalette(const QString& FileName) {
 }
 
 void TmbColorPalette::ApplySort() {
-  if (sortMode_ == smNone || colors_.isEmpty()) return;
+  if (sortMode_ == smNone || cells_.empty()) return;
   const TColor selected = SelectedColor();
-  std::vector<std::string> list = ToStd(colors_);
-  SortPalColors(list, sortMode_, sortOrder_);
-  // The sort empties the list and adds the entries back one by one; each of those
+  // A cell that is no color stops the sort before anything moves.
+  for (int i = 0; i < ColorCount(); ++i) {
+    const TCellKind kind = kinds_[static_cast<std::size_t>(i)];
+    if (kind == ckEmpty || kind == ckNoColor) TextToColor(texts_[i].toStdString());
+  }
+  const std::vector<std::size_t> order = PalSortOrder(cells_, sortMode_, sortOrder_);
+  Permute(cells_, order);
+  Permute(kinds_, order);
+  if (textCells_) {
+    QStringList texts;
+    texts.reserve(texts_.size());
+    for (std::size_t i : order) texts.append(std::move(texts_[static_cast<qsizetype>(i)]));
+    texts_ = std::move(texts);
+  }
+  // The sort is the list emptied and its entries added back one by one; each of those
   // is a change of the list.
-  colors_.clear();
-  ListStep();
-  for (const std::string& s : list) {
-    colors_.append(QString::fromStdString(s));
-    ListStep();
+  if (OnColorsChange) {
+    const int n = ColorCount();
+    for (lastIndex_ = -1; lastIndex_ < n; ++lastIndex_) OnColorsChange(this);
   }
   ListChanged();
   SetSelectedColor(selected);
@@ -285,7 +392,7 @@ void TmbColorPalette::Layout() {
   columns_ = Width() / cellSize_;
   int h = Height();
   if (autoHeight_ && columns_ > 0) {
-    const int n = colors_.size();
+    const int n = ColorCount();
     h = (n / columns_ + (n % columns_ == 0 ? 0 : 1)) * cellSize_;
   }
   if (h == 0) h = cellSize_;
@@ -331,13 +438,15 @@ int TmbColorPalette::NextCell(int Key) const {
       break;
     default: break;
   }
-  if (n > colors_.size() - 1) n = 0;
+  if (n > ColorCount() - 1) n = 0;
   return n;
 }
 
 TColor TmbColorPalette::CellColor(int Index) const {
-  if (Index < 0 || Index >= colors_.size()) return clNone;
-  return TextToColor(colors_[Index].toStdString());
+  if (Index < 0 || Index >= ColorCount()) return clNone;
+  const TCellKind kind = kinds_[static_cast<std::size_t>(Index)];
+  if (kind == ckEmpty || kind == ckNoColor) return TextToColor(texts_[Index].toStdString());  // raises
+  return cells_[static_cast<std::size_t>(Index)];
 }
 
 // ---------------------------------------------------------------- painting
@@ -371,7 +480,7 @@ void TmbColorPalette::Paint() {
     c.FillRect(band);
   }
 
-  lastIndex_ = colors_.size() - 1;
+  lastIndex_ = ColorCount() - 1;
   int r = 0, col = 0, first = 0;
   // An empty entry takes no place of its own, so the rows are known only from the start.
   const bool rowsByIndex = columns_ > 0 && !hasEmptyEntry_;
@@ -381,15 +490,14 @@ void TmbColorPalette::Paint() {
     first = r * columns_;
   }
   const int lastRow = (bandTop_ + area.height()) / cellSize_ + 1;
-  for (int i = first; i < colors_.size(); ++i) {
-    const QString& s = colors_[i];
-    if (!s.isEmpty()) {
+  for (int i = first; i < ColorCount(); ++i) {
+    if (kinds_[static_cast<std::size_t>(i)] != ckEmpty) {
       if ((col + 1) * cellSize_ > Width()) {
         ++r;
         col = 0;
       }
       if (rowsByIndex && r > lastRow) break;
-      DrawCell(s, TRect{col * cellSize_, r * cellSize_ - bandTop_, (col + 1) * cellSize_, (r + 1) * cellSize_ - bandTop_},
+      DrawCell(i, TRect{col * cellSize_, r * cellSize_ - bandTop_, (col + 1) * cellSize_, (r + 1) * cellSize_ - bandTop_},
                col + r * columns_);
     }
     ++col;
@@ -452,13 +560,13 @@ void TmbColorPalette::DrawFrame(TRect& R, int Index) {
   if (cellState_ == ccsNone) {
     c.Pen = TPen{};
     c.Pen.Color = ChromeColor(clBlack, this);
-    Line(c, R.Left, R.Top, R.Left, R.Bottom - 1);
-    Line(c, R.Left, R.Bottom - 1, R.Right, R.Bottom - 1);
-    if (R.Top + bandTop_ == 0) Line(c, R.Left, R.Top, R.Right, R.Top);
+    StrokeLine(c, R.Left, R.Top, R.Left, R.Bottom - 1);
+    StrokeLine(c, R.Left, R.Bottom - 1, R.Right, R.Bottom - 1);
+    if (R.Top + bandTop_ == 0) StrokeLine(c, R.Left, R.Top, R.Right, R.Top);
     if (R.Right == Width())
-      Line(c, R.Right - 1, R.Top, R.Right - 1, R.Bottom - 1);
+      StrokeLine(c, R.Right - 1, R.Top, R.Right - 1, R.Bottom - 1);
     else if (Index == lastIndex_)
-      Line(c, R.Right, R.Top, R.Right, R.Bottom);
+      StrokeLine(c, R.Right, R.Top, R.Right, R.Bottom);
     return;
   }
   if (themed) {
@@ -471,7 +579,7 @@ void TmbColorPalette::DrawFrame(TRect& R, int Index) {
   }
 }
 
-void TmbColorPalette::DrawCell(const QString& S, TRect R, int Index) {
+void TmbColorPalette::DrawCell(int Cell, TRect R, int Index) {
   TCanvas& c = Canvas();
   c.Brush = TBrush{};
   c.Brush.Color = Color();
@@ -482,15 +590,15 @@ void TmbColorPalette::DrawCell(const QString& S, TRect R, int Index) {
     TRect passed = R;
     if (cellStyle_ == csCorel && columns_ > 1) passed.Right += 1;
     bool handled = false;
-    OnPaintCell(c, passed, TextToColor(S.toStdString()), Index, cellState_, transparentStyle_, handled);
+    OnPaintCell(c, passed, CellColor(Cell), Index, cellState_, transparentStyle_, handled);
     if (handled) return;
   }
 
-  const bool custom = IsMarker(S, "clCustom");
-  const bool transparent = IsMarker(S, "clTransparent");
-  if (!custom && !transparent) {
+  const TCellKind kind = kinds_[static_cast<std::size_t>(Cell)];
+  const bool transparent = kind == ckTransparent;
+  if (kind != ckCustom && !transparent) {
     const bool enabled = isEnabled();
-    const TColor color = TextToColor(S.toStdString());
+    const TColor color = CellColor(Cell);
     c.Brush.Style = bsSolid;
     if (cellStyle_ == csDefault) {
       R = R.Inset(3);
@@ -544,7 +652,7 @@ void TmbColorPalette::DrawTransparentGlyph(const TRect& R) {
       c.Pen.Color = clRed;
       c.Pen.Width = 2;
       q = q.Inset(-1);
-      Line(c, q.Left, q.Top, q.Right - 1, q.Bottom - 1);
+      StrokeLine(c, q.Left, q.Top, q.Right - 1, q.Bottom - 1);
       c.Pen.Width = 1;
       c.Pen.Color = clBlack;
       break;
@@ -557,8 +665,8 @@ void TmbColorPalette::DrawTransparentGlyph(const TRect& R) {
       }
       c.Brush.Color = clWhite;
       c.Rectangle(q);
-      Line(c, q.Left, q.Top, q.Right, q.Bottom);
-      Line(c, q.Right - 1, q.Top, q.Left - 1, q.Bottom);
+      StrokeLine(c, q.Left, q.Top, q.Right, q.Bottom);
+      StrokeLine(c, q.Right - 1, q.Top, q.Left - 1, q.Bottom);
       break;
     case tsMicroangelo: {
       q = q.Inset(1);
@@ -569,7 +677,7 @@ void TmbColorPalette::DrawTransparentGlyph(const TRect& R) {
       c.SetPixel(q.Left + 2, q.Top + 2, clWhite);
       const int m = q.Left + (q.Right - q.Left) / 2;
       c.SetPixel(m, q.Bottom, clBlack);
-      Line(c, m - 2, q.Bottom + 1, m + 3, q.Bottom + 1);
+      StrokeLine(c, m - 2, q.Bottom + 1, m + 3, q.Bottom + 1);
       break;
     }
     case tsNone: break;
@@ -652,11 +760,11 @@ bool TmbColorPalette::CNKeyDown(int& Key, TShiftState Shift) {
 }
 
 bool TmbColorPalette::CMHintShow(THintInfo& HintInfo) {
-  if (colors_.isEmpty() || hotCell_ < 0) return true;
+  if (cells_.empty() || hotCell_ < 0) return true;
   if (!ShowHint()) return false;
   HintInfo.ReshowTimeout = 1;
   HintInfo.HideTimeout = 5000;
-  const bool valid = hotCell_ < colors_.size();
+  const bool valid = hotCell_ < ColorCount();
   if (OnGetHintText) {
     QString text = HintInfo.HintStr;
     bool handled = false;
@@ -666,12 +774,12 @@ bool TmbColorPalette::CMHintShow(THintInfo& HintInfo) {
       return true;
     }
   }
-  if (hotCell_ < colorNames_.size()) {
-    HintInfo.HintStr = colorNames_[hotCell_];
+  if (hotCell_ < ColorNameCount()) {
+    HintInfo.HintStr = ColorName(hotCell_);
   } else if (valid) {
-    const QString& s = colors_[hotCell_];
-    if (IsMarker(s, "clCustom") || IsMarker(s, "clTransparent"))
-      HintInfo.HintStr = QString::fromStdString(ReplaceAllNoCase(s.toStdString(), "cl", ""));
+    const TCellKind kind = kinds_[static_cast<std::size_t>(hotCell_)];
+    if (kind == ckCustom || kind == ckTransparent)
+      HintInfo.HintStr = QString::fromStdString(ReplaceAllNoCase(CellText(hotCell_).toStdString(), "cl", ""));
     else
       HintInfo.HintStr = QString::fromStdString(FormatHint(hintFormat_.toStdString(), CellColor(hotCell_)));
   }

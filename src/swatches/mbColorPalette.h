@@ -5,14 +5,21 @@
 // a constant name, a decimal or "$" hexadecimal number, or one of the marker cells
 // "clCustom" (frame only) and "clTransparent" (a transparency glyph). The grid can
 // sort its colors by any channel of the color models and load palette files.
+//
+// Each cell's color is read from its text once, when it is assigned; a palette given
+// as colors (SetColorValues, SetPalette) keeps no text at all, and its names are held
+// in one store, so a palette of millions of colors stays small.
 
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "core/Color.h"
 #include "core/PalUtils.h"
+#include "core/Palette.h"
 #include "platform/CustomControl.h"
 
 enum TCellStyle {
@@ -40,13 +47,27 @@ class TmbColorPalette : public TCustomControl {
  public:
   explicit TmbColorPalette(QWidget* Parent = nullptr);
 
-  // The cells in display order. Assigning pads with "clNone" up to MinColors, cuts
-  // to MaxColors (when above 0), then lays out and sorts.
-  const QStringList& Colors() const { return colors_; }
+  // The cells' texts in display order. Assigning pads with "clNone" up to MinColors,
+  // cuts to MaxColors (when above 0), then lays out and sorts.
+  QStringList Colors() const;
   void SetColors(const QStringList& Value);
+  // Cells given as colors (clCustom and clTransparent are the markers), kept as they
+  // are; their texts are made when Colors asks for them: decimal numbers when Decimal,
+  // else ColorToText. Names become ColorNames. Pads, cuts and sorts as SetColors (a
+  // padded cell is clNone).
+  void SetColorValues(std::vector<TColor> Values, TPaletteNames Names, bool Decimal);
+  // The number of cells, and the first cell holding the color Value (a cell whose
+  // text is no color holds none), or -1.
+  int ColorCount() const { return static_cast<int>(cells_.size()); }
+  int IndexOfColor(TColor Value) const;
+  // The cells' colors, as read from their texts (clBlack for a text that is none).
+  const std::vector<TColor>& ColorValues() const { return cells_; }
   // Optional hint text per cell, by index; cut to MaxColors, never padded.
-  const QStringList& ColorNames() const { return colorNames_; }
+  QStringList ColorNames() const;
   void SetColorNames(const QStringList& Value);
+  // One of them, empty beyond the last; and how many there are.
+  QString ColorName(int Index) const;
+  int ColorNameCount() const { return static_cast<int>(names_.size()); }
 
   // Index of the selected cell, -1 for none. Values outside 0..count-1 give -1.
   int SelectedCell() const { return selectedCell_; }
@@ -86,10 +107,11 @@ class TmbColorPalette : public TCustomControl {
   QString HintFormat() const { return hintFormat_; }
   void SetHintFormat(const QString& Value) { hintFormat_ = Value; }
 
-  // Loads a palette file by its extension (".pal", ".aco", ".act", any case): the
-  // colors replace the cells (MinColors and MaxColors do not apply) and the names of
-  // a swatch file become ColorNames. Any failure raises and leaves the grid as it
-  // was. Reading gives an empty text: the grid keeps no file name.
+  // Loads a palette file by its extension (".pal", ".aco", ".act", any case; a file
+  // whose content declares another format is refused too): the colors replace the
+  // cells (MinColors and MaxColors do not apply) and the names of a swatch file become
+  // ColorNames. Any failure raises and leaves the grid as it was. Reading gives an
+  // empty text: the grid keeps no file name.
   QString Palette() const { return QString(); }
   void SetPalette(const QString& FileName);
 
@@ -142,15 +164,29 @@ class TmbColorPalette : public TCustomControl {
   void Pad();
   // Cuts entries from the end down to Count, one change per entry.
   void CutTo(int Count);
-  void DrawCell(const QString& S, TRect R, int Index);
+  // After new cells were assigned: padded, cut, laid out and sorted.
+  void CellsAssigned();
+  // What a cell holds; a text cell may hold no color at all.
+  enum TCellKind : std::uint8_t { ckColor, ckCustom, ckTransparent, ckEmpty, ckNoColor };
+  static TCellKind KindOfValue(TColor Value);
+  void AppendText(const QString& Text);
+  void AppendValue(TColor Value);
+  void RemoveLastCell();
+  QString CellText(int Index) const;
+  // Cell is the list index, Index the place in the grid.
+  void DrawCell(int Cell, TRect R, int Index);
   void DrawFrame(TRect& R, int Index);
   void DrawTransparentGlyph(const TRect& R);
   void ComputeCellState(int Index);
   TColor CellColor(int Index) const;
   void SelColorChanged();
 
-  QStringList colors_;
-  QStringList colorNames_;
+  std::vector<TColor> cells_;       // each cell's color, read once
+  std::vector<TCellKind> kinds_;    // one per cell
+  bool textCells_ = true;           // the cells were given as texts, kept in texts_
+  QStringList texts_;
+  bool decimalTexts_ = false;       // texts of cells given as colors: decimal, else ColorToText
+  TPaletteNames names_;
   int selectedCell_ = -1;
   TColor storedSelectedColor_ = clNone;
   int cellSize_ = 18;

@@ -334,6 +334,67 @@ TEST(PaletteFormats, ChoosesByExtensionAndChecksTheContent) {
   }
 }
 
+// The one decision every reader of palette files makes: the extension, unless the
+// content declares another format; what neither places is the caller's fallback.
+TEST(PaletteFormats, PickTakesTheExtensionThenTheContent) {
+  const std::string gimp = "GIMP Palette\n1 2 3\n", bomGimp = "\xEF\xBB\xBFGIMP Palette\n";
+  const std::string ase = AseBuilder().Header(1).b, list = "a|1\r\n", garbage = "\x01\x02\xFF junk";
+  struct Case {
+    const char* name;
+    const char* file;
+    const std::string& bytes;
+    TPaletteFormat otherwise, expected;
+  } cases[] = {
+      {"by extension", "a.aco", garbage, TPaletteFormat::Unknown, TPaletteFormat::Aco},
+      {"extension in capitals", "/x.y/A.ACT", garbage, TPaletteFormat::Unknown, TPaletteFormat::Act},
+      {"color list by name", "k.cls", list, TPaletteFormat::Unknown, TPaletteFormat::Cls},
+      {"css names a format that is not read", "s.css", list, TPaletteFormat::Cls, TPaletteFormat::Css},
+      {"gimp content under another name", "p.pal", gimp, TPaletteFormat::Unknown, TPaletteFormat::Gpl},
+      {"gimp content after a byte-order mark", "p.cls", bomGimp, TPaletteFormat::Cls, TPaletteFormat::Gpl},
+      {"swatch exchange content, no extension", "swatches", ase, TPaletteFormat::Unknown, TPaletteFormat::Ase},
+      {"no extension, no signature", "noext", list, TPaletteFormat::Unknown, TPaletteFormat::Unknown},
+      {"no extension, fallback", "noext", list, TPaletteFormat::Cls, TPaletteFormat::Cls},
+      {"unknown extension, garbage", "x.txt", garbage, TPaletteFormat::Unknown, TPaletteFormat::Unknown},
+      {"a dot in a folder is no extension", "dir.gpl/file", garbage, TPaletteFormat::Cls, TPaletteFormat::Cls},
+      {"empty file keeps its extension", "e.gpl", std::string(), TPaletteFormat::Unknown, TPaletteFormat::Gpl},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(PickPaletteFormat(c.file, c.bytes.data(), c.bytes.size(), c.otherwise), c.expected);
+  }
+}
+
+// The packed reads give what the named ones give, with one name store and no names at
+// all for a palette that names nothing; a color list's bad line says where it is.
+TEST(PaletteFormats, PackedReadsKeepColorsAndNames) {
+  const std::string gpl = "GIMP Palette\nName: T\n1 2 3 One\n4 5 6\n";
+  const TPackedPalette p = ReadPackedPalette(TPaletteFormat::Gpl, gpl.data(), gpl.size());
+  EXPECT_EQ(p.Title, "T");
+  EXPECT_EQ(p.Colors, (std::vector<TColor>{Rgb(1, 2, 3), Rgb(4, 5, 6)}));
+  ASSERT_EQ(p.Names.size(), 2u);
+  EXPECT_EQ(p.Name(0), "One");
+  EXPECT_EQ(p.Name(1), "");
+
+  const std::string unnamed = "GIMP Palette\n1 2 3\n";
+  EXPECT_TRUE(ReadPackedPalette(TPaletteFormat::Gpl, unnamed.data(), unnamed.size()).Names.empty());
+  const std::string list = "a|1\r\n|-1\nc|$FF\r";
+  const TPackedPalette l = ReadPackedPalette(TPaletteFormat::Cls, list.data(), list.size());
+  EXPECT_EQ(l.Colors, (std::vector<TColor>{1, -1, 255}));
+  EXPECT_EQ(l.Name(0), "a");
+  EXPECT_EQ(l.Name(1), "");
+  EXPECT_EQ(l.Name(2), "c");
+
+  const std::string bad = "a|1\nb|2\nc|3x\n";
+  try {
+    ReadPackedPalette(TPaletteFormat::Cls, bad.data(), bad.size());
+    ADD_FAILURE() << "no error";
+  } catch (const EColorListLine& e) {
+    EXPECT_EQ(e.Line, 3u);
+    EXPECT_EQ(e.Text, "3x");
+    EXPECT_STREQ(e.what(), "line 3: '3x' is not a valid integer value");
+  }
+}
+
 TEST(PaletteFormats, FileErrorsNameTheFile) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tintora_palette_formats_test";
   std::filesystem::create_directories(dir);

@@ -363,6 +363,58 @@ TEST_F(PaletteFixture, SortingKeepsTheSelectedColor) {
   EXPECT_EQ(p->Colors(), (QStringList{"clRed", "nonsense"}));
 }
 
+// Cells given as colors keep them as they are: their texts are made when asked for,
+// the names come from one store, and sorting, selection and hints work on the values.
+TEST_F(PaletteFixture, CellsGivenAsColorsKeepTheirValues) {
+  p->SetBounds(0, 0, 90, 18);
+  p->SetShowHint(true);
+  TPaletteNames names;
+  for (const char* n : {"Gr\xC3\xBCn", "", "Trans"}) names.push_back(n);
+  p->SetColorValues({0x008000, clRed, clTransparent, 0x336699}, names, true);
+  EXPECT_EQ(p->Colors(), (QStringList{"32768", "255", QString::number(clTransparent), "3368601"}));
+  EXPECT_EQ(p->ColorCount(), 4);
+  EXPECT_EQ(p->ColorNames(), (QStringList{QString::fromUtf8("Gr\xC3\xBCn"), "", "Trans"}));
+  EXPECT_EQ(p->ColorName(3), QString());
+  EXPECT_EQ(p->IndexOfColor(clRed), 1);
+  EXPECT_EQ(p->IndexOfColor(0x123456), -1);
+  p->SetSelectedCell(3);
+  EXPECT_EQ(p->SelectedColor(), 0x336699);
+  const auto hintAt = [&](int cell) {
+    Enter(*p, cell * 18 + 9, 9);
+    THintInfo info;
+    EXPECT_TRUE(p->CMHintShow(info));
+    return info.HintStr;
+  };
+  EXPECT_EQ(hintAt(0), QString::fromUtf8("Gr\xC3\xBCn"));
+  EXPECT_EQ(hintAt(3), QStringLiteral("RGB(153, 102, 51)\rHex: 996633"));
+
+  // Constant texts match a selected color by value, as their texts would; a cell that
+  // stands for transparency draws its glyph, not a color.
+  p->SetColorValues({clBlue, clRed, clTransparent}, TPaletteNames(), false);
+  EXPECT_EQ(p->Colors(), (QStringList{"clBlue", "clRed", "clTransparent"}));
+  EXPECT_TRUE(p->ColorNames().isEmpty());
+  p->SetSelectedColor(clRed);
+  EXPECT_EQ(p->SelectedCell(), 1);
+  EXPECT_EQ(hintAt(2), QStringLiteral("Transparent"));
+  p->SetSortMode(smRed);
+  EXPECT_EQ(p->Colors(), (QStringList{"clBlue", "clRed", "clTransparent"}));
+  EXPECT_EQ(p->SelectedCell(), 1);
+  p->SetSortOrder(soDescending);  // red 255 twice: their order stays
+  EXPECT_EQ(p->Colors(), (QStringList{"clRed", "clTransparent", "clBlue"}));
+  EXPECT_EQ(p->SelectedColor(), clRed);
+  EXPECT_EQ(p->SelectedCell(), 0);
+
+  // MinColors pads with clNone cells, MaxColors cuts cells and names alike.
+  p->SetSortMode(smNone);
+  p->SetMinColors(4);
+  EXPECT_EQ(p->ColorValues().back(), clNone);
+  p->SetMinColors(0);
+  p->SetMaxColors(2);
+  p->SetColorValues({1, 2, 3}, names, true);
+  EXPECT_EQ(p->Colors(), (QStringList{"1", "2"}));
+  EXPECT_EQ(p->ColorNameCount(), 2);
+}
+
 TEST_F(PaletteFixture, PaletteFilesReplaceTheCells) {
   QTemporaryDir dir;
   const auto write = [&](const QString& name, const QByteArray& bytes) {
