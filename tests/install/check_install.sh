@@ -11,6 +11,7 @@ expected=(
   usr/bin/tintora
   usr/lib/tintora/libtintora.so
   usr/lib/tintora/libtintora-metafile.so
+  usr/lib/tintora/libtintora-pick.so
   "usr/share/applications/$id.desktop"
   "usr/share/metainfo/$id.metainfo.xml"
   "usr/share/icons/hicolor/scalable/apps/$id.svg"
