@@ -13,6 +13,7 @@
 #include "app/RepositoryPage.h"
 #include "app/SettingsFile.h"
 #include "core/ColorHistory.h"
+#include "core/SettingsPlace.h"
 #include "core/WindowPlacement.h"
 #include "platform/IniFile.h"
 #include "platform/PageControl.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-const QString kSettings = QStringLiteral("Settings");
+const QString kSettings = QString::fromLatin1(kSettingsSection);
 
 // A place saved at another desktop scale, or on a screen since removed, could leave
 // the window partly out of reach: it opens fully on the screen that holds most of it.
@@ -50,8 +51,8 @@ void TfrmMain::ApplySettings(const TIniFile& Ini, const QString& DefaultRepo) {
   const TSettingsReader settings(Ini, kSettings);
   // First, so that no page follows the colors the other pages' settings report.
   FollowColor = settings.Bool("FollowColor", true);
-  SetShowLoupe(settings.Bool("ShowLoupe", true));
-  SetHistoryOptions(settings.Bool("KeepHistory", true), settings.Int("HistorySize", kDefaultHistorySize),
+  SetShowLoupe(settings.Bool(kShowLoupeKey, kShowLoupeDefault));
+  SetHistoryOptions(settings.Bool(kKeepHistoryKey, kKeepHistoryDefault), settings.Int(kHistorySizeKey, kHistorySizeDefault),
                     settings.Bool("NameKeptColors", false));
   shRepository->ConfirmKeep = settings.Bool("ConfirmKeep", true);
   CopyAfterPick = settings.Text("CopyAfterPick");
@@ -104,9 +105,9 @@ void TfrmMain::StoreSettings(TIniFile& Ini) const {
   settings.Int("Color", ColorPreview->Color());
   settings.Int("Opacity", tbOpacity->value());
   settings.Bool("FollowColor", FollowColor);
-  settings.Bool("ShowLoupe", ShowLoupe());
-  settings.Bool("KeepHistory", History->Enabled());
-  settings.Int("HistorySize", History->Capacity());
+  settings.Bool(kShowLoupeKey, ShowLoupe());
+  settings.Bool(kKeepHistoryKey, History->Enabled());
+  settings.Int(kHistorySizeKey, History->Capacity());
   settings.Bool("NameKeptColors", shRepository->NameKeptColors);
   settings.Bool("ConfirmKeep", shRepository->ConfirmKeep);
   settings.Text("CopyAfterPick", CopyAfterPick);

@@ -62,6 +62,9 @@ case $message in
 esac
 echo "a held lock: $message"
 e2e_press OK
+# The box closes after the press returns: a key sent before that would reach the box.
+wait_until bash -c "! $E2E_A11Y find 'is held by process $HOLDER' >/dev/null 2>&1" ||
+  e2e_fail "a held lock: the message stayed after OK"
 kept 2 || e2e_fail "a held lock: something was kept: $(cat -A "$REPO")"
 [ "$(head -n 1 "$LOCK")" = "$HOLDER" ] || e2e_fail "a held lock was taken over"
 rm "$LOCK"
