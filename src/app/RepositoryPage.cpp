@@ -163,6 +163,33 @@ QByteArray ReadWholeFile(const QString& FileName) {
   return ReadUserFileBytes(FileName);
 }
 
+// True when Data's last line is ended: a CR may yet be followed by its LF.
+bool EndsLine(const QByteArray& Data) { return Data.endsWith('\n'); }
+
+// The length of Data's ended lines.
+qsizetype EndedLinesSize(const QByteArray& Data) {
+  const qsizetype lf = Data.lastIndexOf('\n');
+  qsizetype cr = Data.lastIndexOf('\r');
+  if (cr == Data.size() - 1) cr = cr > 0 ? Data.lastIndexOf('\r', cr - 1) : -1;  // its LF may be on the way
+  return std::max(lf, cr) + 1;
+}
+
+// The repository as it is once an outside appender's line is written out: a write
+// that crosses a page boundary is seen half done for a moment, and a half line would
+// read as a broken entry (or a cut number). A file that ends without a line break and
+// stays so is taken as it is.
+QByteArray ReadSettledFile(const QString& FileName) {
+  QByteArray data = ReadWholeFile(FileName);
+  constexpr int kSameReadsToSettle = 20;  // 5 ms apart
+  for (int same = 0; !data.isEmpty() && !EndsLine(data) && same < kSameReadsToSettle;) {
+    ::usleep(5000);
+    QByteArray again = ReadWholeFile(FileName);
+    same = again == data ? same + 1 : 0;
+    data = std::move(again);
+  }
+  return data;
+}
+
 QString TooLargeToWrite(const QString& FileName, std::size_t Bytes) {
   return QStringLiteral("\"%1\" was not written: it would take %2 bytes, and files above %3 are not read back. "
                         "Nothing was changed.")
@@ -227,9 +254,11 @@ int OpenReplaced(const QString& Path) {
   return fd;
 }
 
-// The whole lines appended to the open file Fd after it held Expected; empty when it
-// holds no more, or was changed otherwise than by an append.
-QByteArray LinesAddedTo(int Fd, const QByteArray& Expected) {
+// The lines appended to the open file Fd after it held Expected; empty when it holds
+// no more, or was changed otherwise than by an append. With WholeLines, a last line
+// not yet ended is left for a later read (its appender may be writing it still);
+// otherwise it is taken and ended.
+QByteArray LinesAddedTo(int Fd, const QByteArray& Expected, bool WholeLines) {
   struct stat st {};
   if (::fstat(Fd, &st) != 0 || st.st_size <= Expected.size() || st.st_size > kMaxUserFileSize) return {};
   QByteArray now(static_cast<qsizetype>(st.st_size), Qt::Uninitialized);
@@ -243,7 +272,11 @@ QByteArray LinesAddedTo(int Fd, const QByteArray& Expected) {
   now.truncate(have);
   if (have <= Expected.size() || !now.startsWith(Expected)) return {};
   QByteArray added = now.mid(Expected.size());
-  if (!added.endsWith('\n')) added.append('\n');
+  if (WholeLines) {
+    added.truncate(EndedLinesSize(added));
+  } else if (!EndsLine(added)) {
+    added.append('\n');
+  }
   return added;
 }
 
@@ -606,7 +639,7 @@ void TRepositoryPage::ReloadIfChanged() {
   if (!QFileInfo::exists(path)) return;  // the next write brings it back
   QByteArray data;
   try {
-    data = ReadWholeFile(path);
+    data = ReadSettledFile(path);
   } catch (const Exception&) {
     return;
   }
@@ -796,7 +829,7 @@ void TRepositoryPage::SaveColorList(const QString& FileName) {
     const int replaced = repository && path == diskPath_ ? OpenReplaced(path) : -1;
     if (replaced >= 0) replacedFiles->Files.emplace_back(replaced, expected);
     WriteFileAtomically(FileName, text);
-    const QByteArray added = replaced >= 0 ? LinesAddedTo(replaced, expected) : QByteArray();
+    const QByteArray added = replaced >= 0 ? LinesAddedTo(replaced, expected, true) : QByteArray();
     if (replaced >= 0) replacedFiles->Files.back().second += added;
     if (added.isEmpty() ||
         static_cast<std::int64_t>(text.size() + static_cast<std::size_t>(added.size())) > kMaxUserFileSize)
@@ -822,7 +855,7 @@ void TRepositoryPage::SaveColorList(const QString& FileName) {
   if (replacedFiles->Files.empty()) return;
   QTimer::singleShot(kLateAppendWaitMs, this, [this, path, replacedFiles] {
     QByteArray late;
-    for (const auto& [fd, seen] : replacedFiles->Files) late += LinesAddedTo(fd, seen);
+    for (const auto& [fd, seen] : replacedFiles->Files) late += LinesAddedTo(fd, seen, false);
     if (late.isEmpty()) return;
     try {
       const TRepositoryLock lock(path);

@@ -8,7 +8,9 @@
 #include <QSysInfo>
 #include <QTest>
 #include <QUndoStack>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "RepositoryFixtures.h"
 #include "TestFiles.h"
@@ -166,6 +168,29 @@ TEST_F(RepositoryMerge, AnOutsideChangeShowsInTheOpenListKeepingTheSelection) {
   Delete(1);
   EXPECT_EQ(ReadFile(repo + ".bak"), "b|2\r\nz|seven\r\n");
   EXPECT_EQ(ReadFile(repo), "b|2\r\n");
+}
+
+TEST_F(RepositoryMerge, ALineAnotherProgramIsStillWritingIsReadWhenItIsDone) {
+  // A write that crosses a page boundary shows its first part for a moment: read then,
+  // "Outs" would be a broken entry and the file would be moved aside.
+  Outside("a|1\r\nb|2\r\nc|3\r\nOuts");
+  std::thread appender([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    QFile file(repo);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("ide|9\r\n");
+  });
+  Keep(RGB(1, 2, 3));
+  appender.join();
+  EXPECT_EQ(File(), "a|1 b|2 c|3 Outside|9 #010203|197121");
+  EXPECT_FALSE(QFile::exists(repo + ".bak"));
+  EXPECT_EQ(dialogs->messages.filter("copied to").size(), 0);
+
+  // A file that ends without a line break, and stays so, is read as it is.
+  Outside("a|1\r\nb|2");
+  Keep(RGB(1, 2, 3));
+  EXPECT_EQ(File(), "a|1 b|2 #010203|197121");
+  EXPECT_FALSE(QFile::exists(repo + ".bak"));
 }
 
 TEST_F(RepositoryMerge, ALockLeftByAProgramThatIsGoneDoesNotStopAChange) {
