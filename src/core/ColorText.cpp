@@ -46,6 +46,7 @@ TColorText Success(int R, int G, int B, std::optional<double> Alpha = std::nullo
   TColorText r;
   r.Ok = true;
   r.Color = RGB(R, G, B);
+  r.Value = ColorValueOf(r.Color);
   r.Alpha = Alpha;
   return r;
 }
@@ -255,20 +256,13 @@ TColorText WithAlpha(TColorText r, const TArgs& A) {
   return r;
 }
 
-TColorText FromSrgb(const TRgbF& Rgb, const TArgs& A) {
+// A color given in a notation's own numbers, mapped into sRGB when outside it.
+TColorText FromValue(const std::string& Input, TValueSpace Space, double C0, double C1, double C2, const TArgs& A) {
   TColorText r;
+  if (!MakeColorValue(Space, C0, C1, C2, r.Value)) return Fail(Input, "out of range");
   r.Ok = true;
-  r.Color = SrgbToByteColor(Rgb);
-  return WithAlpha(r, A);
-}
-
-// A color given in XYZ (D65), mapped into sRGB when outside it.
-TColorText FromXyz(const std::string& Input, const TXyz& Xyz, const TArgs& A, const TOkLch* Origin = nullptr) {
-  TColorText r;
-  bool outside = false;
-  if (!XyzToSrgbColor(Xyz, r.Color, outside, Origin)) return Fail(Input, "out of range");
-  r.Ok = true;
-  r.OutOfGamut = outside;
+  r.Color = r.Value.Color;
+  r.OutOfGamut = r.Value.OutsideSrgb;
   return WithAlpha(r, A);
 }
 
@@ -294,19 +288,14 @@ TColorText FromHSL(const std::string& Input, const TArgs& A) {
       return Fail(Input, "saturation and lightness are percents");
     sl[k] = Clamp01(Scaled(c, 100.0) / 100.0);
   }
-  // CSS's hslToRgb.
-  const double h = Scaled(A.C[0], 0);
-  const double a = sl[0] * std::min(sl[1], 1.0 - sl[1]);
-  const TRgbF pure = HwbToSrgb(h, 0, 0);  // the hue at full saturation, half lightness
-  const auto channel = [&](double p) { return sl[1] + a * (2 * p - 1); };
-  return FromSrgb({channel(pure.R), channel(pure.G), channel(pure.B)}, A);
+  return FromValue(Input, TValueSpace::Hsl, Scaled(A.C[0], 0), sl[0], sl[1], A);
 }
 
 TColorText FromHWB(const std::string& Input, const TArgs& A) {
   if (!Hue(A.C[0])) return Fail(Input, "the hue is an angle");
   if (!NumberOrPercent(A.C[1]) || !NumberOrPercent(A.C[2])) return Fail(Input, "whiteness and blackness are percents");
   const double w = Clamp01(Scaled(A.C[1], 100.0) / 100.0), b = Clamp01(Scaled(A.C[2], 100.0) / 100.0);
-  return FromSrgb(HwbToSrgb(Scaled(A.C[0], 0), w, b), A);
+  return FromValue(Input, TValueSpace::Hwb, Scaled(A.C[0], 0), w, b, A);
 }
 
 // lab(), lch(), oklab(), oklch(): lightness then a/b or chroma/hue. Full is the value
@@ -325,13 +314,9 @@ TColorText FromLabLike(const std::string& Input, const std::string& Fn, const TA
     b = Scaled(A.C[2], 0);
     b = std::fmod(b, 360.0);
   }
-  if (ok) {
-    const TOkLab lab = polar ? OkLchToOkLab({L, a, b}) : TOkLab{L, a, b};
-    const TOkLch origin = polar ? TOkLch{L, a, b} : OkLabToOkLch(lab);
-    return FromXyz(Input, OkLabToXyz(lab), A, &origin);
-  }
-  const TCieLab lab = polar ? LchToLab({L, a, b}) : TCieLab{L, a, b};
-  return FromXyz(Input, XyzD50ToD65(LabToXyzD50(lab)), A);
+  const TValueSpace space = ok ? (polar ? TValueSpace::OkLch : TValueSpace::OkLab)
+                               : (polar ? TValueSpace::Lch : TValueSpace::Lab);
+  return FromValue(Input, space, L, a, b, A);
 }
 
 TColorText FromColorFunction(const std::string& Input, const std::vector<TToken>& T) {
@@ -346,9 +331,7 @@ TColorText FromColorFunction(const std::string& Input, const std::vector<TToken>
     if (!NumberOrPercent(a.C[k])) return Fail(Input, "cannot read the numbers");
     v[k] = Scaled(a.C[k], 1.0);
   }
-  // sRGB as written when it is inside: no detour through XYZ.
-  if (space == TCssRgbSpace::Srgb && InUnitCube({v[0], v[1], v[2]}, 0.5 / 255)) return FromSrgb({v[0], v[1], v[2]}, a);
-  return FromXyz(Input, CssSpaceToXyz(space, {v[0], v[1], v[2]}), a);
+  return FromValue(Input, static_cast<TValueSpace>(space), v[0], v[1], v[2], a);
 }
 
 TColorText FromFunction(const std::string& Input, const std::string& s, std::size_t Open) {

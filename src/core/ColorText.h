@@ -27,6 +27,7 @@
 #include <string>
 
 #include "core/Color.h"
+#include "core/ColorValue.h"
 
 struct TColorText {
   bool Ok = false;
@@ -34,6 +35,7 @@ struct TColorText {
   std::optional<double> Alpha;   // 0..1, when the text gives one
   bool OutOfGamut = false;       // outside sRGB by more than half a byte step: the nearest is shown
   std::string Error;             // "not a color: ..." when not Ok
+  TColorValue Value;             // the color at full precision in the notation it was written in
 };
 
 // A text longer than this (blanks around it not counted) is no color: the longest

@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "core/ColorValue.h"
 #include "core/CssColorSpaces.h"
 #include "core/OkLab.h"
 
@@ -42,19 +43,7 @@ void HslRounded(TColor Color, long& H, long& S, long& L) {
 }  // namespace
 
 void CssRgbToHsl(TColor Color, double& H, double& S, double& L) {
-  const double r = GetRValue(Color) / 255.0, g = GetGValue(Color) / 255.0, b = GetBValue(Color) / 255.0;
-  const double mx = std::max({r, g, b}), mn = std::min({r, g, b});
-  const double d = mx - mn;
-  H = 0;
-  S = 0;
-  L = (mn + mx) / 2;
-  if (d != 0) {
-    S = (L == 0 || L == 1) ? 0 : (mx - L) / std::min(L, 1 - L);
-    if (mx == r) H = (g - b) / d + (g < b ? 6 : 0);
-    else if (mx == g) H = (b - r) / d + 2;
-    else H = (r - g) / d + 4;
-    H *= 60;
-  }
+  SrgbToHsl({GetRValue(Color) / 255.0, GetGValue(Color) / 255.0, GetBValue(Color) / 255.0}, H, S, L);
 }
 
 void CssRgbToOklch(TColor Color, double& L, double& C, double& H) {
@@ -106,13 +95,6 @@ std::string CssHSLA(TColor Color, int Opacity) {
   return Printf("hsla(%ld, %ld%%, %ld%%, ", h, s, l) + AlphaText(Opacity) + ")";
 }
 
-std::string CssOKLCH(TColor Color) {
-  double l, c, h;
-  CssRgbToOklch(Color, l, c, h);
-  const std::string cs = CssNumberText(c);
-  return "oklch(" + CssNumberText(l * 100.0) + "% " + cs + " " + (cs == "0" ? "0" : CssHueText(h)) + ")";
-}
-
 namespace {
 
 std::string WithAlpha(std::string Text, int Opacity) {
@@ -133,38 +115,44 @@ std::string Triple(const std::string& Head, double A, double B, double C, int Op
 
 }  // namespace
 
-std::string CssLab(TColor Color, int Opacity) {
-  const TCieLab lab = ColorToCieLab(Color);
-  return Triple("lab(", lab.L, lab.A, lab.B, Opacity);
+std::string CssValueText(const TColorValue& Value, TValueSpace Notation, int Opacity) {
+  const TColorValue v = ColorValueIn(Value, Notation);
+  const double* c = v.C;
+  switch (Notation) {
+    case TValueSpace::Hsl: {
+      const std::string s = CssNumberText(c[1] * 100);
+      return WithAlpha("hsl(" + (s == "0" ? std::string("0") : CssHueText(c[0])) + " " + s + "% " +
+                           CssNumberText(c[2] * 100) + "%)",
+                       Opacity);
+    }
+    case TValueSpace::Hwb:
+      return WithAlpha("hwb(" + CssHueText(c[0]) + " " + CssNumberText(c[1] * 100) + "% " +
+                           CssNumberText(c[2] * 100) + "%)",
+                       Opacity);
+    case TValueSpace::Lab: return Triple("lab(", c[0], c[1], c[2], Opacity);
+    case TValueSpace::Lch: return PolarText("lch", c[0], c[1], c[2], Opacity);
+    case TValueSpace::OkLab: return Triple("oklab(", c[0], c[1], c[2], Opacity);
+    case TValueSpace::OkLch: {
+      const std::string cs = CssNumberText(c[1]);
+      return WithAlpha("oklch(" + CssNumberText(c[0] * 100.0) + "% " + cs + " " + (cs == "0" ? "0" : CssHueText(c[2])) +
+                           ")",
+                       Opacity);
+    }
+    default:
+      return Triple(std::string("color(") + ColorValueSpaceName(Notation) + " ", c[0], c[1], c[2], Opacity);
+  }
 }
 
-std::string CssLch(TColor Color, int Opacity) {
-  const TCieLch lch = ColorToCieLch(Color);
-  return PolarText("lch", lch.L, lch.C, lch.H, Opacity);
-}
-
+std::string CssOKLCH(TColor Color) { return CssValueText(ColorValueOf(Color), TValueSpace::OkLch); }
+std::string CssLab(TColor Color, int Opacity) { return CssValueText(ColorValueOf(Color), TValueSpace::Lab, Opacity); }
+std::string CssLch(TColor Color, int Opacity) { return CssValueText(ColorValueOf(Color), TValueSpace::Lch, Opacity); }
 std::string CssOklab(TColor Color, int Opacity) {
-  const TOkLab lab = SrgbToOkLab(ColorToSrgb(Color));
-  return Triple("oklab(", lab.L, lab.A, lab.B, Opacity);
+  return CssValueText(ColorValueOf(Color), TValueSpace::OkLab, Opacity);
 }
-
-std::string CssHwb(TColor Color, int Opacity) {
-  double h, w, b;
-  SrgbToHwb(ColorToSrgb(Color), h, w, b);
-  const std::string ws = CssNumberText(w * 100), bs = CssNumberText(b * 100);
-  return WithAlpha("hwb(" + CssHueText(h) + " " + ws + "% " + bs + "%)", Opacity);
-}
-
+std::string CssHwb(TColor Color, int Opacity) { return CssValueText(ColorValueOf(Color), TValueSpace::Hwb, Opacity); }
 std::string CssHslExact(TColor Color, int Opacity) {
-  double h, s, l;
-  CssRgbToHsl(Color, h, s, l);
-  const std::string ss = CssNumberText(s * 100);
-  return WithAlpha("hsl(" + (ss == "0" ? std::string("0") : CssHueText(h)) + " " + ss + "% " + CssNumberText(l * 100) +
-                       "%)",
-                   Opacity);
+  return CssValueText(ColorValueOf(Color), TValueSpace::Hsl, Opacity);
 }
-
 std::string CssDisplayP3(TColor Color, int Opacity) {
-  const TRgbF p3 = XyzToCssSpace(TCssRgbSpace::DisplayP3, CssSpaceToXyz(TCssRgbSpace::Srgb, ColorToSrgb(Color)));
-  return Triple("color(display-p3 ", p3.R, p3.G, p3.B, Opacity);
+  return CssValueText(ColorValueOf(Color), TValueSpace::DisplayP3, Opacity);
 }

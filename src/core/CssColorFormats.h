@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Color.h"
+#include "core/ColorValue.h"
 
 // "#RRGGBBAA": upper-case digits, AA = the opacity on 0..255, rounded.
 std::string CssHexAlpha(TColor Color, int Opacity);
@@ -35,6 +36,10 @@ std::string CssHwb(TColor Color, int Opacity = 100);
 // (the whole-number CssHSL does not): hsl(209.6 100% 55.8824%).
 std::string CssHslExact(TColor Color, int Opacity = 100);
 std::string CssDisplayP3(TColor Color, int Opacity = 100);
+
+// A value at full precision written in Notation (see ColorValue.h): a value read from
+// a text gives that text back in its own notation.
+std::string CssValueText(const TColorValue& Value, TValueSpace Notation, int Opacity = 100);
 
 // A number as those notations write it: up to six significant digits, at most six
 // decimals, no exponent, no trailing zeros, no "-0".

@@ -221,6 +221,29 @@ TColor CieLabToColor(const TCieLab& Lab) {
   return color;
 }
 
+TRgbF HslToSrgb(double Hue, double Saturation, double Lightness) {
+  const double a = Saturation * std::min(Lightness, 1.0 - Lightness);
+  const TRgbF pure = PureHue(Hue);
+  const auto channel = [&](double p) { return Lightness + a * (2 * p - 1); };
+  return {channel(pure.R), channel(pure.G), channel(pure.B)};
+}
+
+void SrgbToHsl(const TRgbF& Rgb, double& Hue, double& Saturation, double& Lightness) {
+  const double r = Rgb.R, g = Rgb.G, b = Rgb.B;
+  const double mx = std::max({r, g, b}), mn = std::min({r, g, b});
+  const double d = mx - mn;
+  Hue = 0;
+  Saturation = 0;
+  Lightness = (mn + mx) / 2;
+  if (d != 0) {
+    Saturation = (Lightness == 0 || Lightness == 1) ? 0 : (mx - Lightness) / std::min(Lightness, 1 - Lightness);
+    if (mx == r) Hue = (g - b) / d + (g < b ? 6 : 0);
+    else if (mx == g) Hue = (b - r) / d + 2;
+    else Hue = (r - g) / d + 4;
+    Hue *= 60;
+  }
+}
+
 TRgbF HwbToSrgb(double Hue, double White, double Black) {
   if (White + Black >= 1) {
     const double gray = White / (White + Black);

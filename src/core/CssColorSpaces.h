@@ -55,6 +55,12 @@ bool XyzToSrgbColor(const TXyz& Xyz, TColor& Color, bool& Outside, const TOkLch*
 // A CIE Lab (D50) color from another program, through the same route.
 TColor CieLabToColor(const TCieLab& Lab);
 
+// CSS's hslToRgb: hue in degrees, saturation and lightness 0..1; channels gamma-encoded.
+TRgbF HslToSrgb(double Hue, double Saturation, double Lightness);
+// CSS's conversion back: hue in degrees [0, 360) (0 for grays), saturation and
+// lightness 0..1.
+void SrgbToHsl(const TRgbF& Rgb, double& Hue, double& Saturation, double& Lightness);
+
 // HWB: hue in degrees, whiteness and blackness 0..1; when they add up to 1 or more
 // the color is the gray white / (white + black). Channels gamma-encoded 0..1.
 TRgbF HwbToSrgb(double Hue, double White, double Black);
