@@ -39,7 +39,7 @@ double Hue(double Degrees) {
 TColorValue ColorValueOf(TColor Color) {
   const TRgbF rgb = ColorToSrgb(Color);
   TColorValue v = Of(TValueSpace::Srgb, rgb.R, rgb.G, rgb.B);
-  v.Color = Color & 0xFFFFFF;
+  v.Color = Color;
   return v;
 }
 

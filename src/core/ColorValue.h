@@ -23,7 +23,7 @@ struct TColorValue {
   bool OutsideSrgb = false;  // outside sRGB by more than half a byte step
 };
 
-// An 8-bit sRGB color as a value.
+// An 8-bit sRGB color as a value (channels from its low bytes; Color as given).
 TColorValue ColorValueOf(TColor Color);
 
 // A value from its channels, with the sRGB color it shows as (the one CSS gives when

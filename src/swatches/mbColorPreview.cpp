@@ -21,6 +21,17 @@ TmbColorPreview::TmbColorPreview(QWidget* Parent) : TCustomControl(Parent) {
 void TmbColorPreview::SetColor(TColor Value) {
   if (color_ == Value) return;
   color_ = Value;
+  value_ = ColorValueOf(Value);
+  Invalidate();
+  if (OnColorChange) OnColorChange(this);
+}
+
+void TmbColorPreview::SetColorValue(const TColorValue& Value) {
+  const bool same = color_ == Value.Color && value_.Space == Value.Space && value_.C[0] == Value.C[0] &&
+                    value_.C[1] == Value.C[1] && value_.C[2] == Value.C[2];
+  if (same) return;
+  color_ = Value.Color;
+  value_ = Value;
   Invalidate();
   if (OnColorChange) OnColorChange(this);
 }

@@ -3,6 +3,7 @@
 // translucent ones and "no color" (clNone) over a white and silver checkerboard.
 
 #include "core/Color.h"
+#include "core/ColorValue.h"
 #include "platform/CustomControl.h"
 
 // P parts of A, the rest B. P below 100 is percent, from 100 on per mille; halves
@@ -21,7 +22,14 @@ class TmbColorPreview : public TCustomControl {
   }
 
   TColor Color() const { return color_; }
+  // A new color replaces the value (below) with the plain color; the same color again
+  // keeps it.
   void SetColor(TColor Value);
+  // The color at full precision (ColorValue.h): what a typed text, the OKLCH page or a
+  // pick through a profile gave, else the plain value of Color().
+  const TColorValue& Value() const { return value_; }
+  // Shows the value's sRGB color and keeps the value.
+  void SetColorValue(const TColorValue& Value);
   // Percent of the color over the background; not clamped.
   int Opacity() const { return opacity_; }
   void SetOpacity(int Value);
@@ -43,6 +51,7 @@ class TmbColorPreview : public TCustomControl {
   void PaintOpaque(TCanvas& c, const TRect& r);
 
   TColor color_ = clWhite;
+  TColorValue value_ = ColorValueOf(clWhite);
   int opacity_ = 100;
   int blockSize_ = 6;
   bool swatchStyle_ = false;

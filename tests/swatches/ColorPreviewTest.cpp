@@ -59,6 +59,26 @@ TEST_F(PreviewFixture, SettersStoreOnlyRealChangesAndNotifyOnce) {
   EXPECT_EQ(preview.BlockSize(), 8);
 }
 
+TEST_F(PreviewFixture, AValueIsKeptUntilAnotherColorReplacesIt) {
+  int colorEvents = 0;
+  preview.OnColorChange = [&](QObject*) { ++colorEvents; };
+  TColorValue p3;
+  ASSERT_TRUE(MakeColorValue(TValueSpace::DisplayP3, 0.2, 0.9, 0.3, p3));
+  preview.SetColorValue(p3);
+  preview.SetColorValue(p3);
+  EXPECT_EQ(colorEvents, 1);
+  EXPECT_EQ(preview.Color(), p3.Color);
+  EXPECT_EQ(preview.Value().Space, TValueSpace::DisplayP3);
+  // A page that shows the sRGB color gives it back unchanged: the value stays.
+  preview.SetColor(p3.Color);
+  EXPECT_EQ(preview.Value().Space, TValueSpace::DisplayP3);
+  // Another color is that color.
+  preview.SetColor(0x123456);
+  EXPECT_EQ(colorEvents, 2);
+  EXPECT_TRUE(IsPlainColorValue(preview.Value()));
+  EXPECT_EQ(preview.Value().Color, 0x123456);
+}
+
 TEST_F(PreviewFixture, DefaultsOfANewSwatch) {
   TmbColorPreview fresh;
   EXPECT_EQ(fresh.width(), 68);
