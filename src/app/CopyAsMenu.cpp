@@ -6,11 +6,11 @@
 
 #include "swatches/mbColorPreview.h"
 
-QString CopyAsItemText(const TCopyFormatItem& Item, TColor Color, int Opacity) {
+QString CopyAsItemText(const TCopyFormatItem& Item, const TColorValue& Value, int Opacity) {
   // What would be copied, so the choice is made by what it gives; a long template's
   // text is cut short, and the user's own forms carry their name at the right.
   constexpr int kLongest = 60;
-  QString text = QString::fromStdString(Item.Text(Color, Opacity)).simplified();
+  QString text = QString::fromStdString(Item.Text(Value, Opacity)).simplified();
   if (text.size() > kLongest) text = text.left(kLongest - 1) + QChar(0x2026);
   text.replace(QLatin1Char('&'), QStringLiteral("&&"));
   if (!Item.BuiltIn)
@@ -19,9 +19,9 @@ QString CopyAsItemText(const TCopyFormatItem& Item, TColor Color, int Opacity) {
 }
 
 void FillCopyAsMenu(QMenu& Menu, const TCopyTemplates& User,
-                    const std::function<void(TColor& Color, int& Opacity)>& Current) {
+                    const std::function<void(TColorValue& Value, int& Opacity)>& Current) {
   Menu.clear();
-  TColor shown = clBlack;
+  TColorValue shown = ColorValueOf(clBlack);
   int shownOpacity = 100;
   Current(shown, shownOpacity);
   Menu.setToolTipsVisible(true);  // the form's pattern, "rgb(r, g, b)"
@@ -32,21 +32,21 @@ void FillCopyAsMenu(QMenu& Menu, const TCopyTemplates& User,
     a->setObjectName(QStringLiteral("CopyAs_") + (item.Name.empty() ? caption : QString::fromStdString(item.Name)));
     const auto text = item.Text;
     QObject::connect(a, &QAction::triggered, &Menu, [text, Current] {
-      TColor color = clBlack;
+      TColorValue value = ColorValueOf(clBlack);
       int opacity = 100;
-      Current(color, opacity);
-      QGuiApplication::clipboard()->setText(QString::fromStdString(text(color, opacity)));
+      Current(value, opacity);
+      QGuiApplication::clipboard()->setText(QString::fromStdString(text(value, opacity)));
     });
   }
 }
 
-QMenu* AddCopyAsMenu(QMenu& Menu, const TCopyTemplates& User, std::function<TColor()> Color,
+QMenu* AddCopyAsMenu(QMenu& Menu, const TCopyTemplates& User, std::function<TColorValue()> Color,
                      std::function<int()> Opacity) {
   QMenu* sub = Menu.addMenu(QStringLiteral("&Copy as"));
   sub->setObjectName(QStringLiteral("CopyAsMenu"));
   // Every built-in form and the user's own, as the swatch's menu lists them.
-  FillCopyAsMenu(*sub, User, [Color, Opacity](TColor& c, int& o) {
-    c = Color();
+  FillCopyAsMenu(*sub, User, [Color, Opacity](TColorValue& v, int& o) {
+    v = Color();
     o = Opacity();
   });
   return sub;
@@ -58,7 +58,7 @@ void AttachCopyAsMenu(TmbColorPreview& Swatch, const TCopyTemplates& User) {
   const TCopyTemplates* user = &User;
   QObject::connect(swatch, &QWidget::customContextMenuRequested, swatch, [swatch, user](const QPoint& pos) {
     QMenu menu(swatch);
-    AddCopyAsMenu(menu, *user, [swatch] { return swatch->Color(); }, [] { return 100; });
+    AddCopyAsMenu(menu, *user, [swatch] { return swatch->Value(); }, [] { return 100; });
     menu.exec(swatch->mapToGlobal(pos));
   });
 }

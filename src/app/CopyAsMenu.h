@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "core/Color.h"
+#include "core/ColorValue.h"
 #include "core/CopyTemplates.h"
 
 class QMenu;
@@ -16,17 +17,17 @@ class TmbColorPreview;
 
 // How a Copy as menu shows Item for a color: the text it copies ("rgb(30, 144, 255)"),
 // at most 60 characters, "&" doubled; a user's format adds a tab and its name.
-QString CopyAsItemText(const TCopyFormatItem& Item, TColor Color, int Opacity);
+QString CopyAsItemText(const TCopyFormatItem& Item, const TColorValue& Value, int Opacity);
 
 // Adds one item per format of CopyFormatList(User) to Menu (cleared first), each
 // showing the text it copies for Current's color and opacity (asked now); choosing one
 // puts that text for Current's color and opacity (asked again) on the clipboard.
 void FillCopyAsMenu(QMenu& Menu, const TCopyTemplates& User,
-                    const std::function<void(TColor& Color, int& Opacity)>& Current);
+                    const std::function<void(TColorValue& Value, int& Opacity)>& Current);
 
 // Adds the submenu to Menu, filled at once; Color and Opacity are asked when an item is
 // chosen.
-QMenu* AddCopyAsMenu(QMenu& Menu, const TCopyTemplates& User, std::function<TColor()> Color,
+QMenu* AddCopyAsMenu(QMenu& Menu, const TCopyTemplates& User, std::function<TColorValue()> Color,
                      std::function<int()> Opacity);
 
 // A right click on Swatch opens a menu whose "Copy as" copies the swatch's own color

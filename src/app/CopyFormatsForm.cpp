@@ -184,7 +184,7 @@ void TCopyFormatsForm::UpdateState() {
   if (own >= 0) {
     preview = QString::fromStdString(ExpandCopyTemplate(formats_[static_cast<std::size_t>(own)].Template, color_));
   } else if (row >= 0 && row < BuiltInCount()) {
-    preview = QString::fromStdString(BuiltInCopyFormats()[static_cast<std::size_t>(row)].Text(color_, opacity_));
+    preview = QString::fromStdString(BuiltInCopyFormats()[static_cast<std::size_t>(row)].Text(ColorValueOf(color_), opacity_));
   }
   lblPreview->setText(preview);
   // The selected entry's fault first; otherwise the first fault of any other entry.

@@ -569,7 +569,7 @@ void TfrmMain::CopyPickedColor() {
   if (CopyAfterPick.isEmpty()) return;
   for (const TCopyFormatItem& item : CopyFormatList(UserCopyFormats)) {
     if (QString::fromStdString(item.Caption) != CopyAfterPick) continue;
-    QGuiApplication::clipboard()->setText(QString::fromStdString(item.Text(ColorPreview->Color(), tbOpacity->value())));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(item.Text(ColorPreview->Value(), tbOpacity->value())));
     return;
   }
 }

@@ -89,7 +89,7 @@ void TfrmMain::HistoryMenu(int Index, const QPoint& At) {
   const std::vector<TColor>& colors = History->Colors();
   if (Index >= 0 && Index < static_cast<int>(colors.size())) {
     const TColor color = colors[static_cast<std::size_t>(Index)];
-    AddCopyAsMenu(*menu, UserCopyFormats, [color] { return color; }, [] { return 100; });
+    AddCopyAsMenu(*menu, UserCopyFormats, [color] { return ColorValueOf(color); }, [] { return 100; });
     QAction* keep = menu->addAction(QStringLiteral("&Keep in Repository"));
     keep->setObjectName(QStringLiteral("actHistoryKeep"));
     connect(keep, &QAction::triggered, this, [this, color] { RunHandler([&] { shRepository->KeepColor(color); }); });

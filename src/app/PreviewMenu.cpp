@@ -61,8 +61,8 @@ TPreviewMenu::TPreviewMenu(TmbColorPreview& Current, TCopyTemplates& UserFormats
   CopyAs1 = addMenu(QStringLiteral("Copy &with format"));
   CopyAs1->setObjectName(QStringLiteral("CopyAs1"));
   connect(CopyAs1, &QMenu::aboutToShow, this, [this] {
-    FillCopyAsMenu(*CopyAs1, userFormats_, [this](TColor& Color, int& Opacity) {
-      Color = current_.Color();
+    FillCopyAsMenu(*CopyAs1, userFormats_, [this](TColorValue& Value, int& Opacity) {
+      Value = current_.Value();
       Opacity = current_.Opacity();
     });
   });
@@ -121,6 +121,6 @@ void TPreviewMenu::CopyFormats1Click(QObject*) {
 }
 
 void TPreviewMenu::Copy(TCopyFormat Format) {
-  const std::string text = ColorCopyText(Format, current_.Color(), current_.Opacity());
+  const std::string text = ColorCopyText(Format, current_.Value(), current_.Opacity());
   QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }

@@ -428,7 +428,7 @@ QMenu* TRepositoryPage::ListMenu(bool ForEntry) {
   const bool entry = ForEntry && i >= 0 && i < ColorTree->ColorCount();
   if (entry) {
     const TColor color = ColorTree->Colors[static_cast<std::size_t>(i)].Value;
-    AddCopyAsMenu(*menu, UserCopyFormats ? *UserCopyFormats : TCopyTemplates(), [color] { return color; },
+    AddCopyAsMenu(*menu, UserCopyFormats ? *UserCopyFormats : TCopyTemplates(), [color] { return ColorValueOf(color); },
                   [] { return 100; });
     QAction* current = menu->addAction(QStringLiteral("&Make Current"));
     current->setObjectName(QStringLiteral("actMakeCurrent"));

@@ -23,8 +23,17 @@ std::string Triple(TColor Color, const char* Format, int Opacity = 0) {
 // The CSS Color 4 forms take the color's three low bytes, whatever marks the high one.
 TColor Plain(TColor Color) { return Color & 0xFFFFFF; }
 
+// A form of the sRGB color.
 TCopyFormatItem Form(const char* Name, const char* Caption, std::string (*Text)(TColor Color, int Opacity)) {
-  return {Name, Caption, true, Text};
+  return {Name, Caption, true, [Text](const TColorValue& v, int o) { return Text(v.Color, o); }};
+}
+
+// A form of CSS Color 4, written from the value. A plain color's high byte may mark
+// it; the form takes its three low bytes.
+TCopyFormatItem Css(const char* Name, const char* Caption, TValueSpace Notation) {
+  return {Name, Caption, true, [Notation](const TColorValue& v, int o) {
+            return CssValueText(IsPlainColorValue(v) ? ColorValueOf(Plain(v.Color)) : v, Notation, o);
+          }};
 }
 
 }  // namespace
@@ -42,19 +51,24 @@ const TCopyFormatItems& BuiltInCopyFormats() {
       Form("", "rgba(r, g, b, a)", [](TColor c, int o) { return CssRGBA(c, o); }),
       Form("hsl", "hsl(h, s%, l%)", [](TColor c, int) { return CssHSL(c); }),
       Form("", "hsla(h, s%, l%, a)", [](TColor c, int o) { return CssHSLA(c, o); }),
-      Form("oklch", "oklch(L% C h)", [](TColor c, int) { return CssOKLCH(c); }),
-      Form("lab", "lab(L a b)", [](TColor c, int o) { return CssLab(Plain(c), o); }),
-      Form("lch", "lch(L C h)", [](TColor c, int o) { return CssLch(Plain(c), o); }),
-      Form("oklab", "oklab(L a b)", [](TColor c, int o) { return CssOklab(Plain(c), o); }),
-      Form("hwb", "hwb(h w% b%)", [](TColor c, int o) { return CssHwb(Plain(c), o); }),
-      Form("hsl-exact", "hsl(h s% l%)", [](TColor c, int o) { return CssHslExact(Plain(c), o); }),
-      Form("p3", "color(display-p3 r g b)", [](TColor c, int o) { return CssDisplayP3(Plain(c), o); }),
+      // Full opacity here as always: the menus offer the color's own alpha elsewhere.
+      {"oklch", "oklch(L% C h)", true, [](const TColorValue& v, int) { return CssValueText(v, TValueSpace::OkLch); }},
+      Css("lab", "lab(L a b)", TValueSpace::Lab),
+      Css("lch", "lch(L C h)", TValueSpace::Lch),
+      Css("oklab", "oklab(L a b)", TValueSpace::OkLab),
+      Css("hwb", "hwb(h w% b%)", TValueSpace::Hwb),
+      Css("hsl-exact", "hsl(h s% l%)", TValueSpace::Hsl),
+      Css("p3", "color(display-p3 r g b)", TValueSpace::DisplayP3),
   };
   return forms;
 }
 
+std::string ColorCopyText(TCopyFormat Format, const TColorValue& Value, int Opacity) {
+  return BuiltInCopyFormats()[static_cast<std::size_t>(Format)].Text(Value, Opacity);
+}
+
 std::string ColorCopyText(TCopyFormat Format, TColor Color, int Opacity) {
-  return BuiltInCopyFormats()[static_cast<std::size_t>(Format)].Text(Color, Opacity);
+  return ColorCopyText(Format, ColorValueOf(Color), Opacity);
 }
 
 const TCopyFormatItem* FindBuiltInCopyFormat(const std::string& Name) {

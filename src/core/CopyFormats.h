@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Color.h"
+#include "core/ColorValue.h"
 
 // Each built-in form, by its place in BuiltInCopyFormats().
 enum TCopyFormat {
@@ -21,8 +22,9 @@ struct TCopyFormatItem {
   std::string Name;     // what `--pick --format` takes ("hex", "lab", the user's name), or empty
   std::string Caption;  // how a menu shows it: "#RRGGBB", "lab(L a b)", the user's name
   bool BuiltIn = true;
-  // The text for a color at an opacity of 0..100.
-  std::function<std::string(TColor Color, int Opacity)> Text;
+  // The text for a color at an opacity of 0..100: the forms of CSS Color 4 write the
+  // value at full precision, the others its sRGB color.
+  std::function<std::string(const TColorValue& Value, int Opacity)> Text;
 };
 using TCopyFormatItems = std::vector<TCopyFormatItem>;
 
@@ -33,6 +35,7 @@ const TCopyFormatItems& BuiltInCopyFormats();
 // colors are not resolved); Opacity is the percent 0..100 that cfRGBAList appends and
 // the CSS forms turn into an alpha.
 std::string ColorCopyText(TCopyFormat Format, TColor Color, int Opacity);
+std::string ColorCopyText(TCopyFormat Format, const TColorValue& Value, int Opacity);
 
 // The built-in form `--pick --format Name` names (letter case included), or nullptr.
 const TCopyFormatItem* FindBuiltInCopyFormat(const std::string& Name);

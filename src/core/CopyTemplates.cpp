@@ -92,7 +92,7 @@ TCopyFormatItems CopyFormatList(const TCopyTemplates& User) {
     if (!own.Unusable.empty()) continue;  // kept in the file, shown only in the dialog
     const std::string templ = own.Template;
     items.push_back({own.Name, own.Name, false,
-                     [templ](TColor Color, int) { return ExpandCopyTemplate(templ, Color & 0xFFFFFF); }});
+                     [templ](const TColorValue& Value, int) { return ExpandCopyTemplate(templ, Value.Color & 0xFFFFFF); }});
   }
   return items;
 }

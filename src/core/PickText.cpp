@@ -33,10 +33,14 @@ std::string PickFormatError(const std::string& Format, const TCopyTemplates& Use
          "or a template with placeholders (%r %g %b, %hex, %hslH, ...)";
 }
 
-std::string PickText(const std::string& Format, TColor Color, const TCopyTemplates& User) {
+std::string PickText(const std::string& Format, const TColorValue& Value, const TCopyTemplates& User) {
   if (!Format.empty())
     for (const TCopyFormatItem& form : CopyFormatList(User))
-      if (form.Name == Format) return form.Text(Color, kPickOpacity);
+      if (form.Name == Format) return form.Text(Value, kPickOpacity);
   // The window's scales, whatever this process set before.
-  return ExpandCopyTemplate(Format, Color);
+  return ExpandCopyTemplate(Format, Value.Color);
+}
+
+std::string PickText(const std::string& Format, TColor Color, const TCopyTemplates& User) {
+  return PickText(Format, ColorValueOf(Color), User);
 }

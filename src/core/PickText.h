@@ -17,6 +17,9 @@
 // whose placeholders (%r, %hex, %cieL, ...) are expanded as the pickers' tooltips
 // expand theirs, on the tooltips' HSL scales (hue 0..360, saturation and lightness 0..255).
 std::string PickText(const std::string& Format, TColor Color, const TCopyTemplates& User = {});
+// The same for a color at full precision: the forms of CSS Color 4 write its value
+// (a pick through the display's profile gives its P3 value, not its sRGB color's).
+std::string PickText(const std::string& Format, const TColorValue& Value, const TCopyTemplates& User = {});
 
 // Whether Format names one of the built-in forms.
 bool IsNamedPickFormat(const std::string& Format);

@@ -107,7 +107,7 @@ TEST_F(CopyFormatsFormTest, KeptInTheSettingsFile) {
   const TCopyTemplates read = LoadUserCopyFormats(TIniFile(file));
   ASSERT_EQ(read.size(), 1u);
   EXPECT_EQ(read[0].Template, " %oklch ");
-  EXPECT_EQ(CopyFormatList(read).back().Text(RGB(0, 0, 0), 100), " oklch(0% 0 0) ");
+  EXPECT_EQ(CopyFormatList(read).back().Text(ColorValueOf(RGB(0, 0, 0)), 100), " oklch(0% 0 0) ");
 }
 
 // From the swatch's menu: OK saves the formats to the settings file at once.

@@ -10,6 +10,7 @@
 #include "core/ColorText.h"
 #include "core/ColorValue.h"
 #include "core/CssColorFormats.h"
+#include "core/PickText.h"
 
 namespace {
 
@@ -83,6 +84,11 @@ TEST(WideColorValue, AWideColorKeepsItsValueWhereANotationCanHoldIt) {
   EXPECT_EQ(CssValueText(green, TValueSpace::DisplayP3), "color(display-p3 0.458 0.985 0.298)");
   EXPECT_NE(CssDisplayP3(green.Color), "color(display-p3 0.458 0.985 0.298)");
   EXPECT_EQ(CssValueText(green, TValueSpace::OkLch), "oklch(86.623% 0.294849 142.5)");
+  // The copy and pick forms write the value; those of sRGB its sRGB color.
+  EXPECT_EQ(PickText("p3", green), "color(display-p3 0.458 0.985 0.298)");
+  EXPECT_EQ(PickText("oklch", Read("oklch(70% 0.1 150)")), "oklch(70% 0.1 150)");
+  EXPECT_EQ(PickText("hex", green), PickText("hex", green.Color));
+  EXPECT_EQ(ColorCopyText(cfCssLab, Read("lab(60 90 -60)"), 50), "lab(60 90 -60 / 0.5)");
   // HSL and HWB are shapes of sRGB: they write the sRGB color shown.
   EXPECT_EQ(CssValueText(green, TValueSpace::Hsl), CssHslExact(green.Color));
   EXPECT_EQ(CssValueText(green, TValueSpace::Hwb), CssHwb(green.Color));
