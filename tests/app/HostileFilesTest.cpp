@@ -24,8 +24,10 @@
 
 namespace {
 
+// Ends a test that hangs (a read that waits on a FIFO for ever). Far above what the
+// slowest case takes on a loaded machine under the sanitizers: it tells a hang, not speed.
 struct THangGuard {
-  THangGuard() { ::alarm(5); }
+  THangGuard() { ::alarm(60); }
   ~THangGuard() { ::alarm(0); }
 };
 
