@@ -16,12 +16,19 @@ class EInvalidGraphic : public Exception {
   using Exception::Exception;
 };
 
-// The decoded picture at its own width and height; raises EInvalidGraphic.
-QImage LoadPictureFile(const QString& FileName);
+// The decoded picture at its own width and height; raises EInvalidGraphic. Profile,
+// when given, receives the ICC profile the file carries (PictureProfileBytes).
+QImage LoadPictureFile(const QString& FileName, QByteArray* Profile = nullptr);
 
 // The same for a file's bytes already read, Extension in lower case without the dot;
 // FileName only names the file in the error text.
 QImage DecodePicture(const QByteArray& Data, const QString& Extension, const QString& FileName);
+
+// The ICC profile a decoded picture carries: the one Qt read into its color space,
+// else one found in the file's bytes (Qt leaves out profiles it cannot use, such as
+// table-based or damaged ones, which are then read or reported by the picker). Empty
+// for none. A compressed profile that would unpack past 32 MB is taken as none.
+QByteArray PictureProfileBytes(const QImage& Picture, const QByteArray& Data);
 
 // How large a picture file may be read and decoded. Pictures up to DecodedBytes once
 // decoded (16384 x 16384 at four bytes a pixel) open; larger ones are refused as "too
