@@ -119,7 +119,9 @@ void TImagePickerPage::btnPasteClick(QObject*) {
   const QImage image = qvariant_cast<QImage>(data->imageData());
   if (image.isNull()) return;
   QString problem;
-  ShowPicture(image, PictureProfileBytes(image, QByteArray()), problem);
+  // A pasted picture comes without its file: the color space Qt gave it stands for its profile.
+  const QColorSpace space = image.colorSpace();
+  ShowPicture(image, space.isValid() ? space.iccProfile() : QByteArray(), problem);
   if (!problem.isEmpty())
     Dialogs().ShowMessage(this, QStringLiteral("The color profile of the pasted picture cannot be used: %1. "
                                                "The picture is shown and picked as sRGB.")

@@ -88,12 +88,14 @@ QByteArray Inflate(const std::string& Stream) {
 }  // namespace
 
 QByteArray PictureProfileBytes(const QImage& Picture, const QByteArray& Data) {
-  const QColorSpace space = Picture.colorSpace();
-  if (space.isValid()) return space.iccProfile();
+  // Only a profile the file carries counts: Qt also makes a color space of PNG's
+  // gamma and chromaticity chunks, which old programs wrote on plain sRGB pictures.
   TEmbeddedProfile found;
   if (!FindEmbeddedProfile(reinterpret_cast<const unsigned char*>(Data.constData()), static_cast<std::size_t>(Data.size()),
                            found))
     return {};
+  const QColorSpace space = Picture.colorSpace();
+  if (space.isValid()) return space.iccProfile();
   if (!found.Compressed) return QByteArray(found.Bytes.data(), static_cast<qsizetype>(found.Bytes.size()));
   return Inflate(found.Bytes);
 }

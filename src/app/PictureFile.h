@@ -24,10 +24,11 @@ QImage LoadPictureFile(const QString& FileName, QByteArray* Profile = nullptr);
 // FileName only names the file in the error text.
 QImage DecodePicture(const QByteArray& Data, const QString& Extension, const QString& FileName);
 
-// The ICC profile a decoded picture carries: the one Qt read into its color space,
-// else one found in the file's bytes (Qt leaves out profiles it cannot use, such as
-// table-based or damaged ones, which are then read or reported by the picker). Empty
-// for none. A compressed profile that would unpack past 32 MB is taken as none.
+// The ICC profile a picture file's bytes Data carry, Picture being what they decoded
+// to: the one Qt read into the picture's color space, else the file's own (Qt leaves
+// out profiles it cannot use, such as table-based or damaged ones, which the picker
+// then reads or reports). Empty for none, and for a color space Qt made of PNG's
+// gamma chunks. A compressed profile that would unpack past 32 MB is taken as none.
 QByteArray PictureProfileBytes(const QImage& Picture, const QByteArray& Data);
 
 // How large a picture file may be read and decoded. Pictures up to DecodedBytes once

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 
 #include "FakeDialogs.h"
 #include "app/ImagePickerPage.h"
@@ -29,10 +30,9 @@ QByteArray Encoded(const QImage& img, const char* format) {
   return data;
 }
 
-// Pixels: red, green, blue, a mid orange, white, and one more: in the picture's own
-// channels.
+// The picture's cells, in its own channels: red, green, blue, an orange, white.
 const QRgb kPixels[] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(200, 100, 50), qRgb(255, 255, 255)};
-constexpr int kCell = 8;  // each pixel is a square, so JPEG keeps it whole
+constexpr int kCell = 16;  // each pixel fills whole JPEG blocks, so its color stays whole
 
 QImage Swatches(const QColorSpace& Space) {
   QImage img(kCell * 5, kCell, QImage::Format_RGB32);
@@ -57,19 +57,24 @@ QByteArray Be32(quint32 v) {
   return QByteArray(b, 4);
 }
 
-// A PNG of Picture (written without a profile) with Icc put in its iCCP chunk.
-QByteArray PngWithProfile(const QImage& Picture, const QByteArray& Icc) {
+// A PNG of Picture (written without a profile) with a chunk of Type and Body added.
+QByteArray PngWithChunk(const QImage& Picture, const char* Type, const QByteArray& Body) {
   QImage plain = Picture;
   plain.setColorSpace(QColorSpace());
   QByteArray png = Encoded(plain, "PNG");
+  const QByteArray body = Type + Body;
+  const quint32 crc = crc32(0, reinterpret_cast<const Bytef*>(body.constData()), body.size());
+  const QByteArray chunk = Be32(Body.size()) + body + Be32(crc);
+  return png.left(33) + chunk + png.mid(33);  // after the signature and IHDR
+}
+
+// The same with Icc in its iCCP chunk.
+QByteArray PngWithProfile(const QImage& Picture, const QByteArray& Icc) {
   uLongf size = compressBound(Icc.size());
   QByteArray z(static_cast<qsizetype>(size), '\0');
   compress2(reinterpret_cast<Bytef*>(z.data()), &size, reinterpret_cast<const Bytef*>(Icc.constData()), Icc.size(), 9);
   z.resize(static_cast<qsizetype>(size));
-  const QByteArray body = QByteArray("iCCP") + QByteArray("icc\0\0", 5) + z;
-  const quint32 crc = crc32(0, reinterpret_cast<const Bytef*>(body.constData()), body.size());
-  const QByteArray chunk = Be32(body.size() - 4) + body + Be32(crc);
-  return png.left(33) + chunk + png.mid(33);  // after the signature and IHDR
+  return PngWithChunk(Picture, "iCCP", QByteArray("icc\0\0", 5) + z);
 }
 
 // A JPEG of Picture with Icc in one APP2 segment.
@@ -104,7 +109,10 @@ struct ImagePickerProfileFixture : ::testing::Test {
     f.close();
     page.LoadPicture(dir.filePath(Name));
   }
-  TColor Shown(int i) { return page.imgLoaded->Picture().Image().pixel(Cell(i)) & 0xFFFFFF; }
+  TColor Shown(int i) {
+    const QRgb px = page.imgLoaded->Picture().Image().pixel(Cell(i));
+    return RGB(qRed(px), qGreen(px), qBlue(px));
+  }
   void Pick(int i) { QTest::mouseClick(page.imgLoaded, Qt::LeftButton, {}, Cell(i)); }
 };
 
@@ -172,8 +180,13 @@ TEST_F(ImagePickerProfileFixture, AdobeRgbPngIsA98Rgb) {
 }
 
 TEST_F(ImagePickerProfileFixture, SrgbOrNoProfileIsPickedAsThePlainColor) {
-  for (const QColorSpace& space : {QColorSpace(QColorSpace::SRgb), QColorSpace()}) {
-    Load("plain.png", Encoded(Swatches(space), "PNG"));
+  const QByteArray files[] = {
+      Encoded(Swatches(QColorSpace::SRgb), "PNG"), Encoded(Swatches({}), "PNG"),
+      // Only a gamma chunk, as old programs wrote on plain pictures: no profile.
+      PngWithChunk(Swatches({}), "gAMA", Be32(45455)),
+  };
+  for (const QByteArray& file : files) {
+    Load("plain.png", file);
     Pick(3);
     EXPECT_TRUE(IsPlainColorValue(preview.Value()));
     EXPECT_EQ(preview.Color(), RGB(200, 100, 50));
@@ -184,11 +197,22 @@ TEST_F(ImagePickerProfileFixture, SrgbOrNoProfileIsPickedAsThePlainColor) {
 TEST_F(ImagePickerProfileFixture, ProfilesQtLeavesAsideAreReadOrReported) {
   const QByteArray p3 = QColorSpace(QColorSpace::DisplayP3).iccProfile();
   ASSERT_GT(p3.size(), 128);
-  // The same profile handed over byte for byte through the file's own chunk works.
-  Load("own.png", PngWithProfile(Swatches({}), p3));
-  Pick(0);
-  EXPECT_EQ(CssValueText(preview.Value(), preview.Value().Space), "color(display-p3 1 0 0)");
-  EXPECT_TRUE(dialogs->messages.isEmpty());
+  // Qt reads display profiles only; a camera's (input) profile is read with LittleCMS,
+  // which shows and picks it the same.
+  QByteArray camera = p3;
+  camera.replace(12, 4, "scnr");
+  for (const char* file : {"camera.png", "camera.jpg"}) {
+    SCOPED_TRACE(file);
+    const bool png = QString(file).endsWith(".png");
+    Load(file, png ? PngWithProfile(Swatches({}), camera) : JpegWithProfile(Swatches({}), camera));
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+    Pick(2);
+    if (png) {
+      EXPECT_EQ(CssValueText(preview.Value(), preview.Value().Space), "color(display-p3 0 0 1)");
+    }
+    EXPECT_EQ(preview.Value().Space, TValueSpace::DisplayP3);
+    ExpectNear(Shown(3), CoreSrgb(TValueSpace::DisplayP3, kPixels[3]), png ? 1 : 3);
+  }
 
   QByteArray printer = p3;
   printer.replace(12, 4, "prtr");
@@ -219,4 +243,20 @@ TEST_F(ImagePickerProfileFixture, ProfilesQtLeavesAsideAreReadOrReported) {
     EXPECT_TRUE(IsPlainColorValue(preview.Value()));
     EXPECT_EQ(dialogs->messages.size(), 1);
   }
+}
+
+TEST_F(ImagePickerProfileFixture, AProfileOfNoCssSpaceIsPickedConvertedToDisplayP3) {
+  // Display P3's primaries with a plain 2.2 gamma.
+  Load("gamma.png", Encoded(Swatches(QColorSpace(QColorSpace::Primaries::DciP3D65, 2.2f)), "PNG"));
+  auto p3 = [](int byte) {
+    const double v = std::pow(byte / 255.0, 2.2);
+    return v <= 0.0031308 ? 12.92 * v : 1.055 * std::pow(v, 1 / 2.4) - 0.055;
+  };
+  Pick(3);
+  const TColorValue& v = preview.Value();
+  EXPECT_EQ(v.Space, TValueSpace::DisplayP3);
+  EXPECT_NEAR(v.C[0], p3(200), 2e-3);
+  EXPECT_NEAR(v.C[1], p3(100), 2e-3);
+  EXPECT_NEAR(v.C[2], p3(50), 2e-3);
+  ExpectNear(Shown(3), v.Color, 1);
 }
