@@ -47,16 +47,17 @@ void LittleCmsConversion(benchmark::State& state) {
 }
 BENCHMARK(LittleCmsConversion)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The whole load, with a Display P3 profile (argument 1) or none (0) to compare.
 void LoadOnPage(benchmark::State& state) {
   QTemporaryDir dir;
   QImage photo = Photo();
-  photo.setColorSpace(QColorSpace::DisplayP3);
+  if (state.range(0)) photo.setColorSpace(QColorSpace::DisplayP3);
   const QString file = dir.filePath("photo.png");
   photo.save(file, "PNG", 90);  // fast to write, still a real decode
   TmbColorPreview preview;
   TImagePickerPage page(preview);
   for (auto _ : state) page.LoadPicture(file);
 }
-BENCHMARK(LoadOnPage)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(LoadOnPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
