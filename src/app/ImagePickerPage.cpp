@@ -1,12 +1,15 @@
 #include "app/ImagePickerPage.h"
 
 #include <QClipboard>
+#include <QColorSpace>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
 
 #include "app/PictureFile.h"
+#include "app/PictureFileProfile.h"
 #include "platform/Anchors.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
@@ -27,14 +30,27 @@ QPushButton* MakeButton(QWidget* Parent, const QString& Caption, int X, int Y) {
   return b;
 }
 
-// The picture drawn once onto an opaque bitmap of its own size; transparent parts
-// show white.
-QImage ToBitmap(const QImage& Picture) {
-  QImage bitmap(Picture.size(), QImage::Format_RGB32);
+// The picture drawn once onto an opaque bitmap of its own size, in its own channels
+// (a picture of more than 8 bits a channel keeps 16); transparent parts show white,
+// which is white in every RGB space.
+QImage ToBitmap(const QImage& Picture, bool KeepDepth) {
+  const bool deep = KeepDepth && Picture.pixelFormat().bitsPerPixel() > 32;
+  QImage bitmap(Picture.size(), deep ? QImage::Format_RGBX64 : QImage::Format_RGB32);
   bitmap.fill(Qt::white);
   QPainter p(&bitmap);
   p.drawImage(0, 0, Picture);
   return bitmap;
+}
+
+// A pixel's channels 0..1.
+void Channels(const QImage& Source, int X, int Y, double (&C)[3]) {
+  if (Source.format() == QImage::Format_RGBX64) {
+    const QRgba64 px = reinterpret_cast<const QRgba64*>(Source.constScanLine(Y))[X];
+    C[0] = px.red() / 65535.0, C[1] = px.green() / 65535.0, C[2] = px.blue() / 65535.0;
+  } else {
+    const QRgb px = reinterpret_cast<const QRgb*>(Source.constScanLine(Y))[X];
+    C[0] = qRed(px) / 255.0, C[1] = qGreen(px) / 255.0, C[2] = qBlue(px) / 255.0;
+  }
 }
 
 }  // namespace
@@ -67,6 +83,8 @@ TImagePickerPage::TImagePickerPage(TmbColorPreview& ColorPreview, QWidget* Paren
   connect(btnPaste, &QPushButton::clicked, this, [this] { RunHandler([&] { btnPasteClick(btnPaste); }); });
 }
 
+TImagePickerPage::~TImagePickerPage() = default;
+
 void TImagePickerPage::btnLoadClick(QObject*) {
   QString fileName = lastDir_;
   if (!Dialogs().ExecuteOpen(this, QStringLiteral("Load Image"), QtFileFilter(QString::fromLatin1(kLoadImageFilter)),
@@ -77,13 +95,22 @@ void TImagePickerPage::btnLoadClick(QObject*) {
 }
 
 void TImagePickerPage::LoadPicture(const QString& FileName) {
-  // Decoded fully before anything is shown, so a failure keeps the picture shown. A
-  // metafile is drawn by the worker, which may take up to its time limit.
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  struct CursorGuard {
-    ~CursorGuard() { QGuiApplication::restoreOverrideCursor(); }
-  } guard;
-  ShowPicture(LoadPictureFile(FileName));
+  QString problem;
+  {
+    // Decoded fully before anything is shown, so a failure keeps the picture shown. A
+    // metafile is drawn by the worker, which may take up to its time limit.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    struct CursorGuard {
+      ~CursorGuard() { QGuiApplication::restoreOverrideCursor(); }
+    } guard;
+    QByteArray profile;
+    const QImage picture = LoadPictureFile(FileName, &profile);
+    ShowPicture(picture, profile, problem);
+  }
+  if (!problem.isEmpty())
+    Dialogs().ShowMessage(this, QStringLiteral("The color profile in the picture \"%1\" cannot be used: %2. "
+                                               "The picture is shown and picked as sRGB.")
+                                    .arg(QDir::toNativeSeparators(FileName), problem));
 }
 
 void TImagePickerPage::btnPasteClick(QObject*) {
@@ -91,16 +118,68 @@ void TImagePickerPage::btnPasteClick(QObject*) {
   if (!data || !data->hasImage()) return;
   const QImage image = qvariant_cast<QImage>(data->imageData());
   if (image.isNull()) return;
-  ShowPicture(image);
+  QString problem;
+  // A pasted picture comes without its file: the color space Qt gave it stands for its profile.
+  const QColorSpace space = image.colorSpace();
+  ShowPicture(image, space.isValid() ? space.iccProfile() : QByteArray(), problem);
+  if (!problem.isEmpty())
+    Dialogs().ShowMessage(this, QStringLiteral("The color profile of the pasted picture cannot be used: %1. "
+                                               "The picture is shown and picked as sRGB.")
+                                    .arg(problem));
 }
 
-void TImagePickerPage::ShowPicture(const QImage& Picture) {
-  imgLoaded->SetPicture(ToBitmap(Picture));
+void TImagePickerPage::ShowPicture(const QImage& Picture, const QByteArray& Profile, QString& Problem) {
+  source_ = QImage();
+  profileBytes_.clear();
+  profile_.reset();
+  profileRead_ = false;
+  const QColorSpace space = Picture.colorSpace();
+  // No profile, or plain sRGB: the pixels are the colors.
+  if (Profile.isEmpty() || (space.isValid() && space == QColorSpace(QColorSpace::SRgb))) {
+    imgLoaded->SetPicture(ToBitmap(Picture, false));
+    return;
+  }
+  QImage bitmap = ToBitmap(Picture, true);
+  if (space.isValid()) {
+    // Qt converts its own profiles fast; LittleCMS waits for the first pick.
+    QImage shown = bitmap;
+    shown.setColorSpace(space);
+    shown.convertToColorSpace(QColorSpace(QColorSpace::SRgb));
+    imgLoaded->SetPicture(shown);
+  } else {
+    // A profile Qt cannot use (tables instead of curves, or damaged).
+    profile_ = TPictureProfile::Read(Profile, Problem);
+    profileRead_ = true;
+    if (!profile_) {
+      imgLoaded->SetPicture(ToBitmap(Picture, false));
+      return;
+    }
+    imgLoaded->SetPicture(profile_->ToSrgb(bitmap));
+  }
+  source_ = std::move(bitmap);
+  profileBytes_ = Profile;
+}
+
+const TPictureProfile* TImagePickerPage::Profile() {
+  if (!profileRead_) {
+    profileRead_ = true;
+    QString problem;  // Qt read this profile: LittleCMS reads it too, or the shown colors are picked
+    profile_ = TPictureProfile::Read(profileBytes_, problem);
+  }
+  return profile_.get();
 }
 
 void TImagePickerPage::imgLoadedMouseDown(QObject*, TMouseButton, TShiftState, int X, int Y) {
   const TBitmap32& bmp = imgLoaded->Picture();
   if (bmp.Empty() || X < 0 || Y < 0 || X >= bmp.Width() || Y >= bmp.Height()) return;
+  if (!source_.isNull()) {
+    if (const TPictureProfile* profile = Profile()) {
+      double c[3];
+      Channels(source_, X, Y, c);
+      colorPreview_.SetColorValue(profile->Value(c[0], c[1], c[2]));
+      return;
+    }
+  }
   const std::uint32_t pixel = bmp.ScanLine(Y)[X];
   colorPreview_.SetColor(RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF));
 }

@@ -3,12 +3,16 @@
 #include "app/MetafileWorker.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <zlib.h>
+
 #include <algorithm>
 
+#include "core/EmbeddedProfile.h"
 #include "core/UserFile.h"
 
 namespace {
@@ -56,7 +60,45 @@ qint64 DecodedBytes(const QSize& Size, QImage::Format Format) {
                                 .arg(QString::fromStdString(ByteSizeText(PictureLimits().DecodedBytes))));
 }
 
+// PNG keeps its profile deflated. Profiles are kilobytes, a few megabytes at most;
+// a stream that unpacks to more is no profile worth reading.
+constexpr uLong kMaxProfileBytes = 32u << 20;
+
+QByteArray Inflate(const std::string& Stream) {
+  z_stream z{};
+  if (inflateInit(&z) != Z_OK) return {};
+  QByteArray out;
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(Stream.data()));
+  z.avail_in = static_cast<uInt>(Stream.size());
+  int status = Z_OK;
+  while (status == Z_OK) {
+    if (static_cast<uLong>(out.size()) >= kMaxProfileBytes) break;
+    const qsizetype done = out.size();
+    out.resize(std::min<qsizetype>(done + 65536, kMaxProfileBytes));
+    z.next_out = reinterpret_cast<Bytef*>(out.data() + done);
+    z.avail_out = static_cast<uInt>(out.size() - done);
+    status = inflate(&z, Z_NO_FLUSH);
+    out.resize(out.size() - z.avail_out);
+    if (status == Z_BUF_ERROR && z.avail_in == 0) break;  // the stream stops short
+  }
+  inflateEnd(&z);
+  return status == Z_STREAM_END ? out : QByteArray();
+}
+
 }  // namespace
+
+QByteArray PictureProfileBytes(const QImage& Picture, const QByteArray& Data) {
+  // Only a profile the file carries counts: Qt also makes a color space of PNG's
+  // gamma and chromaticity chunks, which old programs wrote on plain sRGB pictures.
+  TEmbeddedProfile found;
+  if (!FindEmbeddedProfile(reinterpret_cast<const unsigned char*>(Data.constData()), static_cast<std::size_t>(Data.size()),
+                           found))
+    return {};
+  const QColorSpace space = Picture.colorSpace();
+  if (space.isValid()) return space.iccProfile();
+  if (!found.Compressed) return QByteArray(found.Bytes.data(), static_cast<qsizetype>(found.Bytes.size()));
+  return Inflate(found.Bytes);
+}
 
 TPictureLimits& PictureLimits() {
   static TPictureLimits limits;
@@ -96,9 +138,12 @@ QImage DecodePicture(const QByteArray& Data, const QString& Extension, const QSt
                             .toStdString());
 }
 
-QImage LoadPictureFile(const QString& FileName) {
+QImage LoadPictureFile(const QString& FileName, QByteArray* Profile) {
   const QString ext = QFileInfo(FileName).suffix().toLower();
   // An unknown extension is refused before the file is read.
   const bool known = RasterFormat(ext) || IsMetafile(ext);
-  return DecodePicture(known ? ReadAll(FileName) : QByteArray(), ext, FileName);
+  const QByteArray data = known ? ReadAll(FileName) : QByteArray();
+  QImage image = DecodePicture(data, ext, FileName);
+  if (Profile) *Profile = RasterFormat(ext) ? PictureProfileBytes(image, data) : QByteArray();
+  return image;
 }

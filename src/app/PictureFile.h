@@ -16,12 +16,20 @@ class EInvalidGraphic : public Exception {
   using Exception::Exception;
 };
 
-// The decoded picture at its own width and height; raises EInvalidGraphic.
-QImage LoadPictureFile(const QString& FileName);
+// The decoded picture at its own width and height; raises EInvalidGraphic. Profile,
+// when given, receives the ICC profile the file carries (PictureProfileBytes).
+QImage LoadPictureFile(const QString& FileName, QByteArray* Profile = nullptr);
 
 // The same for a file's bytes already read, Extension in lower case without the dot;
 // FileName only names the file in the error text.
 QImage DecodePicture(const QByteArray& Data, const QString& Extension, const QString& FileName);
+
+// The ICC profile a picture file's bytes Data carry, Picture being what they decoded
+// to: the one Qt read into the picture's color space, else the file's own (Qt leaves
+// out profiles it cannot use, such as table-based or damaged ones, which the picker
+// then reads or reports). Empty for none, and for a color space Qt made of PNG's
+// gamma chunks. A compressed profile that would unpack past 32 MB is taken as none.
+QByteArray PictureProfileBytes(const QImage& Picture, const QByteArray& Data);
 
 // How large a picture file may be read and decoded. Pictures up to DecodedBytes once
 // decoded (16384 x 16384 at four bytes a pixel) open; larger ones are refused as "too

@@ -2,15 +2,18 @@
 // extension, or the metafile worker's answer; the rest is the file. Raster formats are
 // read by Qt's readers in this process, metafiles by the worker, which is this program
 // started again. Every input must end as a picture or as EInvalidGraphic: no crash,
-// hang or sanitizer report here, whatever the worker does.
+// hang or sanitizer report here, whatever the worker does. A raster picture's embedded
+// color profile is looked for, unpacked and read as the image picker does.
 #include <QGuiApplication>
 #include <QImageReader>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
 #include "app/MetafileWorker.h"
 #include "app/PictureFile.h"
+#include "app/PictureFileProfile.h"
 
 // The renderers, compiled into this program.
 extern "C" void TintoraRenderMetafile(const QByteArray* Data, const char* Format, QImage* Picture, QString* Error);
@@ -18,6 +21,23 @@ extern "C" void TintoraRenderMetafile(const QByteArray* Data, const char* Format
 namespace {
 
 bool isWorker = false;
+
+// The profile read as the picker reads one Qt left aside: every pixel value finite, a
+// small piece of the picture converted for the screen.
+void ReadProfile(const QByteArray& Icc, const QImage& Image) {
+  if (Icc.isEmpty()) return;
+  QString problem;
+  const auto profile = TPictureProfile::Read(Icc, problem);
+  if (!profile) {
+    if (problem.isEmpty()) std::abort();
+    return;
+  }
+  const TColorValue v = profile->Value(0.25, 0.5, 1.0);
+  for (double c : v.C)
+    if (!std::isfinite(c)) std::abort();
+  const QImage piece = Image.copy(0, 0, 4, 4).convertToFormat(QImage::Format_RGB32);
+  if (profile->ToSrgb(piece).size() != piece.size()) std::abort();
+}
 
 }  // namespace
 
@@ -55,6 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   try {
     const QImage image = DecodePicture(file, extension, QStringLiteral("fuzz"));
     if (image.isNull()) std::abort();
+    if (Data[0] % 9 < 6) ReadProfile(PictureProfileBytes(image, file), image);
   } catch (const EInvalidGraphic&) {
   }
   return 0;
