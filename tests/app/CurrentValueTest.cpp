@@ -177,7 +177,10 @@ TEST_F(CurrentValue, PagesInSrgbShowTheColorAndReplaceTheValueOnlyWhenChanged) {
   ASSERT_NE(rgb, nullptr);
   EXPECT_EQ(rgb->sedtRGBBoxR->Value(), GetRValue(typed.Color));
   EXPECT_EQ(rgb->sedtRGBBoxG->Value(), GetGValue(typed.Color));
-  rgb->sedtRGBBoxR->SetValue(GetRValue(typed.Color) + 1);
+  rgb->sedtRGBBoxR->setFocus();  // the user types a red one above
+  QTest::keyClick(rgb->sedtRGBBoxR, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(rgb->sedtRGBBoxR, QString::number(GetRValue(typed.Color) + 1));
+  Settle();
   EXPECT_EQ(Value().Color, RGB(GetRValue(typed.Color) + 1, GetGValue(typed.Color), GetBValue(typed.Color)));
   EXPECT_TRUE(IsPlainColorValue(Value()));
   EXPECT_FALSE(form->lblHexError->isVisibleTo(form.get()));

@@ -99,7 +99,7 @@ TEST(HistoryValues, ALineCountsOnlyForItsColorAtItsTimeAndDamageIsPassedOver) {
       {"another header", "Tintora color history values 2\n" + good + "\n", 0, 1},
       {"empty", "", 0, 0},
       {"taken again since", "Tintora color history values 1\n" + h + " 999 display-p3 0.2 0.9 0.3\n", 0, 0},
-      {"no such entry", "Tintora color history values 1\n#000000 1000 display-p3 0.2 0.9 0.3\n", 0, 0},
+      {"no such entry", HistoryValuesText({{kOkLch.Color, 1000, kOkLch}}), 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
