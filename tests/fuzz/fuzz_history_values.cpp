@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   const std::string_view text(reinterpret_cast<const char*>(Data), Size);
   // Entries for every color a line names, at the time it names, so lines can match.
   THistoryEntries entries;
-  THistoryParse names = ParseHistoryFile("Tintora color history 2\n#2bd24b 1000\n#000000 5\n#ffffff 1\n");
+  THistoryParse names = ParseHistoryFile("Tintora color history 2\n#00e547 1000\n#000000 5\n#ffffff 1\n");
   entries = names.Entries;
   const THistoryEntries before = entries;
   const THistoryValuesParse r = ApplyHistoryValues(text, entries);
