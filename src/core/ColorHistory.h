@@ -43,6 +43,10 @@ inline constexpr int kMaxHistorySize = 1000;
 bool SameColorValue(const TColorValue& A, const TColorValue& B);
 
 struct THistoryEntry {
+  THistoryEntry() = default;
+  // A color and its time, as a history of plain colors lists them ({Color, Time}).
+  THistoryEntry(TColor Color, std::int64_t Time, std::optional<TColorValue> Value = std::nullopt)
+      : Color(Color), Time(Time), Value(Value) {}
   TColor Color = 0;
   std::int64_t Time = 0;  // milliseconds since the Unix epoch; 0 when not known
   // The value it was taken with, when that says more than Color (Value->Color == Color).
