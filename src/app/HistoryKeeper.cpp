@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QTimer>
+#include <algorithm>
 
 #include "core/HistoryFile.h"
 #include "platform/AtomicFile.h"
@@ -134,6 +135,8 @@ void THistoryKeeper::SetEnabled(bool Value) {
     cleared_.clear();
     base_.clear();
     if (!fileName_.isEmpty() && QFileInfo(fileName_).isFile()) QFile::remove(fileName_);
+    const QString values = ValuesFileName();
+    if (!fileName_.isEmpty() && QFileInfo(values).isFile()) QFile::remove(values);
   }
   if (OnChange) OnChange(this);
 }
@@ -144,8 +147,14 @@ void THistoryKeeper::SetCapacity(int Value) {
   if (history_.Count() != before) Changed();
 }
 
-void THistoryKeeper::Take(TColor Color) {
-  if (enabled_ && history_.Add(Color, Clock())) Changed();
+void THistoryKeeper::Take(TColor Color) { Take(ColorValueOf(Color)); }
+
+void THistoryKeeper::Take(const TColorValue& Value) {
+  if (enabled_ && history_.Add(Value, Clock())) Changed();
+}
+
+QString THistoryKeeper::ValuesFileName() const {
+  return QFile::decodeName(HistoryValuesFileName(QFile::encodeName(fileName_).toStdString()).c_str());
 }
 
 void THistoryKeeper::RemoveAt(int Index) {
@@ -194,7 +203,14 @@ void THistoryKeeper::Save() {
   const bool grew = merged != history_.Entries();
   history_.Assign(merged);
   QDir().mkpath(QFileInfo(fileName_).absolutePath());
-  const QString error = TryWriteFileAtomically(fileName_, HistoryFileText(merged));
+  // The values first: until the history names a new take, its value matches no entry.
+  // A history of plain colors has no values file.
+  QString error;
+  const bool anyValue =
+      std::any_of(merged.begin(), merged.end(), [](const THistoryEntry& e) { return e.Value.has_value(); });
+  if (anyValue) error = TryWriteFileAtomically(ValuesFileName(), HistoryValuesText(merged));
+  else if (QFileInfo(ValuesFileName()).isFile()) QFile::remove(ValuesFileName());
+  if (error.isEmpty()) error = TryWriteFileAtomically(fileName_, HistoryFileText(merged));
   Watch();
   if (!error.isEmpty()) {
     SayFailure(QStringLiteral("The color history \"%1\" was not saved. %2").arg(Native(fileName_), error));

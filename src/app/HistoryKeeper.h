@@ -1,5 +1,6 @@
 #pragma once
-// The history of taken colors while the window runs, and its file. Every change is
+// The history of taken colors while the window runs, and its file (with the values
+// file beside it, ColorHistory.h). Every change is
 // written within a second, at most one write a second (and at once by Flush, when the
 // window closes). Each write re-reads the file and keeps what another writer (a pick
 // from the command line) added meanwhile; and what another writer puts in the file
@@ -41,6 +42,9 @@ class THistoryKeeper : public QObject {
 
   // A color the user took: to the front of the history, taken now by Clock.
   void Take(TColor Color);
+  // A value the user took: its color, with the value where it says more (the values
+  // file beside the history keeps it).
+  void Take(const TColorValue& Value);
   void RemoveAt(int Index);
   // Clears the entries; UndoClear brings them back (until the next clear).
   void Clear();
@@ -62,6 +66,7 @@ class THistoryKeeper : public QObject {
 
  private:
   void SayFailure(const QString& Text);
+  QString ValuesFileName() const;
   void Changed();
   void Save();
   // The history on disk; Readable false when it cannot be read. With MoveDamaged a

@@ -107,6 +107,12 @@ QString RGBReadout(TColor Color) {
 
 QString OpacityReadout(int Position) { return QStringLiteral("Opacity: %1%").arg(Position); }
 
+QString GamutReadout(const TColorValue& Value) {
+  if (!Value.OutsideSrgb) return QString();
+  const TColor c = Value.Color;
+  return QString::asprintf("outside sRGB: shown as #%.2x%.2x%.2x", GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
 TfrmMain::TfrmMain(const QString& AppDir, QWidget* Parent, TPageMaking Making)
     : QWidget(Parent), appDir_(AppDir), making_(Making) {
   setObjectName(QStringLiteral("frmMain"));
@@ -413,6 +419,7 @@ void TfrmMain::ColorPreviewColorChange(QObject*) {
   const TColor c = ColorPreview->Color();
   lblHex->SetColor(c);
   lblRGB->setText(RGBReadout(c));
+  ShowHexError(lblHex->ErrorText());  // the line under the field follows the value's gamut
   if (shContrast) shContrast->CurrentColorChange();
   UpdateSwatchHint();
   FollowCurrentColor();
@@ -429,8 +436,13 @@ void TfrmMain::UpdateSwatchHint() {
 QString TfrmMain::SwatchHint() const {
   // The current color in every model, as the HSV wheel shows the color under the pointer.
   // Its name first.
-  return QString::fromStdString(FormatHint(std::string("%name\n\r") + DefaultHintFormat, ColorPreview->Color())) +
-         QStringLiteral("\n\r") + OpacityReadout(ColorPreview->Opacity());
+  QString hint =
+      QString::fromStdString(FormatHint(std::string("%name\n\r") + DefaultHintFormat, ColorPreview->Color())) +
+      QStringLiteral("\n\r") + OpacityReadout(ColorPreview->Opacity());
+  // The numbers above are the sRGB color shown; a value beyond sRGB says that it is
+  // not the color itself.
+  if (ColorPreview->Value().OutsideSrgb) hint += QStringLiteral("\n\r") + GamutReadout(ColorPreview->Value());
+  return hint;
 }
 
 void TfrmMain::CreateShortcuts() {
@@ -485,11 +497,17 @@ void TfrmMain::ApplyColorText(const TColorText& Entered) {
   // A text without an alpha names an opaque color, as CSS reads it: the opacity of the
   // color before it must not carry over.
   tbOpacity->setValue(Entered.Alpha ? AlphaToOpacity(*Entered.Alpha) : 100);
-  ColorPreview->SetColor(Entered.Color);
+  // The value as written, so a copy in its own notation gives the same text back.
+  ColorPreview->SetColorValue(Entered.Value);
   TakeCurrentColor();
 }
 
-void TfrmMain::ShowHexError(const QString& Text) {
+void TfrmMain::ShowHexError(const QString& Entry) {
+  // A refused text is said until the next entry; otherwise the line tells whether the
+  // current color lies beyond sRGB, whichever way it came.
+  const QString Text = Entry.isEmpty() || Entry == TColorTextEdit::OutOfGamutText()
+                           ? GamutReadout(ColorPreview->Value())
+                           : Entry;
   lblHexError->setText(Text);
   lblHexError->setToolTip(Text);
   lblHexError->setVisible(!Text.isEmpty());
@@ -497,7 +515,7 @@ void TfrmMain::ShowHexError(const QString& Text) {
 
 void TfrmMain::FollowCurrentColor() {
   if (!FollowColor) return;
-  if (auto* page = qobject_cast<TPickerPage*>(PageControl->ActivePage())) page->FollowColor(ColorPreview->Color());
+  if (auto* page = qobject_cast<TPickerPage*>(PageControl->ActivePage())) page->FollowColor(ColorPreview->Value());
 }
 
 void TfrmMain::tbOpacityChange(QObject*) {

@@ -122,6 +122,9 @@ class TfrmMain : public QWidget {
   void ApplyHistorySettings(const TfrmSettings& Form);
   // Opens the menu of history entry Index (-1: the strip's empty part) at At.
   void HistoryMenu(int Index, const QPoint& At);
+  // Writes the history as a palette (format by Filter or the name's extension): CSS and
+  // .ase keep each color's value, the others its sRGB color.
+  void ExportHistory(QString FileName, const QString& Filter);
 
   // Buttons
   QPushButton* Button1 = nullptr;  // "Keep Color"
@@ -177,7 +180,8 @@ class TfrmMain : public QWidget {
   void PasteColor();
   // A color text the user entered: its color becomes current, its alpha the opacity.
   void ApplyColorText(const TColorText& Entered);
-  // The swatch's hint: the current color's name, the color in every model, the opacity.
+  // The swatch's hint: the current color's name, the color in every model, the opacity,
+  // and for a value beyond sRGB the sRGB color it is shown as.
   QString SwatchHint() const;
 
   // The tab of the page named Name ("shHexaPicker"): the page, or the slot that holds
@@ -213,7 +217,7 @@ class TfrmMain : public QWidget {
   void ArrangeTabOrder();
   void CreateShortcuts();
   void WatchCopyKey(QWidget& Root);
-  void ShowHexError(const QString& Text);
+  void ShowHexError(const QString& Entry);
   void UpdateSwatchHint();
 
   QString appDir_;
@@ -244,3 +248,5 @@ inline void StoreSettings(const TfrmMain& Form, TIniFile& Ini) { Form.StoreSetti
 QString HexReadout(TColor Color);
 QString RGBReadout(TColor Color);
 QString OpacityReadout(int Position);
+// "outside sRGB: shown as #rrggbb" for a value beyond sRGB, else empty.
+QString GamutReadout(const TColorValue& Value);

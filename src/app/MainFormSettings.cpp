@@ -13,6 +13,8 @@
 #include "app/RepositoryPage.h"
 #include "app/SettingsFile.h"
 #include "core/ColorHistory.h"
+#include "core/ColorText.h"
+#include "core/CssColorFormats.h"
 #include "core/SettingsPlace.h"
 #include "core/WindowPlacement.h"
 #include "platform/IniFile.h"
@@ -78,6 +80,10 @@ void TfrmMain::ApplySettings(const TIniFile& Ini, const QString& DefaultRepo) {
   }
 
   ColorPreview->SetColor(settings.Int("Color", 0));
+  // The value the color was given, when it says more than Color; one that no longer
+  // gives Color (the file edited by hand) is left out.
+  const TColorText value = ParseColorText(settings.Text("ColorValue").toStdString());
+  if (value.Ok && value.Value.Color == ColorPreview->Color()) ColorPreview->SetColorValue(value.Value);
   tbOpacity->setValue(settings.Int("Opacity", 100));
   int active = settings.Int("Active", 0);
   if (active < 0 || active >= PageControl->PageCount()) active = 0;
@@ -103,6 +109,11 @@ void TfrmMain::StoreSettings(TIniFile& Ini) const {
     settings.Int("Height", height());
   }
   settings.Int("Color", ColorPreview->Color());
+  const TColorValue& value = ColorPreview->Value();
+  if (!IsPlainColorValue(value))
+    settings.Text("ColorValue", QString::fromStdString(CssValueText(value, value.Space)));
+  else if (!settings.Stored("ColorValue").isEmpty())
+    settings.Text("ColorValue", QString());
   settings.Int("Opacity", tbOpacity->value());
   settings.Bool("FollowColor", FollowColor);
   settings.Bool(kShowLoupeKey, ShowLoupe());

@@ -164,6 +164,15 @@ void TOkLchPage::ShowColor(TColor Color) {
   Show(Plane->Lch(), Plane);
 }
 
+void TOkLchPage::ShowValue(const TColorValue& Value) {
+  const TColorValue v = ColorValueIn(Value, TValueSpace::OkLch);
+  TOkLch lch{v.C[0], v.C[1], v.C[2]};
+  // A gray has no hue of its own: the plane stays at its hue.
+  if (lch.C <= 1e-6) lch.H = Plane->Hue();
+  Plane->SetLch(lch);
+  Show(Plane->Lch(), Plane);
+}
+
 void TOkLchPage::Show(const TOkLch& Lch, QObject* Source) {
   for (TOkLchSliderPicker* s : {LSlider, CSlider, HSlider})
     if (s != Source) s->SetLch(Lch);
@@ -186,7 +195,11 @@ void TOkLchPage::Show(const TOkLch& Lch, QObject* Source) {
   const auto limit = [](double C) { return QString::number(std::floor(C * 1000) / 1000, 'f', 3); };
   lblLimits->setText(QStringLiteral("Largest C here:\nsRGB %1, P3 %2")
                          .arg(limit(MaxSrgbChroma(Lch.L, Lch.H)), limit(MaxP3Chroma(Lch.L, Lch.H))));
-  if (!showing_) ReportColor(GamutMapToColor(Lch));
+  if (showing_) return;
+  // The current color becomes these numbers themselves, not only their sRGB color.
+  TColorValue value;
+  if (MakeColorValue(TValueSpace::OkLch, Lch.L, Lch.C, Lch.H, value)) ReportValue(value);
+  else ReportColor(GamutMapToColor(Lch));
 }
 
 void TOkLchPage::resizeEvent(QResizeEvent* Event) {

@@ -3,8 +3,10 @@
 // lightness plane at the current hue (with the sRGB and Display P3 edges), sliders
 // for the three channels, fields L (percent), C and H (degrees), and the oklch()
 // text with what the color becomes on an sRGB screen when it lies outside sRGB.
-// The page keeps its OKLCh values as the user set them; the current color is their
-// gamut-mapped sRGB color (CSS Color 4's mapping).
+// The page edits the current color's value: it shows the value's own OKLCh (a color
+// beyond sRGB stays where it is, not at its sRGB color's place), and what the user
+// sets here becomes the current value in OKLCh, so it copies exactly; the swatch shows
+// its gamut-mapped sRGB color (CSS Color 4's mapping).
 //
 // The controls lay themselves out from the page's size (resizeEvent): the plane
 // takes what the fields column and the sliders leave.
@@ -58,6 +60,8 @@ class TOkLchPage : public TPickerPage, public TPageSettings {
 
  protected:
   void ShowColor(TColor Color) override;
+  void ShowValue(const TColorValue& Value) override;
+  bool ShowsValues() const override { return true; }
   void resizeEvent(QResizeEvent* Event) override;
 
  private:

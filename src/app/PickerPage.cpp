@@ -4,16 +4,33 @@
 
 TPickerPage::TPickerPage(TmbColorPreview& Preview, QWidget* Parent) : QWidget(Parent), preview_(Preview) {}
 
+namespace {
+
+bool SameValue(const TColorValue& A, const TColorValue& B) {
+  return A.Color == B.Color && A.Space == B.Space && A.C[0] == B.C[0] && A.C[1] == B.C[1] && A.C[2] == B.C[2];
+}
+
+}  // namespace
+
 void TPickerPage::FollowColor(TColor Color) {
-  if (Color < 0 || Color > 0xFFFFFF || Color == shown_) return;
+  if (Color < 0 || Color > 0xFFFFFF) return;
+  FollowColor(ColorValueOf(Color));
+}
+
+void TPickerPage::FollowColor(const TColorValue& Value) {
+  const TColor color = Value.Color;
+  if (color < 0 || color > 0xFFFFFF) return;
+  // A page in sRGB has nothing new to show for another value of the same color.
+  if (color == shown_ && (!ShowsValues() || SameValue(Value, shownValue_))) return;
   struct TFollowing {
     bool& Flag;
     ~TFollowing() { Flag = false; }
   };
   following_ = true;
   const TFollowing reset{following_};
-  ShowColor(Color);
-  shown_ = Color;
+  ShowValue(Value);
+  shown_ = color;
+  shownValue_ = Value;
 }
 
 void TPickerPage::Restore(const std::function<void()>& Apply) {
@@ -28,10 +45,16 @@ void TPickerPage::Restore(const std::function<void()>& Apply) {
 
 void TPickerPage::ReportColor(TColor Color) {
   if (following_) return;
-  if (restoring_) {
-    shown_ = Color;
-    return;
-  }
   shown_ = Color;
+  shownValue_ = ColorValueOf(Color);
+  if (restoring_) return;
   preview_.SetColor(Color);
+}
+
+void TPickerPage::ReportValue(const TColorValue& Value) {
+  if (following_) return;
+  shown_ = Value.Color;
+  shownValue_ = Value;
+  if (restoring_) return;
+  preview_.SetColorValue(Value);
 }

@@ -1,10 +1,10 @@
 #include "core/AseFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <utility>
-#include <algorithm>
 
 #include "core/BigEndian.h"
 #include "core/CssColorSpaces.h"
@@ -183,7 +183,9 @@ TPackedPalette ReadAseData(const void* Data, std::size_t Size) {
 
 TPalette ParseAse(const void* Data, std::size_t Size) { return Unpacked(ReadAseData(Data, Size)); }
 
-std::string FormatAse(const TPalette& Palette) {
+std::string FormatAse(const TPalette& Palette) { return FormatAse(Palette, {}); }
+
+std::string FormatAse(const TPalette& Palette, const std::vector<TColorValue>& Values) {
   std::string out;
   out.reserve(64 + Palette.Colors.size() * 48);
   out += "ASEF";
@@ -194,13 +196,28 @@ std::string FormatAse(const TPalette& Palette) {
   std::string payload;
   PutNameBE(payload, Utf8ToUtf16(Palette.Title));
   PutBlock(out, kGroupStart, payload);
-  for (const TColorListEntry& e : Palette.Colors) {
+  for (std::size_t i = 0; i < Palette.Colors.size(); ++i) {
+    const TColorListEntry& e = Palette.Colors[i];
     payload.clear();
     PutNameBE(payload, Utf8ToUtf16(e.Name));
-    payload += "RGB ";
-    PutF32(payload, float((e.Value & 0xFF) / 255.0));
-    PutF32(payload, float(((e.Value >> 8) & 0xFF) / 255.0));
-    PutF32(payload, float(((e.Value >> 16) & 0xFF) / 255.0));
+    const bool own = i < Values.size() && Values[i].Color == e.Value && !IsPlainColorValue(Values[i]);
+    if (own && Values[i].OutsideSrgb) {
+      const TColorValue lab = ColorValueIn(Values[i], TValueSpace::Lab);
+      payload += "LAB ";
+      PutF32(payload, float(lab.C[0] / 100));
+      PutF32(payload, float(lab.C[1]));
+      PutF32(payload, float(lab.C[2]));
+    } else if (own) {
+      // Within half a byte step of sRGB: the channels may stray just past 0..1.
+      const TColorValue rgb = ColorValueIn(Values[i], TValueSpace::Srgb);
+      payload += "RGB ";
+      for (double c : rgb.C) PutF32(payload, float(std::clamp(c, 0.0, 1.0)));
+    } else {
+      payload += "RGB ";
+      PutF32(payload, float((e.Value & 0xFF) / 255.0));
+      PutF32(payload, float(((e.Value >> 8) & 0xFF) / 255.0));
+      PutF32(payload, float(((e.Value >> 16) & 0xFF) / 255.0));
+    }
     PutU16BE(payload, 2);  // normal (neither global nor spot)
     PutBlock(out, kColorEntry, payload);
   }

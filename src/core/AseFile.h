@@ -24,7 +24,9 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
+#include "core/ColorValue.h"
 #include "core/Palette.h"
 
 // Title is the name of the first group, if any.
@@ -35,3 +37,8 @@ TPalette ParseAse(const void* Data, std::size_t Size);
 // Version 1.0: one group named Title holding every color as an RGB "normal" swatch
 // with its name (UTF-16); the block count counts the group's start and end too.
 std::string FormatAse(const TPalette& Palette);
+// The same for colors that come with their values (the history): Values[i] belongs to
+// the i-th color. A value that says more than its color is written at its full
+// precision: inside sRGB as RGB from the value itself (not its bytes), beyond sRGB as
+// LAB (CIE Lab on D50, which holds any color). The others as above.
+std::string FormatAse(const TPalette& Palette, const std::vector<TColorValue>& Values);

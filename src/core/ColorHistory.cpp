@@ -1,8 +1,11 @@
 #include "core/ColorHistory.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -53,10 +56,13 @@ THistoryEntries Newest(const THistoryEntries& List, std::size_t Capacity) {
   for (const THistoryEntry& e : List) {
     if (!IsPlainColor(e.Color)) continue;
     const auto [it, fresh] = at.emplace(e.Color, out.size());
-    if (fresh)
+    if (fresh) {
       out.push_back(e);
-    else
-      out[it->second].Time = std::max(out[it->second].Time, e.Time);
+    } else if (e.Time > out[it->second].Time) {
+      // The newest take's value goes with its time.
+      out[it->second].Time = e.Time;
+      out[it->second].Value = e.Value;
+    }
   }
   std::stable_sort(out.begin(), out.end(),
                    [](const THistoryEntry& a, const THistoryEntry& b) { return a.Time > b.Time; });
@@ -64,7 +70,65 @@ THistoryEntries Newest(const THistoryEntries& List, std::size_t Capacity) {
   return out;
 }
 
+constexpr std::string_view kValuesHeader = "Tintora color history values 1";
+// "#rrggbb", a time, the longest space name and three channels of at most 24
+// characters each: anything longer is no value line.
+constexpr std::size_t kMaxValueLine = 160;
+
+constexpr TValueSpace kSpaces[] = {TValueSpace::Srgb,   TValueSpace::SrgbLinear, TValueSpace::DisplayP3,
+                                   TValueSpace::A98Rgb, TValueSpace::ProPhotoRgb, TValueSpace::Rec2020,
+                                   TValueSpace::XyzD50, TValueSpace::XyzD65,      TValueSpace::Hsl,
+                                   TValueSpace::Hwb,    TValueSpace::Lab,         TValueSpace::Lch,
+                                   TValueSpace::OkLab,  TValueSpace::OkLch};
+
+const char* SpaceName(TValueSpace Space) {
+  if (const char* name = ColorValueSpaceName(Space)) return name;
+  switch (Space) {
+    case TValueSpace::Hsl: return "hsl";
+    case TValueSpace::Hwb: return "hwb";
+    case TValueSpace::Lab: return "lab";
+    case TValueSpace::Lch: return "lch";
+    case TValueSpace::OkLab: return "oklab";
+    case TValueSpace::OkLch: return "oklch";
+    default: return "srgb";
+  }
+}
+
+// The next blank-separated word of Text, taken off its front.
+std::string_view Word(std::string_view& Text) {
+  const std::size_t end = Text.find(' ');
+  const std::string_view w = Text.substr(0, end);
+  Text.remove_prefix(end == std::string_view::npos ? Text.size() : end + 1);
+  return w;
+}
+
+bool ParseNumber(std::string_view Text, double& Value) {
+  // from_chars reads as C does whatever the program's locale, and reads back exactly
+  // what to_chars wrote.
+  if (Text.empty()) return false;
+  const auto r = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
+  return r.ec == std::errc() && r.ptr == Text.data() + Text.size() && std::isfinite(Value);
+}
+
+bool ParseValueLine(std::string_view Text, TColor& Color, std::int64_t& Time, TColorValue& Value) {
+  if (!ParseHex(Word(Text), Color) || !ParseTime(Word(Text), Time)) return false;
+  const std::string_view space = Word(Text);
+  const TValueSpace* found = std::find_if(std::begin(kSpaces), std::end(kSpaces),
+                                          [space](TValueSpace s) { return space == SpaceName(s); });
+  if (found == std::end(kSpaces)) return false;
+  double c[3];
+  for (double& x : c)
+    if (!ParseNumber(Word(Text), x)) return false;
+  // The sRGB color is worked out again: a value whose color differs from the line's
+  // is not the one that was taken.
+  return Text.empty() && MakeColorValue(*found, c[0], c[1], c[2], Value) && Value.Color == Color;
+}
+
 }  // namespace
+
+bool SameColorValue(const TColorValue& A, const TColorValue& B) {
+  return A.Color == B.Color && A.Space == B.Space && A.C[0] == B.C[0] && A.C[1] == B.C[1] && A.C[2] == B.C[2];
+}
 
 std::int64_t HistoryNowMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -81,6 +145,14 @@ void TColorHistory::SetCapacity(int Value) {
 
 bool TColorHistory::Add(TColor Color, std::int64_t TimeMs) {
   if (!IsPlainColor(Color)) return false;
+  return Add(ColorValueOf(Color), TimeMs);
+}
+
+bool TColorHistory::Add(const TColorValue& Value, std::int64_t TimeMs) {
+  const TColor Color = Value.Color;
+  if (!IsPlainColor(Color)) return false;
+  std::optional<TColorValue> value;
+  if (!IsPlainColorValue(Value)) value = Value;
   // Never before the newest entry (a clock set back), never "unknown".
   // Capped where the file's times end, so a time read back is always one it can hold.
   const std::int64_t time = std::min(
@@ -89,9 +161,10 @@ bool TColorHistory::Add(TColor Color, std::int64_t TimeMs) {
                                [Color](const THistoryEntry& e) { return e.Color == Color; });
   if (it != entries_.end()) {
     it->Time = time;
+    it->Value = value;
     std::rotate(entries_.begin(), it, it + 1);
   } else {
-    entries_.insert(entries_.begin(), THistoryEntry{Color, time});
+    entries_.insert(entries_.begin(), THistoryEntry{Color, time, value});
     Trim();
   }
   SyncColors();
@@ -240,4 +313,63 @@ THistoryEntries MergeHistory(const THistoryEntries& Ours, const THistoryEntries&
   }
   all.insert(all.end(), Ours.begin(), Ours.end());
   return Newest(all, static_cast<std::size_t>(std::clamp(Capacity, 1, kMaxHistorySize)));
+}
+
+std::string HistoryValuesFileName(const std::string& Path) { return Path + ".values"; }
+
+std::string HistoryValuesText(const THistoryEntries& Entries) {
+  std::string text(kValuesHeader);
+  text += '\n';
+  char number[64];
+  for (const THistoryEntry& e : Entries) {
+    if (!e.Value || e.Time <= 0) continue;
+    const TColor c = e.Color;
+    char head[48];
+    const int n = std::snprintf(head, sizeof head, "#%02x%02x%02x %lld %s", GetRValue(c), GetGValue(c),
+                                GetBValue(c), static_cast<long long>(e.Time), SpaceName(e.Value->Space));
+    text.append(head, static_cast<std::size_t>(n));
+    for (double x : e.Value->C) {
+      // The shortest text that reads back as the same double.
+      const auto r = std::to_chars(number, number + sizeof number, x);
+      text += ' ';
+      text.append(number, r.ptr);
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+THistoryValuesParse ApplyHistoryValues(std::string_view Text, THistoryEntries& Entries) {
+  THistoryValuesParse r;
+  std::unordered_map<TColor, std::size_t> at;
+  at.reserve(Entries.size());
+  for (std::size_t i = 0; i < Entries.size(); ++i) at.emplace(Entries[i].Color, i);
+  int lineNo = 0;
+  while (!Text.empty()) {
+    const std::size_t end = Text.find('\n');
+    std::string_view line = Text.substr(0, end);
+    Text.remove_prefix(end == std::string_view::npos ? Text.size() : end + 1);
+    ++lineNo;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (lineNo == 1) {
+      if (line == kValuesHeader) continue;
+      r.BadLine = 1;
+      return r;
+    }
+    if (line.empty()) continue;
+    TColor color = 0;
+    std::int64_t time = 0;
+    TColorValue value;
+    if (line.size() > kMaxValueLine || !ParseValueLine(line, color, time, value)) {
+      if (r.BadLine == 0) r.BadLine = lineNo;
+      continue;
+    }
+    const auto it = at.find(color);
+    if (it == at.end()) continue;
+    THistoryEntry& e = Entries[it->second];
+    if (e.Time != time || time <= 0 || IsPlainColorValue(value)) continue;
+    if (!e.Value) ++r.Applied;
+    e.Value = value;
+  }
+  return r;
 }

@@ -11,26 +11,52 @@
 // still read: their colors have no time and count as older than any timed entry, in
 // their order.
 //
+// The value each color was taken with, where it says more than the color (a typed
+// oklch() or color(display-p3 ...)), is kept in a second file beside it, the values
+// file ("<history>.values"), so programs that know only the history file read and
+// write it as before: a first line "Tintora color history values 1", then one line a
+// value, "#rrggbb <time> <space> <c0> <c1> <c2>" (the space by its CSS name:
+// "display-p3", "oklch", ...; the channels as ColorValue.h keeps them, written so they
+// read back exactly). A line counts for the history entry of that color taken at that
+// time only: a color taken again by a program that writes no values is plain again.
+// A line that is no value is passed over (the color stays, as its sRGB color).
+//
 // A reader takes the file's first Capacity distinct colors and stops there: what lies
 // after them is never read (a long file costs no more than a full history), so damage
 // past that point goes unseen and the next write leaves it out. Damage before it makes
 // the whole file no history.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "core/Color.h"
+#include "core/ColorValue.h"
 
 inline constexpr int kDefaultHistorySize = 100;
 inline constexpr int kMaxHistorySize = 1000;
 
+// Same space, channels and color.
+bool SameColorValue(const TColorValue& A, const TColorValue& B);
+
 struct THistoryEntry {
+  THistoryEntry() = default;
+  // A color and its time, as a history of plain colors lists them ({Color, Time}).
+  THistoryEntry(TColor Color, std::int64_t Time, std::optional<TColorValue> Value = std::nullopt)
+      : Color(Color), Time(Time), Value(Value) {}
   TColor Color = 0;
   std::int64_t Time = 0;  // milliseconds since the Unix epoch; 0 when not known
-  bool operator==(const THistoryEntry& o) const { return Color == o.Color && Time == o.Time; }
+  // The value it was taken with, when that says more than Color (Value->Color == Color).
+  std::optional<TColorValue> Value;
+  // The value to copy and show: Value, else the plain value of Color.
+  TColorValue ValueOrColor() const { return Value ? *Value : ColorValueOf(Color); }
+  bool operator==(const THistoryEntry& o) const {
+    return Color == o.Color && Time == o.Time && Value.has_value() == o.Value.has_value() &&
+           (!Value || SameColorValue(*Value, *o.Value));
+  }
   bool operator!=(const THistoryEntry& o) const { return !(*this == o); }
 };
 using THistoryEntries = std::vector<THistoryEntry>;
@@ -56,6 +82,9 @@ class TColorHistory {
   // (a color taken again while it is the newest changes its time only); a color that
   // is no plain RGB value is refused.
   bool Add(TColor Color, std::int64_t TimeMs);
+  // The same for a value: its color is recorded, with the value when it says more
+  // (a color taken again takes the new value, or none).
+  bool Add(const TColorValue& Value, std::int64_t TimeMs);
   // Removes the entry at Index (0 is the newest); false when there is none.
   bool RemoveAt(int Index);
   void Clear();
@@ -112,6 +141,20 @@ class THistoryReader {
 
 // The whole text at once, through THistoryReader.
 THistoryParse ParseHistoryFile(std::string_view Text, int MaxEntries = kMaxHistorySize);
+
+// The values file's name for the history file Path.
+std::string HistoryValuesFileName(const std::string& Path);
+// The values file's text: a line for each entry that has a value.
+std::string HistoryValuesText(const THistoryEntries& Entries);
+
+struct THistoryValuesParse {
+  int Applied = 0;   // entries that took a value
+  int BadLine = 0;   // 1-based first line that is no value (passed over); 0 when none
+};
+// Gives each entry of Entries the value Text records for its color at its time. Text
+// without the first line gives nothing (BadLine 1). Lines longer than a value can be
+// are bad lines; the text is read once, line by line.
+THistoryValuesParse ApplyHistoryValues(std::string_view Text, THistoryEntries& Entries);
 
 // What to write when the file may have been changed by another writer (a pick from
 // the command line) since this process read or wrote it (Base). The union of Ours and

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <unordered_set>
 
+#include "core/CssColorFormats.h"
 #include "core/UnicodeText.h"
 
 std::string CssPropertyName(std::string_view Name) {
@@ -28,13 +29,16 @@ std::string CssPropertyName(std::string_view Name) {
   return out.empty() ? "color" : out;
 }
 
-std::string FormatCssPalette(const TPalette& Palette) {
+std::string FormatCssPalette(const TPalette& Palette) { return FormatCssPalette(Palette, {}); }
+
+std::string FormatCssPalette(const TPalette& Palette, const std::vector<TColorValue>& Values) {
   std::string out = ":root {\n";
   out.reserve(16 + Palette.Colors.size() * 32);
   std::unordered_set<std::string> used;
   used.reserve(Palette.Colors.size() * 2);
   char value[16];
-  for (const TColorListEntry& e : Palette.Colors) {
+  for (std::size_t i = 0; i < Palette.Colors.size(); ++i) {
+    const TColorListEntry& e = Palette.Colors[i];
     const std::string base = CssPropertyName(e.Name);
     std::string name = base;
     for (int n = 2; !used.insert(name).second; ++n) name = base + "-" + std::to_string(n);
@@ -43,7 +47,8 @@ std::string FormatCssPalette(const TPalette& Palette) {
     out += "  --";
     out += name;
     out += ": ";
-    out += value;
+    const bool own = i < Values.size() && Values[i].Color == e.Value && !IsPlainColorValue(Values[i]);
+    out += own ? CssValueText(Values[i], Values[i].Space) : std::string(value);
     out += ";\n";
   }
   out += "}\n";

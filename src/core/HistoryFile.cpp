@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <string_view>
@@ -101,10 +102,27 @@ THistoryRead ReadHistoryFile(const std::string& Path, int MaxEntries) {
   }
   CloseUserFile(fd);
   r.File.Status = TUserFileStatus::Read;
+  if (r.Parse.Valid && !r.Parse.Entries.empty()) {
+    const TUserFileRead values = ReadUserFile(HistoryValuesFileName(Path), kMaxHistoryValuesSize);
+    if (values.Status == TUserFileStatus::Read) r.Values = ApplyHistoryValues(values.Bytes, r.Parse.Entries);
+  }
   return r;
 }
 
+std::string WriteHistoryValuesPosix(const std::string& Path, const THistoryEntries& Entries) {
+  const std::string name = HistoryValuesFileName(Path);
+  const bool any = std::any_of(Entries.begin(), Entries.end(), [](const THistoryEntry& e) { return e.Value.has_value(); });
+  if (any) return WriteFileAtomicallyPosix(name, HistoryValuesText(Entries));
+  if (::unlink(name.c_str()) != 0 && errno != ENOENT) return std::strerror(errno);
+  return {};
+}
+
 bool AddToHistoryFile(const std::string& Path, TColor Color, int Capacity, std::string& Note, std::int64_t TimeMs) {
+  return AddToHistoryFile(Path, ColorValueOf(Color), Capacity, Note, TimeMs);
+}
+
+bool AddToHistoryFile(const std::string& Path, const TColorValue& Value, int Capacity, std::string& Note,
+                      std::int64_t TimeMs) {
   TColorHistory history(Capacity);
   const THistoryRead disk = ReadHistoryFile(Path, Capacity);
   const TUserFileRead& read = disk.File;
@@ -126,7 +144,9 @@ bool AddToHistoryFile(const std::string& Path, TColor Color, int Capacity, std::
     Note = "the history file \"" + Path + "\" could not be read: " + read.Reason + "; the color was not added to it.";
     return false;
   }
-  history.Add(Color, TimeMs);
+  history.Add(Value, TimeMs);
+  // The values first: until the history names the new take, its value matches no entry.
+  WriteHistoryValuesPosix(Path, history.Entries());
   const std::string error = WriteFileAtomicallyPosix(Path, HistoryFileText(history.Entries()));
   if (error.empty()) return true;
   Note = "the color was not added to the history \"" + Path + "\": " + error + ".";

@@ -155,7 +155,7 @@ TEST_F(ColorEntry, CssColor4TextsAndColorsOutsideSrgb) {
   Type("oklch(0.623 0.214 259.815)");
   EXPECT_EQ(form->ColorPreview->Color(), RGB(43, 127, 255));
   EXPECT_TRUE(form->lblHexError->isVisibleTo(form.get()));
-  EXPECT_EQ(form->lblHexError->text(), "outside sRGB: nearest shown");
+  EXPECT_EQ(form->lblHexError->text(), "outside sRGB: shown as #2b7fff");
   // One inside clears the line.
   Type("color(display-p3 0.5 0.5 0.5 / 50%)");
   EXPECT_EQ(form->ColorPreview->Color(), RGB(128, 128, 128));
