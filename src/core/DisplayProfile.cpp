@@ -79,8 +79,7 @@ std::string ClassText(const std::string& Class) {
 std::string HeaderError(const std::uint8_t* Bytes, std::size_t Size) {
   if (Size == 0) return "it is empty";
   if (Size > kMaxDisplayProfileSize)
-    return "it is " + std::to_string(Size >> 20) + " MiB, more than a display profile can be (" +
-           std::to_string(kMaxDisplayProfileSize >> 20) + " MiB)";
+    return "it is larger than a display profile can be (" + std::to_string(kMaxDisplayProfileSize >> 20) + " MiB)";
   if (Size < 132 || std::memcmp(Bytes + 36, "acsp", 4) != 0) return "it is no ICC profile";
   const std::uint32_t declared = BigEndian32(Bytes);
   if (declared > Size)

@@ -68,7 +68,9 @@ void ExpectOkLch(const TColorValue& Value, const double (&Expected)[3], double T
   const TColorValue oklch = ColorValueIn(Value, TValueSpace::OkLch);
   EXPECT_NEAR(oklch.C[0], Expected[0], Tolerance) << Where;
   EXPECT_NEAR(oklch.C[1], Expected[1], Tolerance) << Where;
-  if (Expected[1] > 0.01) EXPECT_NEAR(oklch.C[2], Expected[2], 100 * Tolerance) << Where;
+  if (Expected[1] > 0.01) {
+    EXPECT_NEAR(oklch.C[2], Expected[2], 100 * Tolerance) << Where;
+  }
 }
 
 void CheckAgainstReference(const TDisplayProfile& Profile, const std::string& Display, double Tolerance) {
@@ -142,10 +144,12 @@ TEST(DisplayProfile, OtherProfilesGoThroughLittleCms) {
   const struct {
     std::vector<std::uint8_t> Bytes;
     const char* Reference;
-    double Tolerance;  // a LUT's 16-bit steps
+    // LittleCMS adapts colorants to its own D50 white, a hair from CSS's: 1e-3 of a
+    // channel for a profile's primaries.
+    double Tolerance;
   } cases[] = {
       {fixtures::Rec2020Gamma22Profile(), "rec2020g22", 2e-4},
-      {fixtures::DisplayP3LutProfile(), "p3", 3e-4},
+      {fixtures::DisplayP3LutProfile(), "p3", 1e-3},
   };
   for (const auto& c : cases) {
     const auto profile = Read(c.Bytes);
@@ -179,7 +183,7 @@ TEST(DisplayProfile, ProfilesThatCannotBeUsedAreRefusedWithTheReason) {
        "it is cut short"},
       {"a printer's", fixtures::PrinterClassProfile(), "it describes a printer, not a display"},
       {"grey", fixtures::GreyProfile(), "its colors are not RGB"},
-      {"huge", std::vector<std::uint8_t>(kMaxDisplayProfileSize + 1, 0), "more than a display profile can be"},
+      {"huge", std::vector<std::uint8_t>(kMaxDisplayProfileSize + 1, 0), "larger than a display profile can be"},
       {"damaged tags", damagedTags, "it is damaged"},
   };
   for (const auto& c : cases) {

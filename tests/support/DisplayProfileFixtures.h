@@ -5,6 +5,8 @@
 
 #include <lcms2.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -58,9 +60,8 @@ inline std::vector<std::uint8_t> Rec2020Gamma22Profile() {
   return MatrixProfile("Test Rec. 2020 gamma 2.2", kRec2020Primaries, cmsBuildGamma(nullptr, 2.2));
 }
 
-// A LUT profile (lutAtoBType): sRGB's curve, then a 2-point table from linear Display P3
-// to the PCS, which its interpolation follows exactly, so its colors are P3's up to the
-// table's 16-bit steps.
+// A LUT profile (lutAtoBType: curves, a color table, curves, a matrix, curves) whose
+// colors are Display P3's up to the encoding's steps.
 inline std::vector<std::uint8_t> DisplayP3LutProfile() {
   // Display P3's colorants as a matrix/TRC profile stores them (LittleCMS's D50).
   const std::vector<std::uint8_t> matrix = DisplayP3Profile();
@@ -83,24 +84,24 @@ inline std::vector<std::uint8_t> DisplayP3LutProfile() {
   cmsToneCurve* curves[3] = {curve, curve, curve};
   cmsPipelineInsertStage(lut, cmsAT_END, cmsStageAllocToneCurves(nullptr, 3, curves));
   cmsFreeToneCurve(curve);
-  // The table's corners: the sums of the colorants each one lights, in the PCS's
+  // The table passes the linear channels on (its corners are the channels themselves, so
+  // its interpolation is exact); the matrix after it lights the colorants, in the PCS's
   // 16-bit XYZ encoding (1.0 stands for 65535 / 32768).
-  const double scale = 32768.0 / 65535.0;
-  cmsFloat32Number table[2 * 2 * 2 * 3];
+  cmsUInt16Number table[2 * 2 * 2 * 3];
   int at = 0;
   for (int ri = 0; ri < 2; ++ri)
     for (int gi = 0; gi < 2; ++gi)
-      for (int bi = 0; bi < 2; ++bi) {
-        const int on[3] = {ri, gi, bi};
-        double xyz[3] = {0, 0, 0};
-        for (int c = 0; c < 3; ++c) {
-          xyz[0] += on[c] * colorants[c].X;
-          xyz[1] += on[c] * colorants[c].Y;
-          xyz[2] += on[c] * colorants[c].Z;
-        }
-        for (double v : xyz) table[at++] = static_cast<cmsFloat32Number>(v * scale);
-      }
-  cmsPipelineInsertStage(lut, cmsAT_END, cmsStageAllocCLutFloat(nullptr, 2, 3, 3, table));
+      for (int bi = 0; bi < 2; ++bi)
+        for (int on : {ri, gi, bi}) table[at++] = static_cast<cmsUInt16Number>(on * 65535);
+  cmsPipelineInsertStage(lut, cmsAT_END, cmsStageAllocCLut16bit(nullptr, 2, 3, 3, table));
+  cmsPipelineInsertStage(lut, cmsAT_END, cmsStageAllocToneCurves(nullptr, 3, nullptr));
+  const double scale = 32768.0 / 65535.0;
+  const cmsFloat64Number toPcs[9] = {
+      colorants[0].X * scale, colorants[1].X * scale, colorants[2].X * scale,
+      colorants[0].Y * scale, colorants[1].Y * scale, colorants[2].Y * scale,
+      colorants[0].Z * scale, colorants[1].Z * scale, colorants[2].Z * scale,
+  };
+  cmsPipelineInsertStage(lut, cmsAT_END, cmsStageAllocMatrix(nullptr, 3, 3, toPcs, nullptr));
   cmsPipelineInsertStage(lut, cmsAT_END, cmsStageAllocToneCurves(nullptr, 3, nullptr));
   cmsWriteTag(h, cmsSigAToB0Tag, lut);
   cmsPipelineFree(lut);
