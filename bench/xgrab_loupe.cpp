@@ -65,7 +65,7 @@ void BM_XPickMoveToLoupeThroughProfile(benchmark::State& state) {
       ++i;
       const TColorValue value = profile->ValueOf(RGB((i * 7) & 255, (i * 13) & 255, (i * 29) & 255));
       loupe.Show(ReadX11Area(root, p.X - 7, p.Y - 7, 15, 15), zoom, 1, p, monitor, value.Color,
-                 (value.OutsideSrgb ? "outside sRGB, " : "") + profile->Description());
+                 profile->Description() + (value.OutsideSrgb ? "\noutside sRGB" : ""));
       std::free(xcb_get_input_focus_reply(conn, xcb_get_input_focus(conn), nullptr));
     }
   }

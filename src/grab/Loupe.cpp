@@ -47,7 +47,7 @@ void TLoupe::SetPixels(std::vector<TColor> Pixels) {
 void TLoupe::SetShown(TColor Shown, const QString& Note) {
   shown_ = Shown;
   if (Note == note_) return;
-  const bool resized = Note.isEmpty() != note_.isEmpty();
+  const bool resized = Note.isEmpty() != note_.isEmpty() || Note.count(QLatin1Char('\n')) != note_.count(QLatin1Char('\n'));
   note_ = Note;
   if (resized) {
     if (placed_) FollowPointer(pointer_);
@@ -67,8 +67,9 @@ int TLoupe::TextHeight() const { return fontMetrics().height() + 4; }
 QSize TLoupe::SizeForZoom() const {
   const int grid = kSpan * zoom_;
   const int text = fontMetrics().horizontalAdvance(QStringLiteral("#WWWWWW")) + 8;
-  // A line more for the display profile's name.
-  return QSize(std::max(grid, text) + 2 * kFrame, grid + 2 * kFrame + TextHeight() * (note_.isEmpty() ? 1 : 2));
+  // Lines more for the display profile's name (and "outside sRGB").
+  const int lines = 1 + (note_.isEmpty() ? 0 : static_cast<int>(note_.count(QLatin1Char('\n'))) + 1);
+  return QSize(std::max(grid, text) + 2 * kFrame, grid + 2 * kFrame + TextHeight() * lines);
 }
 
 QRect TLoupe::CellRect(int Col, int Row) const {
@@ -137,7 +138,10 @@ void TLoupe::paintEvent(QPaintEvent*) {
     if (p.fontMetrics().horizontalAdvance(named) <= textRect.width() - 4) text = named;
   }
   p.drawText(textRect, Qt::AlignCenter, text);
-  if (!note_.isEmpty())
-    p.drawText(textRect.translated(0, TextHeight()), Qt::AlignCenter,
-               p.fontMetrics().elidedText(note_, Qt::ElideRight, textRect.width() - 4));
+  if (!note_.isEmpty()) {
+    const QStringList lines = note_.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i)
+      p.drawText(textRect.translated(0, TextHeight() * (i + 1)), Qt::AlignCenter,
+                 p.fontMetrics().elidedText(lines[i], Qt::ElideRight, textRect.width() - 4));
+  }
 }

@@ -34,8 +34,9 @@ class TLoupe : public QWidget {
   // screen has no pixel); repaints.
   void SetPixels(std::vector<TColor> Pixels);
   const std::vector<TColor>& Pixels() const { return pixels_; }
-  // The color the text gives (clNone: the centre pixel's own) and a line below it
-  // (which display profile the color went through); set before SetPixels.
+  // The color the text gives (clNone: the centre pixel's own) and lines below it
+  // ('\n' between them: which display profile the color went through, whether it is
+  // outside sRGB); set before SetPixels.
   void SetShown(TColor Shown, const QString& Note);
   QString Text() const;
   QString Note() const { return note_; }

@@ -235,8 +235,8 @@ TColor TScreenForm::ReadAt(int X, int Y) {
   const TDisplayProfile* profile = centre == CLR_INVALID ? nullptr : colors_.ProfileAt(pointer_);
   if (profile) {
     const TColorValue value = colors_.ValueAt(pointer_, centre);
-    loupe_->SetShown(value.Color, QString::fromStdString((value.OutsideSrgb ? "outside sRGB, " : "") +
-                                                         profile->Description()));
+    loupe_->SetShown(value.Color, QString::fromStdString(profile->Description()) +
+                                      (value.OutsideSrgb ? QStringLiteral("\noutside sRGB") : QString()));
   } else {
     loupe_->SetShown(clNone, QString());
   }

@@ -77,7 +77,7 @@ class TCanvas {
 
 }  // namespace
 
-TLoupeMeasures LoupeMeasures(int Zoom, double Scale, bool Note) {
+TLoupeMeasures LoupeMeasures(int Zoom, double Scale, int NoteLines) {
   if (!(Scale > 0)) Scale = 1;
   TLoupeMeasures m;
   m.Cell = std::max(1, Round(Zoom * Scale));
@@ -88,14 +88,14 @@ TLoupeMeasures LoupeMeasures(int Zoom, double Scale, bool Note) {
   m.Width = std::max(grid, text) + 2 * m.Frame;
   m.Height = grid + 2 * m.Frame + (kGlyphH + 4) * m.Dot;
   m.NoteTop = m.Height - m.Frame;
-  if (Note) m.Height += kLoupeNoteHeight;
+  if (NoteLines > 0) m.Height += NoteLines * kLoupeNoteLineHeight + 2;
   m.GridLeft = (m.Width - grid) / 2;
   m.GridTop = m.Frame;
   return m;
 }
 
 TLoupeImage DrawLoupe(const std::vector<TColor>& Pixels, int Zoom, double Scale, const TLoupeText& Text) {
-  const TLoupeMeasures m = LoupeMeasures(Zoom, Scale, Text.Note);
+  const TLoupeMeasures m = LoupeMeasures(Zoom, Scale, Text.NoteLines);
   TLoupeImage img;
   img.Width = m.Width;
   img.Height = m.Height;

@@ -17,13 +17,13 @@ struct TLoupeImage {
 };
 
 // What the loupe's text says: the hex of Shown (clNone: the centre pixel's own), and
-// with a Note a band below it for one more line (drawn by the window, in the server's
-// font), NoteHeight device pixels high.
+// below it a band for NoteLines more lines (drawn by the window, in the server's font),
+// kLoupeNoteLineHeight device pixels each.
 struct TLoupeText {
   TColor Shown = clNone;
-  bool Note = false;
+  int NoteLines = 0;
 };
-inline constexpr int kLoupeNoteHeight = 15;
+inline constexpr int kLoupeNoteLineHeight = 13;
 
 // The loupe's measures in device pixels at Zoom points per screen pixel and Scale device
 // pixels per point.
@@ -35,7 +35,7 @@ struct TLoupeMeasures {
   int Width = 0, Height = 0;
   int NoteTop = 0;  // the note's band, when there is one
 };
-TLoupeMeasures LoupeMeasures(int Zoom, double Scale, bool Note = false);
+TLoupeMeasures LoupeMeasures(int Zoom, double Scale, int NoteLines = 0);
 
 // Pixels: kLoupeSpan x kLoupeSpan colors row by row, CLR_INVALID where the screen has no pixel.
 TLoupeImage DrawLoupe(const std::vector<TColor>& Pixels, int Zoom, double Scale, const TLoupeText& Text = {});

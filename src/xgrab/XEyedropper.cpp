@@ -340,5 +340,5 @@ void TXEyedropper::DrawLoupe() {
   }
   const TColorValue value = colors_.ValueAt(pointer_, centre);
   loupe_->Show(pixels_, zoom_, scale_, pointer_, MonitorAt(pointer_), value.Color,
-               (value.OutsideSrgb ? "outside sRGB, " : "") + profile->Description());
+               profile->Description() + (value.OutsideSrgb ? "\noutside sRGB" : ""));
 }

@@ -22,12 +22,17 @@ TXLoupeWindow::~TXLoupeWindow() {
 void TXLoupeWindow::Show(const std::vector<TColor>& Pixels, int Zoom, double Scale, TPoint Pointer,
                          const TRect& Monitor, TColor Shown, const std::string& Note) {
   xcb_connection_t* conn = root_.Conn;
+  note_.clear();
+  for (std::size_t from = 0; !Note.empty() && from <= Note.size();) {
+    const std::size_t end = std::min(Note.find('\n', from), Note.size());
+    note_.push_back(Note.substr(from, end - from));
+    from = end + 1;
+  }
   TLoupeText text;
   text.Shown = Shown;
-  text.Note = !Note.empty();
+  text.NoteLines = static_cast<int>(note_.size());
   const TLoupeImage image = DrawLoupe(Pixels, Zoom, Scale, text);
-  noteTop_ = LoupeMeasures(Zoom, Scale, text.Note).NoteTop;
-  note_ = Note;
+  noteTop_ = LoupeMeasures(Zoom, Scale, text.NoteLines).NoteTop;
   const TPoint at =
       PlaceLoupe(Pointer, image.Width, image.Height, Monitor, static_cast<int>(std::lround(kLoupeOffset * Scale)));
   const TRect place = Bounds(at.X, at.Y, image.Width, image.Height);
@@ -97,11 +102,14 @@ void TXLoupeWindow::PutNote() {
   // As many characters as the band holds, the cut marked.
   constexpr int kCharWidth = 6;
   const std::size_t room = static_cast<std::size_t>(std::max(place_.Width() - 6, kCharWidth) / kCharWidth);
-  std::string text = note_;
-  if (text.size() > room) text = text.substr(0, room >= 3 ? room - 3 : 0) + "...";
-  const int x = std::max(3, (place_.Width() - static_cast<int>(text.size()) * kCharWidth) / 2);
-  xcb_image_text_8(conn, static_cast<std::uint8_t>(text.size()), window_, gc_, static_cast<std::int16_t>(x),
-                   static_cast<std::int16_t>(noteTop_ + 11), text.c_str());
+  for (std::size_t line = 0; line < note_.size(); ++line) {
+    std::string text = note_[line];
+    if (text.size() > room) text = text.substr(0, room >= 3 ? room - 3 : 0) + "...";
+    const int x = std::max(3, (place_.Width() - static_cast<int>(text.size()) * kCharWidth) / 2);
+    xcb_image_text_8(conn, static_cast<std::uint8_t>(text.size()), window_, gc_, static_cast<std::int16_t>(x),
+                     static_cast<std::int16_t>(noteTop_ + 10 + static_cast<int>(line) * kLoupeNoteLineHeight),
+                     text.c_str());
+  }
 }
 
 std::uint8_t* TXLoupeWindow::PictureBuffer(std::size_t Size) {

@@ -22,8 +22,8 @@ class TXLoupeWindow {
 
   // Shows the kLoupeSpan x kLoupeSpan Pixels around the hot spot at Pointer, at Zoom
   // points a pixel and Scale device pixels a point, beside the pointer on Monitor.
-  // Shown is the color the text gives (clNone: the centre pixel); a Note is written on
-  // a line of its own below it.
+  // Shown is the color the text gives (clNone: the centre pixel); a Note is written
+  // below it, a line for each of its lines ('\n' between them).
   void Show(const std::vector<TColor>& Pixels, int Zoom, double Scale, TPoint Pointer, const TRect& Monitor,
             TColor Shown = clNone, const std::string& Note = {});
   // Draws the last picture again (the server lost it: an Expose event).
@@ -43,7 +43,7 @@ class TXLoupeWindow {
   xcb_window_t window_ = XCB_NONE;
   xcb_gcontext_t gc_ = XCB_NONE;
   TRect place_;
-  std::string note_;
+  std::vector<std::string> note_;
   int noteTop_ = 0;
   xcb_font_t font_ = XCB_NONE;
   bool fontTried_ = false;

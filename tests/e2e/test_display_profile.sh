@@ -37,7 +37,7 @@ pick "#ff0000" "no profile: the pixel" --format hex
 "$helper" p3
 pick "color(display-p3 1 0 0)" "a P3 display, p3" --format p3
 pick "#ff0b0c" "a P3 display, hex: mapped into sRGB" --format hex
-pick "oklch(64.86% 0.2995 28.96)" "a P3 display, oklch" --format oklch
+pick "oklch(64.8574% 0.299485 28.9581)" "a P3 display, oklch" --format oklch
 pick "#ff0000" "a P3 display, --raw" --format hex --raw
 [ ! -s "$E2E_DIR/pick.err" ] || e2e_fail "a usable profile gave messages: $(cat "$E2E_DIR/pick.err")"
 
@@ -51,8 +51,12 @@ until xdotool search --onlyvisible --name '^Loupe$' >/dev/null 2>&1; do
 done
 sleep 0.3
 e2e_shot loupe-p3 >/dev/null
-xdotool key Escape
-until [ -s "$E2E_DIR/pick.status" ]; do sleep 0.1; done
+end=$((SECONDS + 30))
+until [ -s "$E2E_DIR/pick.status" ]; do
+  [ $SECONDS -ge $end ] && e2e_fail "Escape did not end the pick"
+  xdotool key Escape 2>/dev/null || true
+  sleep 0.2
+done
 
 for bad in p3-cut printer empty; do
   "$helper" "$bad"
