@@ -39,6 +39,8 @@ TMouseButton ButtonOf(Qt::MouseButton B) {
 
 bool NeedsPlatformGrab() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
+const std::vector<std::uint8_t>* testProfile = nullptr;
+
 // Qt's connection to the X server and the root window of the screen $DISPLAY names;
 // no connection elsewhere.
 xcb_connection_t* X11Connection(xcb_window_t& Root, int& Screen) {
@@ -68,6 +70,8 @@ QString Replace(const QString& S, const char* Pattern, const QString& Value) {
 }
 
 }  // namespace
+
+void SetScreenProfileForTests(const std::vector<std::uint8_t>* Bytes) { testProfile = Bytes; }
 
 QString ScreenHintText(const QString& Format, TColor Color) {
   QString s = Replace(Format, "%r", QString::number(GetRValue(Color)));
@@ -116,11 +120,18 @@ void TScreenForm::ShowModal() {
   pointerKnown_ = false;
   // The display's profiles as they are now, read when the grab starts (never before:
   // a window that grabs nothing never loads LittleCMS).
-  xcb_window_t root = 0;
-  int screen = 0;
-  xcb_connection_t* conn = X11Connection(root, screen);
-  colors_.Start(conn, root, screen, rawColors_ || !conn,
-                [](const std::string& Text) { std::fprintf(stderr, "tintora: %s\n", Text.c_str()); });
+  const auto warn = [](const std::string& Text) { std::fprintf(stderr, "tintora: %s\n", Text.c_str()); };
+  if (testProfile) {
+    TX11DisplayProfiles profiles;
+    profiles.RootAnnounced = true;
+    profiles.Root.Bytes = *testProfile;
+    colors_.StartWith(std::move(profiles), rawColors_, warn);
+  } else {
+    xcb_window_t root = 0;
+    int screen = 0;
+    xcb_connection_t* conn = X11Connection(root, screen);
+    colors_.Start(conn, root, screen, rawColors_ || !conn, warn);
+  }
   const QPoint cursor = QCursor::pos();
   pointer_ = ScreenPixels().PointerPos(QPointF(cursor), QGuiApplication::screenAt(cursor));
   // The loupe comes once the input is held (its fonts take a while the first time), up

@@ -122,6 +122,10 @@ class TScreenForm : public QWidget {
   QString failure_;
 };
 
+// Tests: bytes every grab takes as the display profile the X server announces for the
+// whole screen, without asking a server (null: the program's own way).
+void SetScreenProfileForTests(const std::vector<std::uint8_t>* Bytes);
+
 // The hint of a color: every %r, %g and %b (any letter case) becomes the red, green and
 // blue byte in decimal, every %h the six upper-case hex digits RRGGBB, in that order.
 QString ScreenHintText(const QString& Format, TColor Color);

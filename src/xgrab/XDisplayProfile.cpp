@@ -82,13 +82,17 @@ TX11DisplayProfiles ReadX11DisplayProfiles(xcb_connection_t* Conn, xcb_window_t 
 }
 
 void TPickColors::Start(xcb_connection_t* Conn, xcb_window_t Root, int ScreenNumber, bool Raw, const TWarn& Warn) {
+  StartWith(Raw || !Conn ? TX11DisplayProfiles() : ReadX11DisplayProfiles(Conn, Root, ScreenNumber), Raw, Warn);
+}
+
+void TPickColors::StartWith(TX11DisplayProfiles Profiles, bool Raw, const TWarn& Warn) {
   raw_ = Raw;
   warn_ = Warn;
   lastProperty_ = nullptr;
   lastProfile_.reset();
   looked_ = false;
   lastPixel_ = CLR_INVALID;
-  profiles_ = Raw || !Conn ? TX11DisplayProfiles() : ReadX11DisplayProfiles(Conn, Root, ScreenNumber);
+  profiles_ = Raw ? TX11DisplayProfiles() : std::move(Profiles);
 }
 
 const TDisplayProfile* TPickColors::ProfileAt(TPoint P) {
@@ -115,8 +119,3 @@ TColorValue TPickColors::ValueAt(TPoint P, TColor Pixel) {
   return lastValue_;
 }
 
-std::string PickProfileNote(const TDisplayProfile* Profile, bool Raw) {
-  if (Raw) return "pixels as they are";
-  if (!Profile) return "";
-  return Profile->Description();
-}

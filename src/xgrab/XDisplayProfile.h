@@ -42,6 +42,8 @@ class TPickColors {
  public:
   using TWarn = std::function<void(const std::string& Text)>;
   void Start(xcb_connection_t* Conn, xcb_window_t Root, int ScreenNumber, bool Raw, const TWarn& Warn);
+  // The same with profiles already read.
+  void StartWith(TX11DisplayProfiles Profiles, bool Raw, const TWarn& Warn);
   // The profile in use for the monitor at P, or null (no profile, raw, unusable).
   const TDisplayProfile* ProfileAt(TPoint P);
   // The color of the pixel at P.
@@ -59,6 +61,3 @@ class TPickColors {
   const TDisplayProfile* lastPixelProfile_ = nullptr;
   TColorValue lastValue_;
 };
-
-// The sentence for the loupe and the status: which profile the colors went through.
-std::string PickProfileNote(const TDisplayProfile* Profile, bool Raw);
