@@ -21,7 +21,11 @@ pick() {  # expected-output what options...
   local expected=$1 what=$2 out status=0
   shift 2
   rm -f "$E2E_DIR"/pick.*
-  ("$prog" --pick --no-copy "$@" >"$E2E_DIR/pick.out" 2>"$E2E_DIR/pick.err"; echo $? >"$E2E_DIR/pick.status") &
+  (
+    status=0
+    "$prog" --pick --no-copy "$@" >"$E2E_DIR/pick.out" 2>"$E2E_DIR/pick.err" || status=$?
+    echo "$status" >"$E2E_DIR/pick.status"
+  ) &
   local end=$((SECONDS + 30))
   until [ -s "$E2E_DIR/pick.status" ]; do
     [ $SECONDS -ge $end ] && e2e_fail "$what: the pick did not end"
@@ -43,14 +47,22 @@ pick "#ff0000" "a P3 display, --raw" --format hex --raw
 
 # The loupe names the profile (shown while the pick runs).
 rm -f "$E2E_DIR"/pick.*
-("$prog" --pick --no-copy >"$E2E_DIR/pick.out" 2>"$E2E_DIR/pick.err"; echo $? >"$E2E_DIR/pick.status") &
+(
+  status=0
+  "$prog" --pick --no-copy >"$E2E_DIR/pick.out" 2>"$E2E_DIR/pick.err" || status=$?
+  echo "$status" >"$E2E_DIR/pick.status"
+) &
 end=$((SECONDS + 30))
 until xdotool search --onlyvisible --name '^Loupe$' >/dev/null 2>&1; do
   [ $SECONDS -ge $end ] && e2e_fail "no loupe came up"
   sleep 0.1
 done
 sleep 0.3
-e2e_shot loupe-p3 >/dev/null
+shot=$(e2e_shot loupe-p3)
+# The loupe's text band is light, the rest of the screen red: its hex names the mapped color.
+read -r lx ly <<<"$(xwininfo -id "$(xdotool search --onlyvisible --name '^Loupe$' | head -n 1)" |
+  awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4} END {print x, y}')"
+[ "$(e2e_pixel "$shot" $((lx + 3)) $((ly + 125)))" = efefef ] || e2e_fail "the loupe has no text band where expected"
 end=$((SECONDS + 30))
 until [ -s "$E2E_DIR/pick.status" ]; do
   [ $SECONDS -ge $end ] && e2e_fail "Escape did not end the pick"
