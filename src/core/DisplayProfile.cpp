@@ -2,9 +2,11 @@
 
 #include <dlfcn.h>
 #include <lcms2.h>
+#include <lcms2_plugin.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -17,14 +19,16 @@ namespace {
 // each pointer's type the header's own without linking the library.
 struct TLcms {
   bool Loaded = false;
-  decltype(&::cmsOpenProfileFromMem) OpenProfileFromMem = nullptr;
+  cmsContext Context = nullptr;
+  decltype(&::cmsCreateContext) CreateContext = nullptr;
+  decltype(&::cmsOpenProfileFromMemTHR) OpenProfileFromMemTHR = nullptr;
+  decltype(&::cmsCreateXYZProfileTHR) CreateXYZProfileTHR = nullptr;
+  decltype(&::cmsCreateTransformTHR) CreateTransformTHR = nullptr;
   decltype(&::cmsCloseProfile) CloseProfile = nullptr;
   decltype(&::cmsGetProfileInfoASCII) GetProfileInfoASCII = nullptr;
   decltype(&::cmsIsMatrixShaper) IsMatrixShaper = nullptr;
   decltype(&::cmsReadTag) ReadTag = nullptr;
   decltype(&::cmsEvalToneCurveFloat) EvalToneCurveFloat = nullptr;
-  decltype(&::cmsCreateXYZProfile) CreateXYZProfile = nullptr;
-  decltype(&::cmsCreateTransform) CreateTransform = nullptr;
   decltype(&::cmsDoTransform) DoTransform = nullptr;
   decltype(&::cmsDeleteTransform) DeleteTransform = nullptr;
 };
@@ -35,19 +39,37 @@ bool Find(void* Library, const char* Name, T& Fn) {
   return Fn != nullptr;
 }
 
+// A profile's tags say how much LittleCMS allocates for them, and a few hundred hostile
+// bytes can ask for hundreds of megabytes: no single allocation may be larger than the
+// largest profile many times over.
+constexpr cmsUInt32Number kMaxLcmsAllocation = 4 * kMaxDisplayProfileSize;
+void* LimitedMalloc(cmsContext, cmsUInt32Number Size) {
+  return Size > kMaxLcmsAllocation ? nullptr : std::malloc(Size);
+}
+void LimitedFree(cmsContext, void* P) { std::free(P); }
+void* LimitedRealloc(cmsContext, void* P, cmsUInt32Number Size) {
+  return Size > kMaxLcmsAllocation ? nullptr : std::realloc(P, Size);
+}
+cmsPluginMemHandler kLimitedMemory = {
+    {cmsPluginMagicNumber, 2060, cmsPluginMemHandlerSig, nullptr},
+    LimitedMalloc, LimitedFree, LimitedRealloc, nullptr, nullptr, nullptr};
+
 const TLcms& Lcms() {
   static const TLcms lcms = [] {
     TLcms l;
     void* lib = ::dlopen("liblcms2.so.2", RTLD_NOW | RTLD_LOCAL);
     if (!lib) return l;
-    l.Loaded = Find(lib, "cmsOpenProfileFromMem", l.OpenProfileFromMem) &&
+    l.Loaded = Find(lib, "cmsCreateContext", l.CreateContext) &&
+               Find(lib, "cmsOpenProfileFromMemTHR", l.OpenProfileFromMemTHR) &&
                Find(lib, "cmsCloseProfile", l.CloseProfile) &&
                Find(lib, "cmsGetProfileInfoASCII", l.GetProfileInfoASCII) &&
                Find(lib, "cmsIsMatrixShaper", l.IsMatrixShaper) && Find(lib, "cmsReadTag", l.ReadTag) &&
                Find(lib, "cmsEvalToneCurveFloat", l.EvalToneCurveFloat) &&
-               Find(lib, "cmsCreateXYZProfile", l.CreateXYZProfile) &&
-               Find(lib, "cmsCreateTransform", l.CreateTransform) && Find(lib, "cmsDoTransform", l.DoTransform) &&
-               Find(lib, "cmsDeleteTransform", l.DeleteTransform);
+               Find(lib, "cmsCreateXYZProfileTHR", l.CreateXYZProfileTHR) &&
+               Find(lib, "cmsCreateTransformTHR", l.CreateTransformTHR) &&
+               Find(lib, "cmsDoTransform", l.DoTransform) && Find(lib, "cmsDeleteTransform", l.DeleteTransform);
+    if (l.Loaded) l.Context = l.CreateContext(&kLimitedMemory, nullptr);
+    l.Loaded = l.Context != nullptr;
     return l;  // the library stays loaded for the rest of the process
   }();
   return lcms;
@@ -175,15 +197,15 @@ std::shared_ptr<const TDisplayProfile> TDisplayProfile::Read(const std::uint8_t*
     return nullptr;
   }
   std::shared_ptr<TDisplayProfile> p(new TDisplayProfile());
-  p->data_->Profile = l.OpenProfileFromMem(Bytes, static_cast<cmsUInt32Number>(Size));
+  p->data_->Profile = l.OpenProfileFromMemTHR(l.Context, Bytes, static_cast<cmsUInt32Number>(Size));
   if (!p->data_->Profile) {
     Error = "it is damaged (LittleCMS cannot read it)";
     return nullptr;
   }
-  cmsHPROFILE xyz = l.CreateXYZProfile();
+  cmsHPROFILE xyz = l.CreateXYZProfileTHR(l.Context);
   if (xyz) {
     // One pixel at a time, at full precision: no cache, no 8-bit shortcut tables.
-    p->data_->ToXyz = l.CreateTransform(p->data_->Profile, TYPE_RGB_DBL, xyz, TYPE_XYZ_DBL,
+    p->data_->ToXyz = l.CreateTransformTHR(l.Context, p->data_->Profile, TYPE_RGB_DBL, xyz, TYPE_XYZ_DBL,
                                         INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOOPTIMIZE | cmsFLAGS_NOCACHE);
     l.CloseProfile(xyz);
   }
