@@ -66,7 +66,12 @@ TCommandLineRequest ParseCommandLine(const QStringList& Arguments, const std::fu
   parser.addOption(version);
   parser.addOption(pick);
   parser.addOption(format);
+  const QCommandLineOption raw(
+      QStringLiteral("raw"),
+      QStringLiteral("With --pick: the pixel's own values, as the screen holds them, instead of the color the "
+                     "display shows for them through its color profile."));
   parser.addOption(noCopy);
+  parser.addOption(raw);
   for (const TQtOption& qt : kQtOptions) {
     QCommandLineOption option(QString::fromLatin1(qt.Name));
     if (qt.TakesValue) option.setValueName(QStringLiteral("value"));
@@ -100,10 +105,10 @@ TCommandLineRequest ParseCommandLine(const QStringList& Arguments, const std::fu
   } else if (parser.isSet(version)) {
     request.Action = TCommandLineRequest::caExit;
     request.Output = ProgramTitle() + QLatin1Char('\n');
-  } else if (!parser.isSet(pick) && (parser.isSet(format) || parser.isSet(noCopy))) {
+  } else if (!parser.isSet(pick) && (parser.isSet(format) || parser.isSet(noCopy) || parser.isSet(raw))) {
     request.Action = TCommandLineRequest::caExit;
     request.ExitStatus = kUsageExitStatus;
-    request.Errors = executable + QStringLiteral(": --format and --no-copy go with --pick.\n") +
+    request.Errors = executable + QStringLiteral(": --format, --no-copy and --raw go with --pick.\n") +
                      HelpText(executable, parser);
   } else if (parser.isSet(format) && parser.value(format).isEmpty()) {
     request.Action = TCommandLineRequest::caExit;
@@ -133,6 +138,7 @@ TCommandLineRequest ParseCommandLine(const QStringList& Arguments, const std::fu
           request.PickFormat = QString::fromStdString(own->Template);
     }
     request.PickCopy = !parser.isSet(noCopy);
+    request.PickRaw = parser.isSet(raw);
   }
   return request;
 }

@@ -20,6 +20,7 @@ struct TCommandLineRequest {
   TAction Action = caStartWindow;
   QString PickFormat = QString::fromLatin1(kDefaultPickFormat);  // a named form or a template (a user's format: its template)
   bool PickCopy = true;
+  bool PickRaw = false;  // --raw: the pixel's own values, not through the display's profile
   int ExitStatus = 0;
   QString Output;  // for standard output
   QString Errors;  // for standard error

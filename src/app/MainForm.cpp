@@ -535,12 +535,14 @@ void TfrmMain::btnSettingsClick(QObject*) {
   frmSettings->LoadPages(*PageControl);
   frmSettings->cbFollowColor->setChecked(FollowColor);
   frmSettings->cbShowLoupe->setChecked(ShowLoupe());
+  frmSettings->cmbScreenColors->setCurrentIndex(btnGrab->RawColors() ? 1 : 0);
   frmSettings->cbResizable->setChecked(Resizable());
   LoadHistorySettings(*frmSettings);
   if (frmSettings->exec() != QDialog::Accepted) return;
   frmSettings->ApplyPages(*PageControl);
   FollowColor = frmSettings->cbFollowColor->isChecked();
   SetShowLoupe(frmSettings->cbShowLoupe->isChecked());
+  btnGrab->SetRawColors(frmSettings->cmbScreenColors->currentIndex() == 1);
   SetResizable(frmSettings->cbResizable->isChecked());
   ApplyHistorySettings(*frmSettings);
   FollowCurrentColor();

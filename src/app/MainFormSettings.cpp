@@ -11,6 +11,7 @@
 #include "app/HistoryKeeper.h"
 #include "app/MainForm.h"
 #include "app/RepositoryPage.h"
+#include "grab/mbDeskPickerButton.h"
 #include "app/SettingsFile.h"
 #include "core/ColorHistory.h"
 #include "core/ColorText.h"
@@ -54,6 +55,7 @@ void TfrmMain::ApplySettings(const TIniFile& Ini, const QString& DefaultRepo) {
   // First, so that no page follows the colors the other pages' settings report.
   FollowColor = settings.Bool("FollowColor", true);
   SetShowLoupe(settings.Bool(kShowLoupeKey, kShowLoupeDefault));
+  btnGrab->SetRawColors(settings.Bool(kRawScreenColorsKey, kRawScreenColorsDefault));
   SetHistoryOptions(settings.Bool(kKeepHistoryKey, kKeepHistoryDefault), settings.Int(kHistorySizeKey, kHistorySizeDefault),
                     settings.Bool("NameKeptColors", false));
   shRepository->ConfirmKeep = settings.Bool("ConfirmKeep", true);
@@ -117,6 +119,8 @@ void TfrmMain::StoreSettings(TIniFile& Ini) const {
   settings.Int("Opacity", tbOpacity->value());
   settings.Bool("FollowColor", FollowColor);
   settings.Bool(kShowLoupeKey, ShowLoupe());
+  if (btnGrab->RawColors() || !settings.Stored(kRawScreenColorsKey).isEmpty())
+    settings.Bool(kRawScreenColorsKey, btnGrab->RawColors());
   settings.Bool(kKeepHistoryKey, History->Enabled());
   settings.Int(kHistorySizeKey, History->Capacity());
   settings.Bool("NameKeptColors", shRepository->NameKeptColors);

@@ -34,7 +34,8 @@ void TfrmMain::CreateTray() {
 // back the color from before the grab: no screen pixel reads as clNone.
 void TfrmMain::btnGrabSelColorChange(QObject*) {
   const TColor c = btnGrab->SelectedColor();
-  ColorPreview->SetColor(c == clNone ? colorBeforeGrab_ : c);
+  if (c == clNone) ColorPreview->SetColor(colorBeforeGrab_);
+  else ColorPreview->SetColorValue(btnGrab->SelectedValue());
 }
 
 void TfrmMain::AppMinimize(QObject*) {

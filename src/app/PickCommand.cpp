@@ -42,6 +42,7 @@ int RunPick(const TCommandLineRequest& Request, int& argc, char** argv) {
   TScreenForm form;
   form.ReportFailure = false;
   form.SetShowLoupe(PickLoupeSetting(QCoreApplication::applicationDirPath().toStdString()));
+  form.SetRawColors(Request.PickRaw || PickRawColorsSetting(QCoreApplication::applicationDirPath().toStdString()));
   form.ShowModal();
   if (!form.FailureText().isEmpty()) {
     PrintError(form.FailureText().replace(QLatin1Char('\n'), QLatin1Char(' ')));
@@ -53,7 +54,7 @@ int RunPick(const TCommandLineRequest& Request, int& argc, char** argv) {
     PrintError(QStringLiteral("the pixel under the pointer could not be read."));
     return kPickUnavailable;
   }
-  const QString text = QString::fromStdString(PickText(Request.PickFormat.toStdString(), color));
+  const QString text = QString::fromStdString(PickText(Request.PickFormat.toStdString(), form.SelValue));
   std::fputs((text + QLatin1Char('\n')).toLocal8Bit().constData(), stdout);
   std::fflush(stdout);
   if (Request.PickCopy) {
@@ -64,7 +65,7 @@ int RunPick(const TCommandLineRequest& Request, int& argc, char** argv) {
   TPickHistory history;
   std::string note;
   if (PickHistorySetting(QCoreApplication::applicationDirPath().toStdString(), history)) {
-    AddToHistoryFile(history.File, color, history.Capacity, note);
+    AddToHistoryFile(history.File, form.SelValue.Color, history.Capacity, note);
     if (!note.empty()) PrintError(QString::fromStdString(note));
   }
   return 0;

@@ -18,7 +18,7 @@ TfrmSettings::TfrmSettings(QWidget* Parent) : QDialog(Parent) {
   setObjectName(QStringLiteral("frmSettings"));
   setWindowTitle(QStringLiteral("View Settings"));
   // Room below the page list for one check box per program-wide option.
-  setFixedSize(305, 385);
+  setFixedSize(305, 411);
 
   chlTabs = new QListWidget(this);
   chlTabs->setObjectName(QStringLiteral("chlTabs"));
@@ -89,6 +89,18 @@ TfrmSettings::TfrmSettings(QWidget* Parent) : QDialog(Parent) {
   cmbCopyAfterPick->setGeometry(174, 341, 112, 22);
   cmbCopyAfterPick->setEnabled(false);
   connect(cbCopyAfterPick, &QCheckBox::toggled, cmbCopyAfterPick, &QWidget::setEnabled);
+
+  lblScreenColors = new QLabel(QStringLiteral("&Screen colors:"), this);
+  lblScreenColors->setObjectName(QStringLiteral("lblScreenColors"));
+  lblScreenColors->setGeometry(24, 372, 90, 17);
+  cmbScreenColors = new QComboBox(this);
+  cmbScreenColors->setObjectName(QStringLiteral("cmbScreenColors"));
+  cmbScreenColors->setAccessibleName(QStringLiteral("Screen colors"));
+  cmbScreenColors->addItem(QStringLiteral("as the display shows them"));
+  cmbScreenColors->addItem(QStringLiteral("as the pixels are"));
+  cmbScreenColors->setGeometry(114, 369, 172, 22);
+  cmbScreenColors->setToolTip(QStringLiteral("A grab reads a pixel through the display's color profile, or takes its values as they are"));
+  lblScreenColors->setBuddy(cmbScreenColors);
 
   connect(btnUp, &QPushButton::clicked, this, [this] { btnUpClick(btnUp); });
   connect(btnDown, &QPushButton::clicked, this, [this] { btnDownClick(btnDown); });

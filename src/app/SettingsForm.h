@@ -32,6 +32,8 @@ class TfrmSettings : public QDialog {
   QCheckBox* cbConfirmKeep = nullptr;     // "Confirm each kept color"
   QCheckBox* cbCopyAfterPick = nullptr;   // "After a pick, copy as:"
   QComboBox* cmbCopyAfterPick = nullptr;  // the copy formats' captions
+  QLabel* lblScreenColors = nullptr;
+  QComboBox* cmbScreenColors = nullptr;   // 0: as the display shows them, 1: as the pixels are
 
   // Moves the selected row one place up (down), keeping its check mark and the
   // selection; nothing happens on the first (last) row or without a selection.

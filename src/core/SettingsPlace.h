@@ -27,6 +27,9 @@ inline constexpr char kKeepHistoryKey[] = "KeepHistory";  // 0 or 1: taken color
 inline constexpr bool kKeepHistoryDefault = true;
 inline constexpr char kHistorySizeKey[] = "HistorySize";  // colors the history holds
 inline constexpr int kHistorySizeDefault = kDefaultHistorySize;
+// 0: screen colors as the display shows them (through its profile); 1: as the pixels are.
+inline constexpr char kRawScreenColorsKey[] = "RawScreenColors";
+inline constexpr bool kRawScreenColorsDefault = false;
 
 // Whether ExeDir/../share holds this program's desktop entry or its own share folder.
 bool IsInstalledCopy(const std::string& ExeDir);

@@ -44,6 +44,22 @@ void TLoupe::SetPixels(std::vector<TColor> Pixels) {
   update();
 }
 
+void TLoupe::SetShown(TColor Shown, const QString& Note) {
+  shown_ = Shown;
+  if (Note == note_) return;
+  const bool resized = Note.isEmpty() != note_.isEmpty() || Note.count(QLatin1Char('\n')) != note_.count(QLatin1Char('\n'));
+  note_ = Note;
+  if (resized) {
+    if (placed_) FollowPointer(pointer_);
+    else resize(SizeForZoom());
+  }
+}
+
+QString TLoupe::Text() const {
+  const TColor c = shown_ == clNone ? CentreColor() : shown_;
+  return c == CLR_INVALID ? QStringLiteral("-") : QLatin1Char('#') + QString::fromStdString(ColorToHex(c));
+}
+
 TColor TLoupe::CentreColor() const { return pixels_[(kSpan / 2) * kSpan + kSpan / 2]; }
 
 int TLoupe::TextHeight() const { return fontMetrics().height() + 4; }
@@ -51,7 +67,9 @@ int TLoupe::TextHeight() const { return fontMetrics().height() + 4; }
 QSize TLoupe::SizeForZoom() const {
   const int grid = kSpan * zoom_;
   const int text = fontMetrics().horizontalAdvance(QStringLiteral("#WWWWWW")) + 8;
-  return QSize(std::max(grid, text) + 2 * kFrame, grid + 2 * kFrame + TextHeight());
+  // Lines more for the display profile's name (and "outside sRGB").
+  const int lines = 1 + (note_.isEmpty() ? 0 : static_cast<int>(note_.count(QLatin1Char('\n'))) + 1);
+  return QSize(std::max(grid, text) + 2 * kFrame, grid + 2 * kFrame + TextHeight() * lines);
 }
 
 QRect TLoupe::CellRect(int Col, int Row) const {
@@ -112,12 +130,18 @@ void TLoupe::paintEvent(QPaintEvent*) {
   p.setPen(QPen(palette().windowText().color(), 1));
   p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
   const QRect textRect(kFrame, kFrame + kSpan * zoom_, width() - 2 * kFrame, TextHeight());
-  QString text =
-      centre == CLR_INVALID ? QStringLiteral("-") : QLatin1Char('#') + QString::fromStdString(ColorToHex(centre));
+  QString text = Text();
+  const TColor shown = shown_ == clNone ? centre : shown_;
   // The color's name after the hex when both fit the band (at the larger zooms).
-  if (centre != CLR_INVALID) {
-    const QString named = text + QStringLiteral("  ") + QString::fromStdString(NearestColorName(centre));
+  if (shown != CLR_INVALID) {
+    const QString named = text + QStringLiteral("  ") + QString::fromStdString(NearestColorName(shown));
     if (p.fontMetrics().horizontalAdvance(named) <= textRect.width() - 4) text = named;
   }
   p.drawText(textRect, Qt::AlignCenter, text);
+  if (!note_.isEmpty()) {
+    const QStringList lines = note_.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i)
+      p.drawText(textRect.translated(0, TextHeight() * (i + 1)), Qt::AlignCenter,
+                 p.fontMetrics().elidedText(lines[i], Qt::ElideRight, textRect.width() - 4));
+  }
 }

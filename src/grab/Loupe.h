@@ -34,6 +34,12 @@ class TLoupe : public QWidget {
   // screen has no pixel); repaints.
   void SetPixels(std::vector<TColor> Pixels);
   const std::vector<TColor>& Pixels() const { return pixels_; }
+  // The color the text gives (clNone: the centre pixel's own) and lines below it
+  // ('\n' between them: which display profile the color went through, whether it is
+  // outside sRGB); set before SetPixels.
+  void SetShown(TColor Shown, const QString& Note);
+  QString Text() const;
+  QString Note() const { return note_; }
   TColor CentreColor() const;
 
   // Moves beside the hot spot at Pointer (global logical coordinates).
@@ -57,6 +63,8 @@ class TLoupe : public QWidget {
 
   int zoom_ = kDefaultZoom;
   std::vector<TColor> pixels_;
+  TColor shown_ = clNone;
+  QString note_;
   QPoint pointer_;
   bool placed_ = false;
 };

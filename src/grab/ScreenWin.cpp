@@ -13,6 +13,10 @@
 #include <QWindow>
 #include <algorithm>
 
+#include <xcb/xcb.h>
+
+#include <cstdio>
+
 #include "core/GrabRules.h"
 #include "core/HTMLColors.h"
 #include "core/sStrUtils.h"
@@ -20,6 +24,7 @@
 #include "grab/PickerCursor.h"
 #include "platform/Dialogs.h"
 #include "platform/ScreenPixels.h"
+#include "xgrab/XRoot.h"
 
 namespace {
 
@@ -33,6 +38,21 @@ TMouseButton ButtonOf(Qt::MouseButton B) {
 }
 
 bool NeedsPlatformGrab() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+const std::vector<std::uint8_t>* testProfile = nullptr;
+
+// Qt's connection to the X server and the root window of the screen $DISPLAY names;
+// no connection elsewhere.
+xcb_connection_t* X11Connection(xcb_window_t& Root, int& Screen) {
+  if (!NeedsPlatformGrab() || !qGuiApp) return nullptr;
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !x11->connection()) return nullptr;
+  Screen = DisplayScreenNumber(qgetenv("DISPLAY").constData());
+  TX11Root root;
+  if (!DescribeX11Root(x11->connection(), Screen, root)) return nullptr;
+  Root = root.Root;
+  return x11->connection();
+}
 
 
 // The whole desktop in device pixels.
@@ -50,6 +70,8 @@ QString Replace(const QString& S, const char* Pattern, const QString& Value) {
 }
 
 }  // namespace
+
+void SetScreenProfileForTests(const std::vector<std::uint8_t>* Bytes) { testProfile = Bytes; }
 
 QString ScreenHintText(const QString& Format, TColor Color) {
   QString s = Replace(Format, "%r", QString::number(GetRValue(Color)));
@@ -96,6 +118,20 @@ void TScreenForm::ShowModal() {
   FormShow();
   show();
   pointerKnown_ = false;
+  // The display's profiles as they are now, read when the grab starts (never before:
+  // a window that grabs nothing never loads LittleCMS).
+  const auto warn = [](const std::string& Text) { std::fprintf(stderr, "tintora: %s\n", Text.c_str()); };
+  if (testProfile) {
+    TX11DisplayProfiles profiles;
+    profiles.RootAnnounced = true;
+    profiles.Root.Bytes = *testProfile;
+    colors_.StartWith(std::move(profiles), rawColors_, warn);
+  } else {
+    xcb_window_t root = 0;
+    int screen = 0;
+    xcb_connection_t* conn = X11Connection(root, screen);
+    colors_.Start(conn, root, screen, rawColors_ || !conn, warn);
+  }
   const QPoint cursor = QCursor::pos();
   pointer_ = ScreenPixels().PointerPos(QPointF(cursor), QGuiApplication::screenAt(cursor));
   // The loupe comes once the input is held (its fonts take a while the first time), up
@@ -171,7 +207,10 @@ void TScreenForm::PickThroughDesktop(const QString& Reason) {
   QString error;
   switch (ScreenPixels().PickColor(color, error)) {
     case TPickOutcome::poPicked:
+      // The compositor's own value: it applies the display's profile or not.
       SelColor = color;
+      SelValue = ColorValueOf(color);
+      ProfileName.clear();
       break;
     case TPickOutcome::poCancelled:
       SelColor = clNone;
@@ -187,6 +226,7 @@ void TScreenForm::PickThroughDesktop(const QString& Reason) {
 void TScreenForm::EndSelection(int X, int Y, bool Pick) {
   QToolTip::hideText();
   SelColor = Pick ? ScreenPixels().Pixel(X, Y) : clNone;
+  Evaluate(TPoint{X, Y});
   ReleaseInput();
   if (loupe_) loupe_->hide();
   hide();
@@ -203,13 +243,33 @@ TColor TScreenForm::ReadAt(int X, int Y) {
   area.resize(TLoupe::kSpan * TLoupe::kSpan, CLR_INVALID);
   const TColor centre = area[half * TLoupe::kSpan + half];
   loupe_->FollowPointer(LogicalPointer());
+  const TDisplayProfile* profile = centre == CLR_INVALID ? nullptr : colors_.ProfileAt(pointer_);
+  if (profile) {
+    const TColorValue value = colors_.ValueAt(pointer_, centre);
+    loupe_->SetShown(value.Color, QString::fromStdString(profile->Description()) +
+                                      (value.OutsideSrgb ? QStringLiteral("\noutside sRGB") : QString()));
+  } else {
+    loupe_->SetShown(clNone, QString());
+  }
   loupe_->SetPixels(std::move(area));
   if (!loupe_->isVisible()) loupe_->show();
   return centre;
 }
 
+void TScreenForm::Evaluate(TPoint P) {
+  if (SelColor == clNone || SelColor == CLR_INVALID) {
+    SelValue = ColorValueOf(SelColor);
+    ProfileName.clear();
+    return;
+  }
+  SelValue = colors_.ValueAt(P, SelColor);
+  const TDisplayProfile* profile = colors_.ProfileAt(P);
+  ProfileName = profile ? QString::fromStdString(profile->Description()) : QString();
+}
+
 void TScreenForm::FormMouseMove(TShiftState, int X, int Y) {
   SelColor = ReadAt(X, Y);
+  Evaluate(TPoint{X, Y});
   pointerKnown_ = true;
   if (showHint_) {
     THintInfo info;

@@ -17,7 +17,9 @@
 #include <functional>
 
 #include "core/Color.h"
+#include "core/ColorValue.h"
 #include "core/Geometry.h"
+#include "xgrab/XDisplayProfile.h"
 #include "platform/CustomControl.h"
 
 class QEventLoop;
@@ -31,6 +33,14 @@ class TScreenForm : public QWidget {
 
   // Color under the pointer; clNone before the first move and after a cancel.
   TColor SelColor = clNone;
+  // The color the display shows for it (through its profile on X11, unless RawColors);
+  // its Color is SelColor when no profile applies.
+  TColorValue SelValue;
+  // The description of the display profile SelValue went through; empty without one.
+  QString ProfileName;
+  // Whether pixels are taken as they are, not through the display's profile; set before ShowModal.
+  bool RawColors() const { return rawColors_; }
+  void SetRawColors(bool Value) { rawColors_ = Value; }
   // Hint text; %r, %g, %b become the decimal channels of SelColor, %h its RRGGBB hex.
   QString HintFormat;
 
@@ -94,6 +104,8 @@ class TScreenForm : public QWidget {
   // The hot spot at desktop point (X, Y): reads its color (with the loupe's pixels
   // around it in the same request) and moves the loupe.
   TColor ReadAt(int X, int Y);
+  // SelColor's value and profile at desktop point P.
+  void Evaluate(TPoint P);
   // A global logical position of an event as a desktop point, and the hot spot as a
   // global logical position.
   TPoint DeviceOf(const QPointF& Global) const;
@@ -102,11 +114,17 @@ class TScreenForm : public QWidget {
   QEventLoop* loop_ = nullptr;
   bool showHint_ = false;
   bool showLoupe_ = false;
+  bool rawColors_ = false;
+  TPickColors colors_;
   TLoupe* loupe_ = nullptr;
   TPoint pointer_;
   bool pointerKnown_ = false;
   QString failure_;
 };
+
+// Tests: bytes every grab takes as the display profile the X server announces for the
+// whole screen, without asking a server (null: the program's own way).
+void SetScreenProfileForTests(const std::vector<std::uint8_t>* Bytes);
 
 // The hint of a color: every %r, %g and %b (any letter case) becomes the red, green and
 // blue byte in decimal, every %h the six upper-case hex digits RRGGBB, in that order.

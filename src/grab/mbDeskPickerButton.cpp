@@ -28,6 +28,7 @@ void TmbDeskPickerButton::Click() {
   };
   form->SetShowHint(showScreenHint_);
   form->SetShowLoupe(showLoupe_);
+  form->SetRawColors(rawColors_);
   form->HintFormat = screenHintFormat_;
   screenForm_ = form.get();
   struct TClear {
@@ -40,6 +41,10 @@ void TmbDeskPickerButton::Click() {
 }
 
 void TmbDeskPickerButton::PickHandler(QObject* Sender) {
-  selectedColor_ = static_cast<TScreenForm*>(Sender)->SelColor;
+  const auto* form = static_cast<TScreenForm*>(Sender);
+  // Every page that grabs gets the color the display shows (its sRGB color).
+  selectedColor_ = form->SelColor == clNone || form->SelColor == CLR_INVALID ? form->SelColor : form->SelValue.Color;
+  selectedValue_ = form->SelValue;
+  profileName_ = form->ProfileName;
   if (OnSelColorChange) OnSelColorChange(this);
 }

@@ -17,8 +17,15 @@ class TmbDeskPickerButton : public QPushButton {
   explicit TmbDeskPickerButton(QWidget* Parent = nullptr);
   ~TmbDeskPickerButton() override;
 
-  // The color last reported by the grab; clNone after a cancel.
+  // The color last reported by the grab (the sRGB color the display shows for the
+  // pixel); clNone after a cancel.
   TColor SelectedColor() const { return selectedColor_; }
+  // The color the display shows for it (ScreenWin.h), and the profile's description.
+  const TColorValue& SelectedValue() const { return selectedValue_; }
+  QString ProfileName() const { return profileName_; }
+  // Whether pixels are taken as they are rather than through the display's profile.
+  bool RawColors() const { return rawColors_; }
+  void SetRawColors(bool Value) { rawColors_ = Value; }
   QString ScreenHintFormat() const { return screenHintFormat_; }
   void SetScreenHintFormat(const QString& Value) { screenHintFormat_ = Value; }
   bool ShowScreenHint() const { return showScreenHint_; }
@@ -46,6 +53,9 @@ class TmbDeskPickerButton : public QPushButton {
   void PickHandler(QObject* Sender);
 
   TColor selectedColor_ = 0;
+  TColorValue selectedValue_;
+  QString profileName_;
+  bool rawColors_ = false;
   QString screenHintFormat_;
   bool showScreenHint_ = false;
   bool showLoupe_ = false;

@@ -77,7 +77,7 @@ class TCanvas {
 
 }  // namespace
 
-TLoupeMeasures LoupeMeasures(int Zoom, double Scale) {
+TLoupeMeasures LoupeMeasures(int Zoom, double Scale, int NoteLines) {
   if (!(Scale > 0)) Scale = 1;
   TLoupeMeasures m;
   m.Cell = std::max(1, Round(Zoom * Scale));
@@ -87,13 +87,15 @@ TLoupeMeasures LoupeMeasures(int Zoom, double Scale) {
   const int text = (kLongestText * kGlyphAdvance - 1 + 4) * m.Dot;
   m.Width = std::max(grid, text) + 2 * m.Frame;
   m.Height = grid + 2 * m.Frame + (kGlyphH + 4) * m.Dot;
+  m.NoteTop = m.Height - m.Frame;
+  if (NoteLines > 0) m.Height += NoteLines * kLoupeNoteLineHeight + 2;
   m.GridLeft = (m.Width - grid) / 2;
   m.GridTop = m.Frame;
   return m;
 }
 
-TLoupeImage DrawLoupe(const std::vector<TColor>& Pixels, int Zoom, double Scale) {
-  const TLoupeMeasures m = LoupeMeasures(Zoom, Scale);
+TLoupeImage DrawLoupe(const std::vector<TColor>& Pixels, int Zoom, double Scale, const TLoupeText& Text) {
+  const TLoupeMeasures m = LoupeMeasures(Zoom, Scale, Text.NoteLines);
   TLoupeImage img;
   img.Width = m.Width;
   img.Height = m.Height;
@@ -132,7 +134,8 @@ TLoupeImage DrawLoupe(const std::vector<TColor>& Pixels, int Zoom, double Scale)
               (Zoom >= kLoupeGridFromZoom ? 2 : 1) * m.Frame, ring);
   // The frame, then the text centred in the band below the squares.
   canvas.Ring(m.Frame, m.Frame, m.Width - 2 * m.Frame, m.Height - 2 * m.Frame, m.Frame, kText);
-  const std::string text = centre == CLR_INVALID ? "-" : "#" + ColorToHex(centre);
+  const TColor shown = Text.Shown == clNone ? centre : Text.Shown;
+  const std::string text = shown == CLR_INVALID ? "-" : "#" + ColorToHex(shown);
   const int textW = (static_cast<int>(text.size()) * kGlyphAdvance - 1) * m.Dot;
   const int textX = (m.Width - textW) / 2;
   const int textY = m.GridTop + grid + 2 * m.Dot;

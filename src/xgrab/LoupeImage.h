@@ -16,6 +16,15 @@ struct TLoupeImage {
   TColor At(int X, int Y) const { return Pixels[static_cast<std::size_t>(Y) * Width + X]; }
 };
 
+// What the loupe's text says: the hex of Shown (clNone: the centre pixel's own), and
+// below it a band for NoteLines more lines (drawn by the window, in the server's font),
+// kLoupeNoteLineHeight device pixels each.
+struct TLoupeText {
+  TColor Shown = clNone;
+  int NoteLines = 0;
+};
+inline constexpr int kLoupeNoteLineHeight = 13;
+
 // The loupe's measures in device pixels at Zoom points per screen pixel and Scale device
 // pixels per point.
 struct TLoupeMeasures {
@@ -24,8 +33,9 @@ struct TLoupeMeasures {
   int Dot = 0;     // one dot of the text's font
   int GridLeft = 0, GridTop = 0;
   int Width = 0, Height = 0;
+  int NoteTop = 0;  // the note's band, when there is one
 };
-TLoupeMeasures LoupeMeasures(int Zoom, double Scale);
+TLoupeMeasures LoupeMeasures(int Zoom, double Scale, int NoteLines = 0);
 
 // Pixels: kLoupeSpan x kLoupeSpan colors row by row, CLR_INVALID where the screen has no pixel.
-TLoupeImage DrawLoupe(const std::vector<TColor>& Pixels, int Zoom, double Scale);
+TLoupeImage DrawLoupe(const std::vector<TColor>& Pixels, int Zoom, double Scale, const TLoupeText& Text = {});

@@ -4,7 +4,7 @@
 
 std::optional<TPickArguments> PlainPickArguments(int argc, const char* const* argv) {
   TPickArguments args;
-  bool pick = false, format = false, noCopy = false;
+  bool pick = false, format = false, noCopy = false, raw = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--pick" && !pick) {
@@ -12,6 +12,9 @@ std::optional<TPickArguments> PlainPickArguments(int argc, const char* const* ar
     } else if (a == "--no-copy" && !noCopy) {
       noCopy = true;
       args.Copy = false;
+    } else if (a == "--raw" && !raw) {
+      raw = true;
+      args.Raw = true;
     } else if (a == "--format" && !format && i + 1 < argc && argv[i + 1][0]) {
       format = true;
       args.Format = argv[++i];

@@ -11,9 +11,10 @@
 struct TPickArguments {
   std::string Format = kDefaultPickFormat;
   bool Copy = true;
+  bool Raw = false;  // --raw: the pixel's own values, no display profile
 };
 
-// --pick with at most one --format F (or --format=F, F not empty) and one --no-copy, in
+// --pick with at most one --format F (or --format=F, F not empty), one --no-copy and one --raw, in
 // any order; nullopt for any other command line.
 std::optional<TPickArguments> PlainPickArguments(int argc, const char* const* argv);
 

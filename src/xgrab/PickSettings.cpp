@@ -34,6 +34,10 @@ bool PickLoupeSetting(const std::string& ExeDir) {
   return SettingsInt(SettingsDocument(ExeDir), kShowLoupeKey, kShowLoupeDefault) != 0;
 }
 
+bool PickRawColorsSetting(const std::string& ExeDir) {
+  return SettingsInt(SettingsDocument(ExeDir), kRawScreenColorsKey, kRawScreenColorsDefault) != 0;
+}
+
 TCopyTemplates PickCopyTemplates(const std::string& ExeDir) {
   const std::optional<TIniDocument> ini = SettingsDocument(ExeDir);
   if (!ini) return {};

@@ -13,6 +13,10 @@
 // (the window's default) when none does or the value is unreadable.
 bool PickLoupeSetting(const std::string& ExeDir);
 
+// "Screen colors: as the pixels are" (kRawScreenColorsKey); off (through the display's
+// profile) when no file says otherwise.
+bool PickRawColorsSetting(const std::string& ExeDir);
+
 // The user's own copy formats from the same file that a pick can write (entries the
 // program cannot use are left out); none when it is missing or unreadable.
 TCopyTemplates PickCopyTemplates(const std::string& ExeDir);

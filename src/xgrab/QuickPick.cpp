@@ -35,6 +35,8 @@ bool RunQuickPick(int argc, char** argv, int& Status) {
   if (!PickRunsOnX11(std::getenv("QT_QPA_PLATFORM"), std::getenv("XDG_SESSION_TYPE"), display)) return false;
   TXEyedropper dropper;
   if (!dropper.Open(display)) return false;
+  dropper.SetRawColors(args->Raw || PickRawColorsSetting(ExecutableDir()));
+  dropper.SetWarn(PrintError);
   const TXPick pick = dropper.Run([] { return PickLoupeSetting(ExecutableDir()); });
   if (pick.Outcome == TXPick::xpFailed) {
     PrintError(pick.Failure);
@@ -45,7 +47,7 @@ bool RunQuickPick(int argc, char** argv, int& Status) {
     PrintError("the pixel under the pointer could not be read.");
     Status = kPickUnavailable;
   } else {
-    const std::string text = PickText(args->Format, pick.Color, user);
+    const std::string text = PickText(args->Format, pick.Value, user);
     std::printf("%s\n", text.c_str());
     std::fflush(stdout);
     std::string error;
@@ -55,7 +57,7 @@ bool RunQuickPick(int argc, char** argv, int& Status) {
     TPickHistory history;
     std::string note;
     if (PickHistorySetting(ExecutableDir(), history)) {
-      AddToHistoryFile(history.File, pick.Color, history.Capacity, note);
+      AddToHistoryFile(history.File, pick.Value.Color, history.Capacity, note);
       if (!note.empty()) PrintError(note);
     }
     Status = 0;

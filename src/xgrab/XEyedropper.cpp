@@ -64,6 +64,7 @@ TXEyedropper::~TXEyedropper() {
 bool TXEyedropper::Open(const char* Display) {
   int screen = 0;
   conn_ = xcb_connect(Display, &screen);
+  screen_ = screen;
   if (xcb_connection_has_error(conn_)) {
     xcb_disconnect(conn_);
     conn_ = nullptr;
@@ -200,6 +201,9 @@ TXPick TXEyedropper::Run(const std::function<bool()>& LoupeWanted) {
     ::usleep(kGrabRetryMs * 1000);
   }
   ReadKeyboardMapping();
+  // The display's profiles as they are now: a color manager may have changed them
+  // since the last pick.
+  colors_.Start(conn_, root_.Root, screen_, raw_, warn_);
   const auto where = Reply(xcb_query_pointer_reply(conn_, xcb_query_pointer(conn_, root_.Root), nullptr));
   if (where) pointer_ = TPoint{where->root_x, where->root_y};
   showLoupe_ = LoupeWanted();
@@ -293,6 +297,8 @@ TXPick TXEyedropper::Picked(TPoint P) {
   TXPick pick;
   pick.Outcome = TXPick::xpPicked;
   pick.Color = ReadX11Area(root_, P.X, P.Y, 1, 1)[0];
+  pick.Value = colors_.ValueAt(P, pick.Color);
+  if (const TDisplayProfile* profile = colors_.ProfileAt(P)) pick.Profile = profile->Description();
   return pick;
 }
 
@@ -324,5 +330,15 @@ void TXEyedropper::Zoom(int Steps) {
 void TXEyedropper::DrawLoupe() {
   if (!showLoupe_ || pixels_.empty()) return;
   if (!loupe_) loupe_ = std::make_unique<TXLoupeWindow>(root_);
-  loupe_->Show(pixels_, zoom_, scale_, pointer_, MonitorAt(pointer_));
+  // The text gives the color the display shows (mapped into sRGB), and which profile
+  // said so; the squares stay the screen's own pixels, shown on the same display.
+  const TColor centre = pixels_[static_cast<std::size_t>(kLoupeSpan / 2) * kLoupeSpan + kLoupeSpan / 2];
+  const TDisplayProfile* profile = centre == CLR_INVALID ? nullptr : colors_.ProfileAt(pointer_);
+  if (!profile) {
+    loupe_->Show(pixels_, zoom_, scale_, pointer_, MonitorAt(pointer_));
+    return;
+  }
+  const TColorValue value = colors_.ValueAt(pointer_, centre);
+  loupe_->Show(pixels_, zoom_, scale_, pointer_, MonitorAt(pointer_), value.Color,
+               profile->Description() + (value.OutsideSrgb ? "\noutside sRGB" : ""));
 }

@@ -16,6 +16,7 @@
 #include "core/Color.h"
 #include "core/Geometry.h"
 #include "core/LoupeLayout.h"
+#include "xgrab/XDisplayProfile.h"
 #include "xgrab/XLoupeWindow.h"
 #include "xgrab/XRoot.h"
 
@@ -23,6 +24,8 @@ struct TXPick {
   enum TOutcome { xpPicked, xpCancelled, xpFailed };
   TOutcome Outcome = xpFailed;
   TColor Color = clNone;  // xpPicked: the pixel, CLR_INVALID when it could not be read
+  TColorValue Value;      // xpPicked: the color the display shows for it
+  std::string Profile;    // the description of the display profile Value went through
   std::string Failure;    // xpFailed: the sentence that says why
 };
 
@@ -36,6 +39,10 @@ class TXEyedropper {
   // Connects to Display; false when no X server answers there or its screen's pixels
   // are of a kind this eyedropper does not read.
   bool Open(const char* Display);
+  // Whether pixels are taken as they are (true) or through the display's profile
+  // (false, the default); Warn says once that a profile cannot be used. Set before Run.
+  void SetRawColors(bool Value) { raw_ = Value; }
+  void SetWarn(const TPickColors::TWarn& Warn) { warn_ = Warn; }
   // Takes the pointer and keyboard (waiting a moment while another program holds
   // them) and runs until the pick ends. LoupeWanted is asked once the input is held.
   TXPick Run(const std::function<bool()>& LoupeWanted);
@@ -61,6 +68,10 @@ class TXEyedropper {
   TXPick Picked(TPoint P);
 
   xcb_connection_t* conn_ = nullptr;
+  int screen_ = 0;
+  bool raw_ = false;
+  TPickColors::TWarn warn_;
+  TPickColors colors_;
   TX11Root root_;
   xcb_cursor_t cursor_ = XCB_NONE;
   xcb_window_t hold_ = XCB_NONE;

@@ -14,14 +14,25 @@
 TXLoupeWindow::~TXLoupeWindow() {
   DetachShared();
   if (window_ == XCB_NONE) return;
+  if (font_ != XCB_NONE) xcb_close_font(root_.Conn, font_);
   xcb_free_gc(root_.Conn, gc_);
   xcb_destroy_window(root_.Conn, window_);
 }
 
 void TXLoupeWindow::Show(const std::vector<TColor>& Pixels, int Zoom, double Scale, TPoint Pointer,
-                         const TRect& Monitor) {
+                         const TRect& Monitor, TColor Shown, const std::string& Note) {
   xcb_connection_t* conn = root_.Conn;
-  const TLoupeImage image = DrawLoupe(Pixels, Zoom, Scale);
+  note_.clear();
+  for (std::size_t from = 0; !Note.empty() && from <= Note.size();) {
+    const std::size_t end = std::min(Note.find('\n', from), Note.size());
+    note_.push_back(Note.substr(from, end - from));
+    from = end + 1;
+  }
+  TLoupeText text;
+  text.Shown = Shown;
+  text.NoteLines = static_cast<int>(note_.size());
+  const TLoupeImage image = DrawLoupe(Pixels, Zoom, Scale, text);
+  noteTop_ = LoupeMeasures(Zoom, Scale, text.NoteLines).NoteTop;
   const TPoint at =
       PlaceLoupe(Pointer, image.Width, image.Height, Monitor, static_cast<int>(std::lround(kLoupeOffset * Scale)));
   const TRect place = Bounds(at.X, at.Y, image.Width, image.Height);
@@ -53,10 +64,52 @@ void TXLoupeWindow::Show(const std::vector<TColor>& Pixels, int Zoom, double Sca
     EncodeX11Row(root_, &image.Pixels[static_cast<std::size_t>(y) * image.Width], image.Width,
                  picture + static_cast<std::size_t>(y) * stride_);
   PutPicture();
+  PutNote();
 }
 
 void TXLoupeWindow::Redraw() {
-  if (window_ != XCB_NONE && stride_ > 0) PutPicture();
+  if (window_ != XCB_NONE && stride_ > 0) {
+    PutPicture();
+    PutNote();
+  }
+}
+
+void TXLoupeWindow::PutNote() {
+  if (note_.empty()) return;
+  xcb_connection_t* conn = root_.Conn;
+  if (!fontTried_) {
+    // The server's own "fixed" font (6 x 13), which every X server has.
+    fontTried_ = true;
+    const xcb_font_t font = xcb_generate_id(conn);
+    constexpr char kFont[] = "fixed";
+    if (xcb_generic_error_t* e = xcb_request_check(conn, xcb_open_font_checked(conn, font, sizeof kFont - 1, kFont)))
+      std::free(e);
+    else
+      font_ = font;
+  }
+  if (font_ == XCB_NONE) return;
+  std::uint8_t black[4] = {0, 0, 0, 0}, face[4] = {0, 0, 0, 0};
+  EncodeX11Pixel(root_, RGB(0, 0, 0), black);
+  EncodeX11Pixel(root_, RGB(0xef, 0xef, 0xef), face);
+  const auto pixel = [this](const std::uint8_t* P) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < root_.BitsPerPixel / 8 && i < 4; ++i)
+      v |= root_.LsbFirst ? std::uint32_t{P[i]} << (8 * i) : std::uint32_t{P[i]} << (8 * (root_.BitsPerPixel / 8 - 1 - i));
+    return v;
+  };
+  const std::uint32_t values[] = {pixel(black), pixel(face), font_};
+  xcb_change_gc(conn, gc_, XCB_GC_FOREGROUND | XCB_GC_BACKGROUND | XCB_GC_FONT, values);
+  // As many characters as the band holds, the cut marked.
+  constexpr int kCharWidth = 6;
+  const std::size_t room = static_cast<std::size_t>(std::max(place_.Width() - 6, kCharWidth) / kCharWidth);
+  for (std::size_t line = 0; line < note_.size(); ++line) {
+    std::string text = note_[line];
+    if (text.size() > room) text = text.substr(0, room >= 3 ? room - 3 : 0) + "...";
+    const int x = std::max(3, (place_.Width() - static_cast<int>(text.size()) * kCharWidth) / 2);
+    xcb_image_text_8(conn, static_cast<std::uint8_t>(text.size()), window_, gc_, static_cast<std::int16_t>(x),
+                     static_cast<std::int16_t>(noteTop_ + 10 + static_cast<int>(line) * kLoupeNoteLineHeight),
+                     text.c_str());
+  }
 }
 
 std::uint8_t* TXLoupeWindow::PictureBuffer(std::size_t Size) {

@@ -22,13 +22,17 @@ class TXLoupeWindow {
 
   // Shows the kLoupeSpan x kLoupeSpan Pixels around the hot spot at Pointer, at Zoom
   // points a pixel and Scale device pixels a point, beside the pointer on Monitor.
-  void Show(const std::vector<TColor>& Pixels, int Zoom, double Scale, TPoint Pointer, const TRect& Monitor);
+  // Shown is the color the text gives (clNone: the centre pixel); a Note is written
+  // below it, a line for each of its lines ('\n' between them).
+  void Show(const std::vector<TColor>& Pixels, int Zoom, double Scale, TPoint Pointer, const TRect& Monitor,
+            TColor Shown = clNone, const std::string& Note = {});
   // Draws the last picture again (the server lost it: an Expose event).
   void Redraw();
   xcb_window_t Window() const { return window_; }
 
  private:
   void PutPicture();
+  void PutNote();
   // Pixels to write the next picture of Size bytes into: shared memory when the server
   // takes it (once it is done with the last picture), else picture_.
   std::uint8_t* PictureBuffer(std::size_t Size);
@@ -39,6 +43,10 @@ class TXLoupeWindow {
   xcb_window_t window_ = XCB_NONE;
   xcb_gcontext_t gc_ = XCB_NONE;
   TRect place_;
+  std::vector<std::string> note_;
+  int noteTop_ = 0;
+  xcb_font_t font_ = XCB_NONE;
+  bool fontTried_ = false;
   std::vector<std::uint8_t> picture_;  // the server's pixel format, row by row
   int stride_ = 0;
   // The shared segment, and a round trip sent after the last picture put from it.

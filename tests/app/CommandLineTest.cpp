@@ -34,6 +34,8 @@ const TCase kCases[] = {
     {"PickFormatNoCopy", {"--pick", "--format", "%r %g %b", "--no-copy"}, TCommandLineRequest::caPick, 0, "", ""},
     {"FormatWithoutPick", {"--format", "hex"}, TCommandLineRequest::caExit, 2, "", "go with --pick"},
     {"NoCopyWithoutPick", {"--no-copy"}, TCommandLineRequest::caExit, 2, "", "go with --pick"},
+    {"PickRaw", {"--pick", "--raw", "--format=p3"}, TCommandLineRequest::caPick, 0, "", ""},
+    {"RawWithoutPick", {"--raw"}, TCommandLineRequest::caExit, 2, "", "--raw go with --pick"},
     {"EmptyFormat", {"--pick", "--format="}, TCommandLineRequest::caExit, 2, "", "needs a format"},
     {"FormatWithoutValue", {"--pick", "--format"}, TCommandLineRequest::caExit, 2, "", "Missing value after '--format'"},
     // A word that is neither a named form nor a template is refused before the pick.
@@ -103,6 +105,8 @@ TEST(CommandLine, PickKeepsItsFormatAndCopyChoice) {
   const TCommandLineRequest plain = ParseCommandLine({"tintora", "--pick"});
   EXPECT_EQ(plain.PickFormat, QStringLiteral("hex"));
   EXPECT_TRUE(plain.PickCopy);
+  EXPECT_FALSE(plain.PickRaw);
+  EXPECT_TRUE(ParseCommandLine({"tintora", "--pick", "--raw"}).PickRaw);
   const TCommandLineRequest custom = ParseCommandLine({"tintora", "--pick", "--no-copy", "--format=rgb(%r, %g, %b)"});
   EXPECT_EQ(custom.PickFormat, QStringLiteral("rgb(%r, %g, %b)"));
   EXPECT_FALSE(custom.PickCopy);

@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "GrabTestSupport.h"
+#include "core/HTMLColors.h"
 #include "grab/Loupe.h"
+#include "support/DisplayProfileFixtures.h"
 
 using namespace grabtest;
 
@@ -233,3 +235,36 @@ TEST(DesktopPoints, LogicalPositionsMapToTheDevicePixelUnderThem) {
 }
 
 }  // namespace
+
+// A grab on a display announced as Display P3: the value is the pixel's own channels in
+// P3, the color reported (and the loupe's text) the sRGB color CSS maps it to, and the
+// loupe names the profile; taken as the pixels are, nothing changes.
+TEST_F(LoupeTest, ThroughTheDisplaysProfileTheGrabTakesTheColorItShows) {
+  const std::vector<std::uint8_t> p3 = fixtures::DisplayP3Profile();
+  SetScreenProfileForTests(&p3);
+  const QPoint at(255, 0);  // pixel 255, 0, 7
+  TColorValue expected;
+  ASSERT_TRUE(MakeColorValue(TValueSpace::DisplayP3, 1, 0, 7 / 255.0, expected));
+  ASSERT_TRUE(expected.OutsideSrgb);
+  RunGrab(button, [&](TScreenForm& f) {
+    MoveTo(f, at);
+    ASSERT_NE(f.Loupe(), nullptr);
+    EXPECT_EQ(f.Loupe()->Text(), QLatin1Char('#') + QString::fromStdString(ColorToHex(expected.Color)));
+    EXPECT_EQ(f.Loupe()->Note(), QStringLiteral("Test Display P3\noutside sRGB"));
+    Release(f, at, Qt::LeftButton);
+  });
+  EXPECT_EQ(button.SelectedColor(), expected.Color);
+  EXPECT_EQ(button.SelectedValue().Space, TValueSpace::DisplayP3);
+  EXPECT_EQ(button.SelectedValue().C[0], 1.0);
+  EXPECT_EQ(button.ProfileName(), QStringLiteral("Test Display P3"));
+
+  button.SetRawColors(true);
+  RunGrab(button, [&](TScreenForm& f) {
+    MoveTo(f, at);
+    EXPECT_TRUE(f.Loupe()->Note().isEmpty());
+    Release(f, at, Qt::LeftButton);
+  });
+  SetScreenProfileForTests(nullptr);
+  EXPECT_EQ(button.SelectedColor(), ColorAt(at.x(), at.y()));
+  EXPECT_TRUE(IsPlainColorValue(button.SelectedValue()));
+}

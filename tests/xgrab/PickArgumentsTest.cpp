@@ -17,8 +17,11 @@ TEST(PickArgumentsTest, PlainPicksAreTakenAndEverythingElseGoesToTheFullProgram)
     bool Plain;
     const char* Format;
     bool Copy;
+    bool Raw = false;
   };
   const TCase cases[] = {
+      {{"--pick", "--raw", "--format", "p3"}, true, "p3", true, true},
+      {{"--pick", "--raw", "--raw"}, false, "", true},
       {{"--pick"}, true, "hex", true},
       {{"--pick", "--no-copy"}, true, "hex", false},
       {{"--format", "rgb", "--pick"}, true, "rgb", true},
@@ -43,6 +46,7 @@ TEST(PickArgumentsTest, PlainPicksAreTakenAndEverythingElseGoesToTheFullProgram)
     if (!got) continue;
     EXPECT_EQ(got->Format, c.Format);
     EXPECT_EQ(got->Copy, c.Copy);
+    EXPECT_EQ(got->Raw, c.Raw);
   }
 }
 

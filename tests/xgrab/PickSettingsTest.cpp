@@ -55,6 +55,14 @@ TEST_F(PickSettingsTest, ACopyNeverInstalledLooksBesideItselfFirst) {
   EXPECT_TRUE(PickLoupeSetting(bin_));
 }
 
+TEST_F(PickSettingsTest, ScreenColorsGoThroughTheProfileUnlessTheSettingsSayRaw) {
+  EXPECT_FALSE(PickRawColorsSetting(bin_));
+  Write(UserFile(), "[Settings]\nRawScreenColors=1\n");
+  EXPECT_TRUE(PickRawColorsSetting(bin_));
+  Write(UserFile(), "[Settings]\nRawScreenColors=yes\n");  // no number: the default
+  EXPECT_FALSE(PickRawColorsSetting(bin_));
+}
+
 TEST_F(PickSettingsTest, TheUsersCopyFormatsComeFromTheSameFile) {
   EXPECT_TRUE(PickCopyTemplates(bin_).empty());
   Write(UserFile(), "[Copy Formats]\nCount=2\nName1=tw\nTemplate1=\" %oklch \"\nName2=bad name\nTemplate2=%r\n");
