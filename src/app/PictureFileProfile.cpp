@@ -1,53 +1,15 @@
 #include "app/PictureFileProfile.h"
 
-#include <dlfcn.h>
-#include <lcms2.h>
-
 #include <algorithm>
 #include <thread>
 
+#include "core/LittleCms.h"
 #include "core/ProfileSpace.h"
 
 namespace {
 
-// LittleCMS's entry points, looked up in the library when a picture first needs them,
-// so that a window that never opens such a picture never maps the library.
-struct TLcms {
-  decltype(&cmsOpenProfileFromMem) OpenProfileFromMem = nullptr;
-  decltype(&cmsCloseProfile) CloseProfile = nullptr;
-  decltype(&cmsGetColorSpace) GetColorSpace = nullptr;
-  decltype(&cmsGetDeviceClass) GetDeviceClass = nullptr;
-  decltype(&cmsCreateXYZProfile) CreateXYZProfile = nullptr;
-  decltype(&cmsCreate_sRGBProfile) Create_sRGBProfile = nullptr;
-  decltype(&cmsCreateTransform) CreateTransform = nullptr;
-  decltype(&cmsDoTransform) DoTransform = nullptr;
-  decltype(&cmsDeleteTransform) DeleteTransform = nullptr;
-};
-
-template <typename F>
-bool Resolve(void* lib, const char* name, F& fn) {
-  fn = reinterpret_cast<F>(dlsym(lib, name));
-  return fn != nullptr;
-}
-
-const TLcms* Lcms() {
-  static const TLcms* const lcms = []() -> const TLcms* {
-    void* lib = dlopen("liblcms2.so.2", RTLD_NOW | RTLD_LOCAL);
-    if (!lib) return nullptr;
-    static TLcms l;
-    const bool ok = Resolve(lib, "cmsOpenProfileFromMem", l.OpenProfileFromMem) &&
-                    Resolve(lib, "cmsCloseProfile", l.CloseProfile) &&
-                    Resolve(lib, "cmsGetColorSpace", l.GetColorSpace) &&
-                    Resolve(lib, "cmsGetDeviceClass", l.GetDeviceClass) &&
-                    Resolve(lib, "cmsCreateXYZProfile", l.CreateXYZProfile) &&
-                    Resolve(lib, "cmsCreate_sRGBProfile", l.Create_sRGBProfile) &&
-                    Resolve(lib, "cmsCreateTransform", l.CreateTransform) &&
-                    Resolve(lib, "cmsDoTransform", l.DoTransform) &&
-                    Resolve(lib, "cmsDeleteTransform", l.DeleteTransform);
-    return ok ? &l : nullptr;
-  }();
-  return lcms;
-}
+using TLcms = TLittleCms;
+const TLcms* Lcms() { return LittleCms().Loaded ? &LittleCms() : nullptr; }
 
 TXyz ToXyz(const TLcms& l, void* transform, const TRgbF& c) {
   const double in[3] = {c.R, c.G, c.B};
@@ -72,7 +34,7 @@ std::unique_ptr<TPictureProfile> TPictureProfile::Read(const QByteArray& Icc, QS
     return nullptr;
   }
   std::unique_ptr<TPictureProfile> p(new TPictureProfile);
-  p->profile_ = Icc.isEmpty() ? nullptr : l->OpenProfileFromMem(Icc.constData(), static_cast<cmsUInt32Number>(Icc.size()));
+  p->profile_ = Icc.isEmpty() ? nullptr : l->OpenProfileFromMemTHR(l->Context, Icc.constData(), static_cast<cmsUInt32Number>(Icc.size()));
   if (!p->profile_) {
     Problem = QStringLiteral("it is damaged or not an ICC profile");
     return nullptr;
@@ -88,8 +50,8 @@ std::unique_ptr<TPictureProfile> TPictureProfile::Read(const QByteArray& Icc, QS
     Problem = QStringLiteral("it is not an RGB profile");
     return nullptr;
   }
-  cmsHPROFILE xyz = l->CreateXYZProfile();
-  p->toXyz_ = l->CreateTransform(p->profile_, TYPE_RGB_DBL, xyz, TYPE_XYZ_DBL, INTENT_RELATIVE_COLORIMETRIC,
+  cmsHPROFILE xyz = l->CreateXYZProfileTHR(l->Context);
+  p->toXyz_ = l->CreateTransformTHR(l->Context, p->profile_, TYPE_RGB_DBL, xyz, TYPE_XYZ_DBL, INTENT_RELATIVE_COLORIMETRIC,
                                  cmsFLAGS_NOCACHE | cmsFLAGS_NOOPTIMIZE);
   l->CloseProfile(xyz);
   if (!p->toXyz_) {
@@ -121,8 +83,8 @@ QImage TPictureProfile::ToSrgb(const QImage& Source) const {
                                                                       : Source.convertToFormat(QImage::Format_RGB32);
   QImage out(src.size(), QImage::Format_RGB32);
   out.fill(0xFFFFFFFFu);  // the alpha bytes the transform leaves alone
-  cmsHPROFILE srgb = l.Create_sRGBProfile();
-  cmsHTRANSFORM t = l.CreateTransform(profile_, deep ? TYPE_RGBA_16 : TYPE_BGRA_8, srgb, TYPE_BGRA_8,
+  cmsHPROFILE srgb = l.Create_sRGBProfileTHR(l.Context);
+  cmsHTRANSFORM t = l.CreateTransformTHR(l.Context, profile_, deep ? TYPE_RGBA_16 : TYPE_BGRA_8, srgb, TYPE_BGRA_8,
                                       INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOCACHE);
   l.CloseProfile(srgb);
   if (!t) return src.convertToFormat(QImage::Format_RGB32);

@@ -1,9 +1,5 @@
 #include "core/DisplayProfile.h"
 
-#include <dlfcn.h>
-#include <lcms2.h>
-#include <lcms2_plugin.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -12,68 +8,12 @@
 #include <mutex>
 
 #include "core/CssColorSpaces.h"
+#include "core/LittleCms.h"
 
 namespace {
 
-// LittleCMS's entry points, found in the library once it is first needed. decltype keeps
-// each pointer's type the header's own without linking the library.
-struct TLcms {
-  bool Loaded = false;
-  cmsContext Context = nullptr;
-  decltype(&::cmsCreateContext) CreateContext = nullptr;
-  decltype(&::cmsOpenProfileFromMemTHR) OpenProfileFromMemTHR = nullptr;
-  decltype(&::cmsCreateXYZProfileTHR) CreateXYZProfileTHR = nullptr;
-  decltype(&::cmsCreateTransformTHR) CreateTransformTHR = nullptr;
-  decltype(&::cmsCloseProfile) CloseProfile = nullptr;
-  decltype(&::cmsGetProfileInfoASCII) GetProfileInfoASCII = nullptr;
-  decltype(&::cmsIsMatrixShaper) IsMatrixShaper = nullptr;
-  decltype(&::cmsReadTag) ReadTag = nullptr;
-  decltype(&::cmsEvalToneCurveFloat) EvalToneCurveFloat = nullptr;
-  decltype(&::cmsDoTransform) DoTransform = nullptr;
-  decltype(&::cmsDeleteTransform) DeleteTransform = nullptr;
-};
-
-template <class T>
-bool Find(void* Library, const char* Name, T& Fn) {
-  Fn = reinterpret_cast<T>(::dlsym(Library, Name));
-  return Fn != nullptr;
-}
-
-// A profile's tags say how much LittleCMS allocates for them, and a few hundred hostile
-// bytes can ask for hundreds of megabytes: no single allocation may be larger than the
-// largest profile many times over.
-constexpr cmsUInt32Number kMaxLcmsAllocation = 4 * kMaxDisplayProfileSize;
-void* LimitedMalloc(cmsContext, cmsUInt32Number Size) {
-  return Size > kMaxLcmsAllocation ? nullptr : std::malloc(Size);
-}
-void LimitedFree(cmsContext, void* P) { std::free(P); }
-void* LimitedRealloc(cmsContext, void* P, cmsUInt32Number Size) {
-  return Size > kMaxLcmsAllocation ? nullptr : std::realloc(P, Size);
-}
-cmsPluginMemHandler kLimitedMemory = {
-    {cmsPluginMagicNumber, 2060, cmsPluginMemHandlerSig, nullptr},
-    LimitedMalloc, LimitedFree, LimitedRealloc, nullptr, nullptr, nullptr};
-
-const TLcms& Lcms() {
-  static const TLcms lcms = [] {
-    TLcms l;
-    void* lib = ::dlopen("liblcms2.so.2", RTLD_NOW | RTLD_LOCAL);
-    if (!lib) return l;
-    l.Loaded = Find(lib, "cmsCreateContext", l.CreateContext) &&
-               Find(lib, "cmsOpenProfileFromMemTHR", l.OpenProfileFromMemTHR) &&
-               Find(lib, "cmsCloseProfile", l.CloseProfile) &&
-               Find(lib, "cmsGetProfileInfoASCII", l.GetProfileInfoASCII) &&
-               Find(lib, "cmsIsMatrixShaper", l.IsMatrixShaper) && Find(lib, "cmsReadTag", l.ReadTag) &&
-               Find(lib, "cmsEvalToneCurveFloat", l.EvalToneCurveFloat) &&
-               Find(lib, "cmsCreateXYZProfileTHR", l.CreateXYZProfileTHR) &&
-               Find(lib, "cmsCreateTransformTHR", l.CreateTransformTHR) &&
-               Find(lib, "cmsDoTransform", l.DoTransform) && Find(lib, "cmsDeleteTransform", l.DeleteTransform);
-    if (l.Loaded) l.Context = l.CreateContext(&kLimitedMemory, nullptr);
-    l.Loaded = l.Context != nullptr;
-    return l;  // the library stays loaded for the rest of the process
-  }();
-  return lcms;
-}
+using TLcms = TLittleCms;
+const TLcms& Lcms() { return LittleCms(); }
 
 std::uint32_t BigEndian32(const std::uint8_t* P) {
   return std::uint32_t{P[0]} << 24 | std::uint32_t{P[1]} << 16 | std::uint32_t{P[2]} << 8 | P[3];
