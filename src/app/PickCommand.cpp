@@ -65,7 +65,7 @@ int RunPick(const TCommandLineRequest& Request, int& argc, char** argv) {
   TPickHistory history;
   std::string note;
   if (PickHistorySetting(QCoreApplication::applicationDirPath().toStdString(), history)) {
-    AddToHistoryFile(history.File, form.SelValue.Color, history.Capacity, note);
+    AddToHistoryFile(history.File, form.SelValue, history.Capacity, note);
     if (!note.empty()) PrintError(QString::fromStdString(note));
   }
   return 0;

@@ -57,7 +57,7 @@ bool RunQuickPick(int argc, char** argv, int& Status) {
     TPickHistory history;
     std::string note;
     if (PickHistorySetting(ExecutableDir(), history)) {
-      AddToHistoryFile(history.File, pick.Value.Color, history.Capacity, note);
+      AddToHistoryFile(history.File, pick.Value, history.Capacity, note);
       if (!note.empty()) PrintError(note);
     }
     Status = 0;

@@ -40,6 +40,10 @@ pick() {  # expected-output what options...
 pick "#ff0000" "no profile: the pixel" --format hex
 "$helper" p3
 pick "color(display-p3 1 0 0)" "a P3 display, p3" --format p3
+# The history keeps the pick's value beside its sRGB color.
+values=$(find "$E2E_DIR" -name '*.values' | head -n 1)
+[ -n "$values" ] && grep -q ' display-p3 1 0 0$' "$values" ||
+  e2e_fail "the history did not keep the picked value: $(cat "$values" 2>/dev/null)"
 pick "#ff0b0c" "a P3 display, hex: mapped into sRGB" --format hex
 pick "oklch(64.8574% 0.299485 28.9581)" "a P3 display, oklch" --format oklch
 pick "#ff0000" "a P3 display, --raw" --format hex --raw
