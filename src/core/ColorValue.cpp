@@ -104,33 +104,28 @@ TColorValue ColorValueIn(const TColorValue& V, TValueSpace Space) {
   }
   const bool fromSrgb = SrgbShape(V, rgb);
   const TXyz xyz = ColorValueToXyz(V);
+  const auto with = [&out](double C0, double C1, double C2) {
+    out.C[0] = C0, out.C[1] = C1, out.C[2] = C2;
+    return out;
+  };
   switch (Space) {
     case TValueSpace::Lab:
     case TValueSpace::Lch: {
       const TCieLab lab = XyzD50ToLab(XyzD65ToD50(xyz));
-      if (Space == TValueSpace::Lab) {
-        out.C[0] = lab.L, out.C[1] = lab.A, out.C[2] = lab.B;
-        return out;
-      }
+      if (Space == TValueSpace::Lab) return with(lab.L, lab.A, lab.B);
       const TCieLch lch = LabToLch(lab);
-      out.C[0] = lch.L, out.C[1] = lch.C, out.C[2] = lch.H;
-      return out;
+      return with(lch.L, lch.C, lch.H);
     }
     case TValueSpace::OkLab:
     case TValueSpace::OkLch: {
       const TOkLab lab = fromSrgb ? SrgbToOkLab(rgb) : XyzToOkLab(xyz);
-      if (Space == TValueSpace::OkLab) {
-        out.C[0] = lab.L, out.C[1] = lab.A, out.C[2] = lab.B;
-        return out;
-      }
+      if (Space == TValueSpace::OkLab) return with(lab.L, lab.A, lab.B);
       const TOkLch lch = OkLabToOkLch(lab);
-      out.C[0] = lch.L, out.C[1] = lch.C, out.C[2] = lch.H;
-      return out;
+      return with(lch.L, lch.C, lch.H);
     }
     default: {
       const TRgbF c = fromSrgb && Space == TValueSpace::Srgb ? rgb : XyzToCssSpace(RgbSpace(Space), xyz);
-      out.C[0] = c.R, out.C[1] = c.G, out.C[2] = c.B;
-      return out;
+      return with(c.R, c.G, c.B);
     }
   }
 }

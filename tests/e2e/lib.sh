@@ -264,6 +264,16 @@ e2e_wait_exit() {
 
 # Clipboard text (the CLIPBOARD selection).
 e2e_clipboard() { xclip -selection clipboard -o 2>/dev/null || true; }
+# Waits (up to 20 s) until the clipboard holds Text; fails the test naming What.
+e2e_expect_clipboard() {  # text what
+  local i got=""
+  for i in $(seq 1 100); do
+    got=$(e2e_clipboard)
+    [ "$got" = "$1" ] && return 0
+    sleep 0.2
+  done
+  e2e_fail "$2: clipboard holds '$got', expected '$1'"
+}
 
 # A small window manager (twm: no title bars, windows where programs put them), for
 # tests that minimize and restore windows.

@@ -11,16 +11,6 @@ xdotool windowfocus --sync "$E2E_WID" || true
 SWATCH_X=514 SWATCH_Y=72
 HEX_X=500 HEX_Y=280
 
-# Waits (up to 20 s) until the clipboard holds Text.
-expect_clipboard() {  # text what
-  local i got=""
-  for i in $(seq 1 100); do
-    got=$(e2e_clipboard)
-    [ "$got" = "$1" ] && return 0
-    sleep 0.2
-  done
-  e2e_fail "$2: clipboard holds '$got', expected '$1'"
-}
 type_hex() {  # text key
   e2e_click $HEX_X $HEX_Y
   sleep 0.3
@@ -37,28 +27,28 @@ copy_current() {
 
 type_hex "rgb(255 128 0 / 45%)" Return
 copy_current
-expect_clipboard "#FF8000" "typed rgb() then Ctrl+C"
+e2e_expect_clipboard "#FF8000" "typed rgb() then Ctrl+C"
 echo "typed: $(e2e_clipboard)"
 
 xdotool key ctrl+shift+c
 sleep 0.4
 e2e_shot "copy-menu" >/dev/null
 xdotool key c
-expect_clipboard "#FF800073" "Ctrl+Shift+C, C (Copy #RRGGBBAA)"
+e2e_expect_clipboard "#FF800073" "Ctrl+Shift+C, C (Copy #RRGGBBAA)"
 echo "menu: $(e2e_clipboard)"
 
 printf '%s' "rgba(51, 102, 204, 1)" | xclip -selection clipboard -i
-expect_clipboard "rgba(51, 102, 204, 1)" "xclip -i"
+e2e_expect_clipboard "rgba(51, 102, 204, 1)" "xclip -i"
 xdotool key ctrl+v
 e2e_expect_window_pixel $SWATCH_X $SWATCH_Y 3366cc "Ctrl+V of rgba() at full alpha"
 copy_current
-expect_clipboard "#3366CC" "Ctrl+C after Ctrl+V"
+e2e_expect_clipboard "#3366CC" "Ctrl+C after Ctrl+V"
 
 type_hex "bluish" Return
 sleep 0.5
 e2e_shot "refused" >/dev/null
 copy_current
-expect_clipboard "#3366CC" "a refused text"
+e2e_expect_clipboard "#3366CC" "a refused text"
 
 type_hex "#0f0" Tab
 e2e_expect_window_pixel $SWATCH_X $SWATCH_Y 00ff00 "#0f0 applied on leaving the field"

@@ -11,16 +11,6 @@ xdotool windowfocus --sync "$E2E_WID" || true
 HEX_X=500 HEX_Y=280
 TYPED="color(display-p3 0.2 0.9 0.3)"
 
-expect_clipboard() {  # text what
-  local i got=""
-  for i in $(seq 1 100); do
-    got=$(e2e_clipboard)
-    [ "$got" = "$1" ] && return 0
-    sleep 0.2
-  done
-  e2e_fail "$2: clipboard holds '$got', expected '$1'"
-}
-
 e2e_click $HEX_X $HEX_Y
 sleep 0.3
 xdotool key ctrl+a
@@ -28,7 +18,7 @@ xdotool type --delay 40 "$TYPED"
 xdotool key Return
 sleep 0.3
 printf '%s' "cleared" | xclip -selection clipboard -i
-expect_clipboard "cleared" "xclip -i"
+e2e_expect_clipboard "cleared" "xclip -i"
 
 # The menu: W opens "Copy with format"; its items are the built-in forms in order,
 # the Display P3 one the 17th and last (no user formats in a fresh profile).
@@ -39,7 +29,7 @@ sleep 0.4
 for _ in $(seq 1 16); do xdotool key Down; done
 e2e_shot "copy-with-format" >/dev/null
 xdotool key Return
-expect_clipboard "$TYPED" "Copy with format, color(display-p3 r g b)"
+e2e_expect_clipboard "$TYPED" "Copy with format, color(display-p3 r g b)"
 echo "p3: $(e2e_clipboard)"
 
 # Ctrl+C with the focus out of the field: the sRGB color shown, not the value.
