@@ -336,7 +336,9 @@ void TfrmMain::CreateRightPanel() {
   btnGrab->OnClick = [this](QObject*) { colorBeforeGrab_ = ColorPreview->Color(); };
   btnGrab->OnSelColorChange = [this](QObject* s) { btnGrabSelColorChange(s); };
   btnGrab->OnGrabEnd = [this](QObject*) {
-    if (btnGrab->SelectedColor() != clNone) CopyPickedColor();
+    if (btnGrab->SelectedColor() == clNone) return;
+    CopyPickedColor();
+    ShowScreenProfile();
   };
   // A held Enter repeats: without this, each repeat would keep the color once more.
   Button1->installEventFilter(this);
@@ -578,9 +580,20 @@ void TfrmMain::closeEvent(QCloseEvent* Event) {
 }
 
 void TfrmMain::ShowKept(const QString& Name) {
-  lblKept->setText(lblKept->fontMetrics().elidedText(QStringLiteral("Kept: %1").arg(Name), Qt::ElideRight,
-                                                     lblKept->width()));
-  lblKept->setToolTip(QStringLiteral("Kept in the repository as \"%1\"").arg(Name));
+  ShowPanelNote(QStringLiteral("Kept: %1").arg(Name), QStringLiteral("Kept in the repository as \"%1\"").arg(Name));
+}
+
+void TfrmMain::ShowScreenProfile() {
+  // A pick through the display's profile says which one, as the loupe did during it.
+  const QString profile = btnGrab->ProfileName();
+  if (profile.isEmpty()) return;
+  ShowPanelNote(QStringLiteral("Screen: %1").arg(profile),
+                QStringLiteral("Picked as the display's color profile \"%1\" shows it").arg(profile));
+}
+
+void TfrmMain::ShowPanelNote(const QString& Text, const QString& Tip) {
+  lblKept->setText(lblKept->fontMetrics().elidedText(Text, Qt::ElideRight, lblKept->width()));
+  lblKept->setToolTip(Tip);
   lblKept->show();
   keptShown_->start();
 }

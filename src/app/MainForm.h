@@ -131,6 +131,9 @@ class TfrmMain : public QWidget {
   // The line under the buttons that says what Keep Color kept when it shows no box.
   QLabel* lblKept = nullptr;
   void ShowKept(const QString& Name);
+  void ShowScreenProfile();
+  // A line under the buttons for six seconds, with its whole text as a tip.
+  void ShowPanelNote(const QString& Text, const QString& Tip);
   // "After a pick, copy as": the caption of the copy format Grab Color puts the picked
   // color on the clipboard in; empty when off.
   QString CopyAfterPick;

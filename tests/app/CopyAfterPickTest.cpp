@@ -10,6 +10,8 @@
 #include "app/MainForm.h"
 #include "app/SettingsForm.h"
 #include "grab/GrabTestSupport.h"
+#include "grab/ScreenWin.h"
+#include "support/DisplayProfileFixtures.h"
 #include "grab/mbDeskPickerButton.h"
 #include "swatches/mbColorPreview.h"
 
@@ -58,3 +60,18 @@ TEST_F(CopyAfterPick, OffByDefaultThenCopiesEachPickInTheChosenForm) {
 }
 
 }  // namespace
+
+// Through the display's profile the window names it after the pick, as the loupe did.
+TEST_F(CopyAfterPick, APickThroughTheDisplaysProfileNamesIt) {
+  const std::vector<std::uint8_t> p3 = fixtures::DisplayP3Profile();
+  SetScreenProfileForTests(&p3);
+  Grab(true);
+  SetScreenProfileForTests(nullptr);
+  EXPECT_EQ(form->ColorPreview->Value().Space, TValueSpace::DisplayP3);
+  EXPECT_TRUE(form->lblKept->isVisibleTo(form.get()));
+  EXPECT_EQ(form->lblKept->toolTip(), QStringLiteral("Picked as the display's color profile \"Test Display P3\" shows it"));
+  // Without one, no note.
+  form->lblKept->hide();
+  Grab(true);
+  EXPECT_FALSE(form->lblKept->isVisibleTo(form.get()));
+}
