@@ -129,7 +129,7 @@ TIniDocument::TIniDocument(const std::string& Text) : text_(Text) {
       sections_.push_back({NameHash(*name), header});
     } else if (header != kEnd && KeyEquals(line) != npos) {
       kind = pkKey;
-      keys_.push_back({KeyHash(header, KeyName(line)), static_cast<std::uint32_t>(pieces_.size())});
+      keys_.push_back({KeyHash(header, KeyName(line)), static_cast<std::uint32_t>(pieces_.size()), header});
     }
     if (kind == pkOther && !pieces_.empty() && pieces_.back().Kind == pkOther && !pieces_.back().Owned &&
         pieces_.back().Length + (end - b) <= kMaxRun) {
@@ -180,12 +180,12 @@ bool TIniDocument::Matches(std::uint32_t Piece, const std::string& Name) const {
 }
 
 std::uint32_t TIniDocument::Find(const std::vector<TNameEntry>& Table, std::uint32_t Hash,
-                                 const std::string& Name) const {
+                                 const std::string& Name, std::uint32_t Header) const {
   // The table is sorted by hash, then by place: the first match is the first occurrence.
   auto it = std::lower_bound(Table.begin(), Table.end(), Hash,
                              [](const TNameEntry& e, std::uint32_t h) { return e.Hash < h; });
   for (; it != Table.end() && it->Hash == Hash; ++it)
-    if (Matches(it->Piece, Name)) return it->Piece;
+    if (it->Header == Header && Matches(it->Piece, Name)) return it->Piece;
   return kEnd;
 }
 
@@ -202,11 +202,11 @@ std::uint32_t TIniDocument::FindKey(std::uint32_t Header, const std::string& Key
   const std::string want = Trim(Key);
   const std::uint32_t hash = KeyHash(Header, want);
   if (Header < read_) {
-    const std::uint32_t read = Find(keys_, hash, want);
+    const std::uint32_t read = Find(keys_, hash, want, Header);
     if (read != kEnd) return read;
   }
   for (const TNameEntry& e : addedKeys_)
-    if (e.Hash == hash && Matches(e.Piece, want)) return e.Piece;
+    if (e.Hash == hash && e.Header == Header && Matches(e.Piece, want)) return e.Piece;
   return kEnd;
 }
 
@@ -275,7 +275,7 @@ void TIniDocument::SetValue(const std::string& Section, const std::string& Key, 
     while (at != list.end() && pieces_[*at].Kind == pkKey) ++at;
     list.insert(at, line);
   }
-  addedKeys_.push_back({KeyHash(header, key), line});
+  addedKeys_.push_back({KeyHash(header, key), line, header});
 }
 
 std::string TIniDocument::Text() const {

@@ -60,13 +60,15 @@ class TIniDocument {
       BeginHigh = static_cast<std::uint8_t>(std::uint64_t(At) >> 32);
     }
   };
+  static constexpr std::uint32_t kEnd = 0xFFFFFFFFu;  // pieces added after the last one
   // A name's place in a sorted table, so a lookup does not read every line: the hash
-  // of the name (and, for a key, of its section's header) and the piece it names.
+  // of the name (and, for a key, of its section's header), the piece it names, and for
+  // a key its section's header (two sections' keys may share a hash).
   struct TNameEntry {
     std::uint32_t Hash;
     std::uint32_t Piece;
+    std::uint32_t Header = kEnd;
   };
-  static constexpr std::uint32_t kEnd = 0xFFFFFFFFu;  // pieces added after the last one
 
   std::string_view PieceText(std::uint32_t Piece) const;  // with the line end
   std::string_view PieceLine(std::uint32_t Piece) const;  // without it
@@ -76,7 +78,8 @@ class TIniDocument {
   std::uint32_t FindKey(std::uint32_t Header, const std::string& Key) const;
   std::uint32_t Add(std::string Text, TKind Kind);
   bool Matches(std::uint32_t Piece, const std::string& Name) const;
-  std::uint32_t Find(const std::vector<TNameEntry>& Table, std::uint32_t Hash, const std::string& Name) const;
+  std::uint32_t Find(const std::vector<TNameEntry>& Table, std::uint32_t Hash, const std::string& Name,
+                     std::uint32_t Header = kEnd) const;
 
   std::string text_;
   std::vector<TPiece> pieces_;  // those of text_ first, in its order, then the added ones
