@@ -130,9 +130,16 @@ with open(out, "w") as f:
     f.write("/* The program library's code that runs from exec to the first window painted,\n"
             "   written by bench/startup-order.sh: linked together at the front of the text. */\n"
             "SECTIONS\n{\n  .text.tintora_startup :\n  {\n"
-            "    *(.text.startup .text.startup.*)\n")
+            "    *(.text.startup .text.startup.*)\n"
+            "    *crtbeginS.o(.text)\n")  # frame_dummy, which the loader calls first
     for pattern in sorted(patterns, key=patterns.get):
         f.write(f"    {pattern}\n")
     f.write("  }\n}\nINSERT BEFORE .text;\n")
+    # The named-color tables (680 KiB) are read only when a color's name is asked for:
+    # after the rest of the read-only data, so the constants a start reads share pages.
+    f.write("\n/* Read-only data no start reads, after the rest. */\n"
+            "SECTIONS\n{\n  .rodata.tintora_late :\n  {\n"
+            "    *libtintora_core.a:ColorNameTable.cpp.o(.rodata .rodata.*)\n"
+            "  }\n}\nINSERT AFTER .rodata;\n")
 print(f"{len(ran)} functions ran; {len(patterns)} sections listed in {out}")
 EOF

@@ -5,6 +5,7 @@ SECTIONS
   .text.tintora_startup :
   {
     *(.text.startup .text.startup.*)
+    *crtbeginS.o(.text)
     *(.text._ZN8TIniFileD2Ev)
     *(.text._ZNSt8_Rb_treeI7QStringSt4pairIKS0_P7QWidgetESt10_Select1stIS5_ESt4lessIS0_ESaIS5_EE29_M_get_insert_hint_unique_posESt23_Rb_tree_const_iteratorIS5_ERS2_)
     *(.text._ZNSt6vectorI5TRectSaIS0_EE17_M_realloc_insertIJS0_EEEvN9__gnu_cxx17__normal_iteratorIPS0_S2_EEDpOT_)
@@ -374,7 +375,6 @@ SECTIONS
     *(.text._ZNK12TIniDocument9PieceTextEj)
     *(.text._ZNK12TIniDocument9PieceLineEj)
     *(.text._ZNK12TIniDocument7MatchesEjRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE)
-    *(.text._ZNK12TIniDocument4FindERKSt6vectorINS_10TNameEntryESaIS1_EEjRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE)
     *(.text._ZNK12TIniDocument11FindSectionERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE)
     *(.text._ZNK12TIniDocument7FindKeyEjRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE)
     *(.text._ZNK12TIniDocument5ValueERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEES7_)
@@ -404,6 +404,18 @@ SECTIONS
     *(.text._Z13CloseUserFilei)
     *(.text._Z12ReadUserFileRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEl)
     *(.text._Z13PlaceOnScreen6TPointiiRKSt6vectorI5TRectSaIS1_EE)
+    *(.text._ZSt25__unguarded_linear_insertIN9__gnu_cxx17__normal_iteratorIPN12TIniDocument10TNameEntryESt6vectorIS3_SaIS3_EEEENS0_5__ops14_Val_comp_iterIZNS2_C4ERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEUlRKS3_SK_E2_EEEvT_T0_.constprop.0)
+    *(.text._ZNK12TIniDocument4FindERKSt6vectorINS_10TNameEntryESaIS1_EEjRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEj)
   }
 }
 INSERT BEFORE .text;
+
+/* Read-only data no start reads, after the rest. */
+SECTIONS
+{
+  .rodata.tintora_late :
+  {
+    *libtintora_core.a:ColorNameTable.cpp.o(.rodata .rodata.*)
+  }
+}
+INSERT AFTER .rodata;
