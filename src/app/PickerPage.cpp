@@ -4,14 +4,6 @@
 
 TPickerPage::TPickerPage(TmbColorPreview& Preview, QWidget* Parent) : QWidget(Parent), preview_(Preview) {}
 
-namespace {
-
-bool SameValue(const TColorValue& A, const TColorValue& B) {
-  return A.Color == B.Color && A.Space == B.Space && A.C[0] == B.C[0] && A.C[1] == B.C[1] && A.C[2] == B.C[2];
-}
-
-}  // namespace
-
 void TPickerPage::FollowColor(TColor Color) {
   if (Color < 0 || Color > 0xFFFFFF) return;
   FollowColor(ColorValueOf(Color));
@@ -21,7 +13,7 @@ void TPickerPage::FollowColor(const TColorValue& Value) {
   const TColor color = Value.Color;
   if (color < 0 || color > 0xFFFFFF) return;
   // A page in sRGB has nothing new to show for another value of the same color.
-  if (color == shown_ && (!ShowsValues() || SameValue(Value, shownValue_))) return;
+  if (color == shown_ && (!ShowsValues() || SameColorValue(Value, shownValue_))) return;
   struct TFollowing {
     bool& Flag;
     ~TFollowing() { Flag = false; }

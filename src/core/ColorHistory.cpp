@@ -126,10 +126,6 @@ bool ParseValueLine(std::string_view Text, TColor& Color, std::int64_t& Time, TC
 
 }  // namespace
 
-bool SameColorValue(const TColorValue& A, const TColorValue& B) {
-  return A.Color == B.Color && A.Space == B.Space && A.C[0] == B.C[0] && A.C[1] == B.C[1] && A.C[2] == B.C[2];
-}
-
 std::int64_t HistoryNowMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
       .count();

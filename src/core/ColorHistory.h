@@ -39,9 +39,6 @@
 inline constexpr int kDefaultHistorySize = 100;
 inline constexpr int kMaxHistorySize = 1000;
 
-// Same space, channels and color.
-bool SameColorValue(const TColorValue& A, const TColorValue& B);
-
 struct THistoryEntry {
   THistoryEntry() = default;
   // A color and its time, as a history of plain colors lists them ({Color, Time}).

@@ -43,6 +43,10 @@ TColorValue ColorValueOf(TColor Color) {
   return v;
 }
 
+bool SameColorValue(const TColorValue& A, const TColorValue& B) {
+  return A.Color == B.Color && A.Space == B.Space && A.C[0] == B.C[0] && A.C[1] == B.C[1] && A.C[2] == B.C[2];
+}
+
 bool IsPlainColorValue(const TColorValue& Value) {
   if (Value.Space != TValueSpace::Srgb) return false;
   for (double c : Value.C)

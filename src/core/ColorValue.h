@@ -34,6 +34,10 @@ bool MakeColorValue(TValueSpace Space, double C0, double C1, double C2, TColorVa
 // True when the value says no more than its 8-bit color: sRGB channels that are bytes.
 bool IsPlainColorValue(const TColorValue& Value);
 
+// True when both are the same color given the same way: the same space and numbers
+// (and so the same sRGB color).
+bool SameColorValue(const TColorValue& A, const TColorValue& B);
+
 // The value as CIE XYZ with a D65 white (unclamped: outside sRGB stays outside).
 TXyz ColorValueToXyz(const TColorValue& Value);
 

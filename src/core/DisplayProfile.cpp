@@ -13,7 +13,6 @@
 namespace {
 
 using TLcms = TLittleCms;
-const TLcms& Lcms() { return LittleCms(); }
 
 std::uint32_t BigEndian32(const std::uint8_t* P) {
   return std::uint32_t{P[0]} << 24 | std::uint32_t{P[1]} << 16 | std::uint32_t{P[2]} << 8 | P[3];
@@ -118,7 +117,7 @@ struct TDisplayProfileData {
   cmsHPROFILE Profile = nullptr;
   cmsHTRANSFORM ToXyz = nullptr;
   ~TDisplayProfileData() {
-    const TLcms& l = Lcms();
+    const TLcms& l = LittleCms();
     if (ToXyz) l.DeleteTransform(ToXyz);
     if (Profile) l.CloseProfile(Profile);
   }
@@ -131,7 +130,7 @@ std::shared_ptr<const TDisplayProfile> TDisplayProfile::Read(const std::uint8_t*
                                                              std::string& Error) {
   Error = HeaderError(Bytes, Size);
   if (!Error.empty()) return nullptr;
-  const TLcms& l = Lcms();
+  const TLcms& l = LittleCms();
   if (!l.Loaded) {
     Error = "LittleCMS (liblcms2.so.2) could not be loaded";
     return nullptr;
@@ -176,7 +175,7 @@ TColorValue TDisplayProfile::ValueOf(TColor Pixel) const {
     return ColorValueOf(Pixel);
   }
   double pcs[3] = {0, 0, 0};
-  Lcms().DoTransform(data_->ToXyz, rgb, pcs, 1);
+  LittleCms().DoTransform(data_->ToXyz, rgb, pcs, 1);
   const TXyz d50{pcs[0] * kCssD50X / kLcmsD50X, pcs[1], pcs[2] * kCssD50Z / kLcmsD50Z};
   const TRgbF p3 = XyzToCssSpace(TCssRgbSpace::DisplayP3, XyzD50ToD65(d50));
   if (MakeColorValue(TValueSpace::DisplayP3, p3.R, p3.G, p3.B, value)) return value;

@@ -27,9 +27,7 @@ void TmbColorPreview::SetColor(TColor Value) {
 }
 
 void TmbColorPreview::SetColorValue(const TColorValue& Value) {
-  const bool same = color_ == Value.Color && value_.Space == Value.Space && value_.C[0] == Value.C[0] &&
-                    value_.C[1] == Value.C[1] && value_.C[2] == Value.C[2];
-  if (same) return;
+  if (color_ == Value.Color && SameColorValue(value_, Value)) return;
   color_ = Value.Color;
   value_ = Value;
   Invalidate();
