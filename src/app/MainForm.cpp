@@ -408,7 +408,7 @@ void TfrmMain::FormCreate() {
   }
   try {
     CreateEmptyFileIfMissing(RepoFileName);
-    shRepository->LoadColorList(RepoFileName);
+    shRepository->LoadRepository();
   } catch (const std::exception& e) {
     ShowException(e);
     return;

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QScopedValueRollback>
 #include <QTimer>
+#include <QUndoGroup>
 #include <QUndoStack>
 #include <memory>
 
@@ -28,6 +29,7 @@
 #include "app/CopyAsMenu.h"
 #include "app/PaletteFilters.h"
 #include "app/RepositoryCommands.h"
+#include "app/RepositoryLock.h"
 #include "core/ColorListFile.h"
 #include "core/Exceptions.h"
 #include "core/PaletteFormats.h"
@@ -128,25 +130,6 @@ TColorListRead ParseColorListFile(const QByteArray& data) {
   read.Parse.Entries.clear();
   return read;
 }
-
-// Holds the lock file beside a repository file while it is read and written. A lock
-// left behind is taken over; one held by a running program is waited for.
-class TRepositoryLock {
- public:
-  explicit TRepositoryLock(const QString& Path) : lock_(Path + QStringLiteral(".lock")) {
-    if (lock_.Lock(kWaitMs)) return;
-    // A folder where no lock file can be made (read-only) has no writer to fear here.
-    if (lock_.Error() != QLockFile::LockFailedError) return;
-    throw EInOutError(QStringLiteral("The repository \"%1\" is being changed by another program: %2. "
-                                     "Nothing was changed; please try again.")
-                          .arg(Native(Path), lock_.HeldText())
-                          .toStdString());
-  }
-
- private:
-  static constexpr int kWaitMs = 5000;
-  TUserFileLock lock_;
-};
 
 // The entry to select again after the list was read anew: the same name and color
 // nearest to where it was, else the same row.
@@ -352,6 +335,7 @@ TRepositoryPage::TRepositoryPage(TmbColorPreview& ColorPreview, const QString& R
   anchors.Anchor(ColorTree, akAll);
   for (QWidget* b : {btnRename, btnDelete}) anchors.Anchor(b, akTopRight);
   for (QWidget* b : {btnAddFromFile, btnImport, btnExport}) anchors.Anchor(b, akBottomRight);
+  CreatePaletteControls();
   connect(btnRename, &QPushButton::clicked, this, [this] { RunHandler([&] { btnRenameClick(btnRename); }); });
   connect(btnDelete, &QPushButton::clicked, this, [this] { RunHandler([&] { btnDeleteClick(btnDelete); }); });
   connect(btnAddFromFile, &QPushButton::clicked, this,
@@ -361,7 +345,10 @@ TRepositoryPage::TRepositoryPage(TmbColorPreview& ColorPreview, const QString& R
 
   // Undo and redo: Ctrl+Z, Ctrl+Shift+Z or Ctrl+Y while the page or the list has the
   // focus, and in the list's context menu, named after the step ("Undo Delete").
+  undoGroup_ = new QUndoGroup(this);
   undoStack_ = new QUndoStack(this);
+  undoGroup_->addStack(undoStack_);
+  undoGroup_->setActiveStack(undoStack_);
   actUndo = new QAction(QStringLiteral("Undo"), this);
   actUndo->setObjectName(QStringLiteral("actUndo"));
   actUndo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
@@ -373,12 +360,12 @@ TRepositoryPage::TRepositoryPage(TmbColorPreview& ColorPreview, const QString& R
   };
   actUndo->setEnabled(false);
   actRedo->setEnabled(false);
-  connect(undoStack_, &QUndoStack::canUndoChanged, actUndo, &QAction::setEnabled);
-  connect(undoStack_, &QUndoStack::canRedoChanged, actRedo, &QAction::setEnabled);
+  connect(undoGroup_, &QUndoGroup::canUndoChanged, actUndo, &QAction::setEnabled);
+  connect(undoGroup_, &QUndoGroup::canRedoChanged, actRedo, &QAction::setEnabled);
   // The stack clears itself as the page goes: the texts go to the actions alone.
-  connect(undoStack_, &QUndoStack::undoTextChanged, actUndo,
+  connect(undoGroup_, &QUndoGroup::undoTextChanged, actUndo,
           [a = actUndo, named](const QString& Step) { a->setText(named(QStringLiteral("Undo"), Step)); });
-  connect(undoStack_, &QUndoStack::redoTextChanged, actRedo,
+  connect(undoGroup_, &QUndoGroup::redoTextChanged, actRedo,
           [a = actRedo, named](const QString& Step) { a->setText(named(QStringLiteral("Redo"), Step)); });
   // Undo and redo re-read the file first, as every change does.
   connect(actUndo, &QAction::triggered, this, [this] { RunHandler([&] { Undo(); }); });
@@ -395,7 +382,10 @@ TRepositoryPage::TRepositoryPage(TmbColorPreview& ColorPreview, const QString& R
   reloadTimer_ = new QTimer(this);
   reloadTimer_->setSingleShot(true);
   reloadTimer_->setInterval(100);
-  connect(reloadTimer_, &QTimer::timeout, this, [this] { ReloadIfChanged(); });
+  connect(reloadTimer_, &QTimer::timeout, this, [this] {
+    ReloadIfChanged();
+    RefreshPalettes();
+  });
   connect(watcher_, &QFileSystemWatcher::fileChanged, reloadTimer_, qOverload<>(&QTimer::start));
   connect(watcher_, &QFileSystemWatcher::directoryChanged, reloadTimer_, qOverload<>(&QTimer::start));
   // Delete deletes the selected entry, undoably, while the list has the focus.
@@ -603,7 +593,7 @@ void TRepositoryPage::KeepColors(std::vector<TmbColor> Entries) {
 template <typename F>
 void TRepositoryPage::ChangeRepository(F&& Change) {
   {
-    const TRepositoryLock lock(AbsolutePath(repoFileName_));
+    const TRepositoryLock lock(PalettePath());
     ReloadIfChanged();
     Change();
   }
@@ -632,7 +622,7 @@ void TRepositoryPage::Push(TRepositoryCommand* Command) {
 }
 
 void TRepositoryPage::ReloadIfChanged() {
-  const QString path = AbsolutePath(repoFileName_);
+  const QString path = PalettePath();
   // Only the file the list was read from or written to is read again: a file newly
   // named in the settings is read by LoadColorList.
   if (path != diskPath_) return;
@@ -678,7 +668,7 @@ void TRepositoryPage::WriteRepository(int SelectRow, int ShowRow) {
     if (importPending_) {
       // The write of an imported list keeps the file it replaces (an empty one holds
       // nothing to keep).
-      const QString path = AbsolutePath(repoFileName_);
+      const QString path = PalettePath();
       if (QFileInfo(path).size() > 0) {
         const QString backup = KeepBackup(path, QStringLiteral("the imported colors were not saved over it."));
         backupNote_ = QStringLiteral("The repository file as it was before the import is kept as \"%1\".")
@@ -686,7 +676,7 @@ void TRepositoryPage::WriteRepository(int SelectRow, int ShowRow) {
       }
       importPending_ = false;
     }
-    SaveColorList(repoFileName_);
+    SaveColorList(PalettePath());
     ColorTree->SetItemIndex(SelectRow);
     if (ShowRow >= 0) ColorTree->MakeVisible(ShowRow);
   } catch (const std::exception& e) {
@@ -765,7 +755,7 @@ void TRepositoryPage::LoadColorList(const QString& FileName) {
     throw;
   }
   TColorListRead read = ParseColorListFile(data);
-  if (path == AbsolutePath(repoFileName_)) SetOnDisk(path, data);
+  if (path == PalettePath()) SetOnDisk(path, data);
   const TColorListParse& parsed = read.Parse;
   // The items are rebuilt once for the whole list, not per entry.
   ColorTree->Colors = std::move(read.Entries);
@@ -819,7 +809,7 @@ void TRepositoryPage::SaveColorList(const QString& FileName) {
     }
     unsafeToOverwrite_.remove(path);
   }
-  const bool repository = path == AbsolutePath(repoFileName_);
+  const bool repository = path == PalettePath();
   // A program that appends to the repository without taking its lock may add lines
   // between the read and the rename: they went to the file the rename replaced, and
   // are read from it and saved again here, until it holds none.
@@ -869,9 +859,14 @@ void TRepositoryPage::SaveColorList(const QString& FileName) {
 // The folder the file dialogs last chose a file in (an installed copy only).
 void TRepositoryPage::ReadSettings(const TSettingsReader& Settings) {
   FileDialogFolders.SetLast(Settings.Text("FileFolder"));
+  rememberedPalette_ = Settings.Text("Palette");
 }
 
 void TRepositoryPage::WriteSettings(TSettingsWriter& Settings) const {
   const QString folder = FileDialogFolders.Last();
   if (!folder.isEmpty()) Settings.Text("FileFolder", folder);
+  // The palette shown, by its file's name in the repository's folder; none for the
+  // repository file itself.
+  const QString palette = palettePath_.isEmpty() ? QString() : QFileInfo(palettePath_).fileName();
+  if (!palette.isEmpty() || !Settings.Stored("Palette").isEmpty()) Settings.Text("Palette", palette);
 }

@@ -9,6 +9,12 @@
 // swatch, the name and the hex; the right-click menu copies, makes current, renames,
 // deletes, undoes and redoes; Delete deletes; typing finds an entry by name or hex.
 //
+// The page shows one palette at a time: the repository file or another color list in
+// its folder, chosen in cbPalette (the repository file first). New, Rename and Delete
+// palette are in btnPalette's menu; every change, Keep Color too, goes to the palette
+// shown, with the same lock, merge, watch, undo and atomic write; each palette keeps
+// its own undo steps while the page lives, and the settings remember the one shown.
+//
 // A file whose reading stopped at a bad line (or failed) is copied to a backup before
 // anything is next written over it, so the entries that were not read survive.
 //
@@ -21,9 +27,11 @@
 
 #include <QAction>
 #include <QByteArray>
+#include <QHash>
 #include <QPushButton>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -32,9 +40,12 @@
 #include "app/SettingsFile.h"
 #include "core/CopyTemplates.h"
 
+class QComboBox;
 class QFileSystemWatcher;
 class QMenu;
 class QTimer;
+class QToolButton;
+class QUndoGroup;
 class QUndoStack;
 class TmbColorList;
 class TmbColorPreview;
@@ -57,6 +68,8 @@ class TRepositoryPage : public QWidget, public TPageSettings {
   QPushButton* btnAddFromFile = nullptr;
   QPushButton* btnImport = nullptr;
   QPushButton* btnExport = nullptr;
+  QComboBox* cbPalette = nullptr;     // the palettes; the repository file is the first
+  QToolButton* btnPalette = nullptr;  // New, Rename and Delete palette
   // Where the import, append and export dialogs open; the settings keep its Last.
   TDialogFolders FileDialogFolders;
   QAction* actUndo = nullptr;  // "Undo <step>"
@@ -105,6 +118,30 @@ class TRepositoryPage : public QWidget, public TPageSettings {
   // writable extension gets the one of Filter (a filter of the export dialog). A color
   // list goes through SaveColorList; the file in use is never changed.
   void ExportColorList(QString FileName, const QString& Filter);
+  // The file of the palette shown (absolute): the repository file unless another
+  // palette was chosen.
+  QString PalettePath() const;
+  // The color lists (".cls") of the repository file's folder, the repository file
+  // first, the others by name.
+  QStringList PaletteFiles() const;
+  // Loads the palette the settings remember when it is still there, else the
+  // repository file (as LoadColorList does).
+  void LoadRepository();
+  // Shows the palette of Path (a color list of the folder) with its own undo steps; a
+  // file that cannot be read raises as LoadColorList does, after it is shown.
+  void ShowPalette(const QString& Path);
+  // A new empty palette Name (its file "<Name>.cls" beside the repository file),
+  // shown at once. Raises EConvertError for a name no file can have or one in use.
+  void NewPalette(const QString& Name);
+  // Renames the palette shown (not the repository file) to Name.
+  void RenamePalette(const QString& Name);
+  // Deletes the palette shown (not the repository file), keeping its file as a backup
+  // first (as Import does), and shows the repository file.
+  void DeletePalette();
+  void btnNewPaletteClick(QObject* Sender);
+  void btnRenamePaletteClick(QObject* Sender);
+  void btnDeletePaletteClick(QObject* Sender);
+
   // Undo or redo the last step; a failed write is raised after the step.
   void Undo();
   void Redo();
@@ -157,7 +194,19 @@ class TRepositoryPage : public QWidget, public TPageSettings {
   // would not read that back.
   void CheckRepositorySize(const QString& FileName, std::size_t Bytes, const QString& Verb);
 
-  QUndoStack* undoStack_ = nullptr;
+  void CreatePaletteControls();
+  // Lists the palettes in cbPalette again, the shown one selected.
+  void RefreshPalettes();
+  // The undo steps of the palette of Path, made on first use.
+  QUndoStack* StackOf(const QString& Path);
+  // The palette of Path (absolute) after a check that it is one of the folder's.
+  QString PaletteFileFor(const QString& Name) const;
+
+  QUndoGroup* undoGroup_ = nullptr;
+  QUndoStack* undoStack_ = nullptr;  // the shown palette's
+  QString palettePath_;              // the palette shown; empty for the repository file
+  QString rememberedPalette_;        // the settings' "Palette": a file name in the folder
+  QHash<QString, QUndoStack*> stacks_;  // each palette's undo steps, by its path
   // What the repository file held when the page last read or wrote it (diskPath_).
   QString diskPath_;
   QByteArray onDisk_;

@@ -29,6 +29,13 @@ struct FakeDialogs : TDialogs {
     optOutTexts << OptOut;
     return optOut;
   }
+  // Answers of Confirm (an empty queue says No); the questions asked.
+  QQueue<bool> confirms;
+  QStringList questions;
+  bool Confirm(QWidget*, const QString&, const QString& Text) override {
+    questions << Text;
+    return !confirms.isEmpty() && confirms.dequeue();
+  }
   bool InputQuery(QWidget*, const QString&, const QString&, QString& Value) override {
     inputPrefills << Value;
     if (inputs.isEmpty()) return false;

@@ -77,7 +77,7 @@ TEST_F(KeyboardTest, AltDigitShowsAPageAndTabFollowsItsReadingOrder) {
       {Qt::Key_6, "shImagePicker", {"ScrollBox", "btnLoad", "btnPaste"}},
       {Qt::Key_7, "shWebCols", {"WebCols", "cmbPalette"}},
       {Qt::Key_8, "shCMYK", {"btnCorrect", "Button4", "Button5", "scrC", "scrM", "scrY", "scrK"}},
-      {Qt::Key_9, "shRepository", {"ColorTree", "btnRename", "btnDelete", "btnAddFromFile", "btnImport", "btnExport"}},
+      {Qt::Key_9, "shRepository", {"ColorTree", "btnRename", "btnDelete", "cbPalette", "btnPalette", "btnAddFromFile", "btnImport", "btnExport"}},
       {Qt::Key_0, "shContrast",
        {"btnSetBackground", "btnSwap", "btnGrabBackground", "cmbVision", "SuggestDarkerAA", "SuggestDarkerAAA"}},
   };
