@@ -33,6 +33,14 @@ QString HelpText(const QString& executable, const QCommandLineParser& parser) {
   return QStringLiteral("Usage: %1 [options]\n").arg(executable) + options;
 }
 
+// --colors' value: a whole number in the extraction's range, else nothing.
+std::optional<int> ColorCountOf(const QString& Text) {
+  bool ok = false;
+  const int n = Text.trimmed().toInt(&ok);
+  if (!ok || n < kMinExtractColors || n > kMaxExtractColors) return std::nullopt;
+  return n;
+}
+
 }  // namespace
 
 TCommandLineRequest ParseCommandLine(const QStringList& Arguments, const std::function<TCopyTemplates()>& UserFormats) {
@@ -54,7 +62,7 @@ TCommandLineRequest ParseCommandLine(const QStringList& Arguments, const std::fu
                      "pick was cancelled, 2 when the screen cannot be read."));
   const QCommandLineOption format(
       QStringLiteral("format"),
-      QStringLiteral("With --pick: how the color is written. hex (#1e90ff, the default), HEX (#1E90FF), "
+      QStringLiteral("With --pick or --extract: how colors are written. hex (#1e90ff, the default), HEX (#1E90FF), "
                      "rgb (rgb(30, 144, 255)), hsl (hsl(210, 100%, 56%)), hsl-exact (hsl(209.6 100% 55.8824%)), "
                      "oklch, lab, lch, oklab, hwb, "
                      "p3 (color(display-p3 r g b)), the name of one of your copy formats, or a template "
@@ -72,6 +80,19 @@ TCommandLineRequest ParseCommandLine(const QStringList& Arguments, const std::fu
                      "display shows for them through its color profile."));
   parser.addOption(noCopy);
   parser.addOption(raw);
+  const QCommandLineOption extract(
+      QStringLiteral("extract"),
+      QStringLiteral("Print the dominant colors of a picture (PNG, GIF, JPEG, BMP, ICO, WMF, EMF), one a "
+                     "line, the largest part of the picture first. Fully transparent pixels do not count. "
+                     "Exit status: 0 when colors were printed, 1 when the picture cannot be read."),
+      QStringLiteral("PICTURE"));
+  const QCommandLineOption colors(
+      QStringLiteral("colors"),
+      QStringLiteral("With --extract: how many colors, 2 to 32 (8 if not given). A picture with fewer "
+                     "colors gives fewer."),
+      QStringLiteral("N"));
+  parser.addOption(extract);
+  parser.addOption(colors);
   for (const TQtOption& qt : kQtOptions) {
     QCommandLineOption option(QString::fromLatin1(qt.Name));
     if (qt.TakesValue) option.setValueName(QStringLiteral("value"));
@@ -105,17 +126,41 @@ TCommandLineRequest ParseCommandLine(const QStringList& Arguments, const std::fu
   } else if (parser.isSet(version)) {
     request.Action = TCommandLineRequest::caExit;
     request.Output = ProgramTitle() + QLatin1Char('\n');
-  } else if (!parser.isSet(pick) && (parser.isSet(format) || parser.isSet(noCopy) || parser.isSet(raw))) {
+  } else if (parser.isSet(pick) && parser.isSet(extract)) {
     request.Action = TCommandLineRequest::caExit;
     request.ExitStatus = kUsageExitStatus;
-    request.Errors = executable + QStringLiteral(": --format, --no-copy and --raw go with --pick.\n") +
+    request.Errors = executable + QStringLiteral(": --pick and --extract cannot go together.\n") +
+                     HelpText(executable, parser);
+  } else if (!parser.isSet(extract) && parser.isSet(colors)) {
+    request.Action = TCommandLineRequest::caExit;
+    request.ExitStatus = kUsageExitStatus;
+    request.Errors = executable + QStringLiteral(": --colors goes with --extract.\n") + HelpText(executable, parser);
+  } else if (parser.isSet(extract) && (parser.isSet(noCopy) || parser.isSet(raw))) {
+    request.Action = TCommandLineRequest::caExit;
+    request.ExitStatus = kUsageExitStatus;
+    request.Errors = executable + QStringLiteral(": --no-copy and --raw go with --pick.\n") +
+                     HelpText(executable, parser);
+  } else if (parser.isSet(extract) && parser.value(extract).isEmpty()) {
+    request.Action = TCommandLineRequest::caExit;
+    request.ExitStatus = kUsageExitStatus;
+    request.Errors = executable + QStringLiteral(": --extract needs a picture file.\n") + HelpText(executable, parser);
+  } else if (parser.isSet(colors) && !ColorCountOf(parser.value(colors))) {
+    request.Action = TCommandLineRequest::caExit;
+    request.ExitStatus = kUsageExitStatus;
+    request.Errors = executable + QStringLiteral(": --colors takes a number from %1 to %2, not '%3'.\n")
+                                      .arg(kMinExtractColors).arg(kMaxExtractColors).arg(parser.value(colors));
+  } else if (!parser.isSet(pick) && !parser.isSet(extract) &&
+             (parser.isSet(format) || parser.isSet(noCopy) || parser.isSet(raw))) {
+    request.Action = TCommandLineRequest::caExit;
+    request.ExitStatus = kUsageExitStatus;
+    request.Errors = executable + QStringLiteral(": --format goes with --pick or --extract; --no-copy and --raw go with --pick.\n") +
                      HelpText(executable, parser);
   } else if (parser.isSet(format) && parser.value(format).isEmpty()) {
     request.Action = TCommandLineRequest::caExit;
     request.ExitStatus = kUsageExitStatus;
     request.Errors = executable + QStringLiteral(": --format needs a format or a template.\n") +
                      HelpText(executable, parser);
-  } else if (parser.isSet(pick) && parser.isSet(format) &&
+  } else if ((parser.isSet(pick) || parser.isSet(extract)) && parser.isSet(format) &&
              !formatError(parser.value(format)).empty()) {
     request.Action = TCommandLineRequest::caExit;
     request.ExitStatus = kUsageExitStatus;
@@ -128,8 +173,12 @@ TCommandLineRequest ParseCommandLine(const QStringList& Arguments, const std::fu
     request.Errors = executable + QStringLiteral(": unexpected argument '") +
                      parser.positionalArguments().first() + QStringLiteral("'.\n") +
                      HelpText(executable, parser);
-  } else if (parser.isSet(pick)) {
-    request.Action = TCommandLineRequest::caPick;
+  } else if (parser.isSet(pick) || parser.isSet(extract)) {
+    request.Action = parser.isSet(pick) ? TCommandLineRequest::caPick : TCommandLineRequest::caExtract;
+    if (parser.isSet(extract)) {
+      request.ExtractFile = parser.value(extract);
+      if (parser.isSet(colors)) request.ExtractColors = *ColorCountOf(parser.value(colors));
+    }
     if (parser.isSet(format)) {
       request.PickFormat = parser.value(format);
       const std::string name = request.PickFormat.toStdString();

@@ -204,8 +204,16 @@ void TfrmMain::CreatePages() {
   AddSheet("shHSLRing", QStringLiteral("HSL Ring"), [this] { return shHSLRing = new THSLRingPage(*ColorPreview); });
   AddSheet("shHSVCircle", QStringLiteral("HSV Circle"),
            [this] { return shHSVCircle = new THSVCirclePage(*ColorPreview); });
-  AddSheet("shImagePicker", QStringLiteral("Image Picker"),
-           [this] { return shImagePicker = new TImagePickerPage(*ColorPreview); });
+  AddSheet("shImagePicker", QStringLiteral("Image Picker"), [this] {
+    shImagePicker = new TImagePickerPage(*ColorPreview);
+    // A picture's palette is kept as Keep Color names its colors, in one step.
+    shImagePicker->OnKeepColors = [this](const std::vector<TColor>& Colors) {
+      std::vector<TmbColor> entries;
+      for (const TColor c : Colors) entries.push_back({KeepColorName(c, shRepository->NameKeptColors), c});
+      RunHandler([&] { shRepository->KeepColors(std::move(entries)); });
+    };
+    return shImagePicker;
+  });
   AddSheet("shWebCols", QStringLiteral("Web Colors"), [this] {
     shWebCols = new TWebColorsPage(*ColorPreview);
     shWebCols->AddWebColors();

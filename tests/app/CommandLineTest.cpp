@@ -45,6 +45,18 @@ const TCase kCases[] = {
     {"FormatCssColor4", {"--pick", "--format=p3"}, TCommandLineRequest::caPick, 0, "", ""},
     {"FormatNoPlaceholder", {"--pick", "--no-copy", "--format", "100%"}, TCommandLineRequest::caExit, 2, "", "unknown format"},
     {"FormatTemplate", {"--pick", "--format", "%HEX"}, TCommandLineRequest::caPick, 0, "", ""},
+    // A picture's palette: --colors and --format go with it, --no-copy and --raw do not.
+    {"Extract", {"--extract", "a.png"}, TCommandLineRequest::caExtract, 0, "", ""},
+    {"ExtractColorsFormat", {"--extract=a.png", "--colors", "32", "--format", "oklch"}, TCommandLineRequest::caExtract, 0, "", ""},
+    {"ExtractWithoutPicture", {"--extract"}, TCommandLineRequest::caExit, 2, "", "Missing value after '--extract'"},
+    {"ExtractEmptyPicture", {"--extract="}, TCommandLineRequest::caExit, 2, "", "--extract needs a picture file"},
+    {"ExtractTooFewColors", {"--extract", "a.png", "--colors", "1"}, TCommandLineRequest::caExit, 2, "", "from 2 to 32, not '1'"},
+    {"ExtractTooManyColors", {"--extract", "a.png", "--colors=33"}, TCommandLineRequest::caExit, 2, "", "not '33'"},
+    {"ExtractColorsNoNumber", {"--extract", "a.png", "--colors", "8x"}, TCommandLineRequest::caExit, 2, "", "not '8x'"},
+    {"ColorsWithoutExtract", {"--colors", "4"}, TCommandLineRequest::caExit, 2, "", "--colors goes with --extract"},
+    {"ExtractAndPick", {"--extract", "a.png", "--pick"}, TCommandLineRequest::caExit, 2, "", "cannot go together"},
+    {"ExtractNoCopy", {"--extract", "a.png", "--no-copy"}, TCommandLineRequest::caExit, 2, "", "--raw go with --pick"},
+    {"ExtractFormatTypo", {"--extract", "a.png", "--format", "rbg"}, TCommandLineRequest::caExit, 2, "", "unknown format \"rbg\""},
 };
 
 void PrintTo(const TCase& c, std::ostream* os) { *os << c.Name; }
@@ -99,6 +111,19 @@ TEST(CommandLine, PickTakesTheUsersOwnFormatsByName) {
   const TCommandLineRequest typo = ParseCommandLine({"tintora", "--pick", "--format", "tww"}, user);
   EXPECT_EQ(typo.ExitStatus, 2);
   EXPECT_TRUE(typo.Errors.contains("hwb, hsl-exact, p3, tw, or a template")) << typo.Errors.toStdString();
+}
+
+TEST(CommandLine, ExtractKeepsItsPictureCountAndFormat) {
+  const TCommandLineRequest plain = ParseCommandLine({"tintora", "--extract", "photo one.jpg"});
+  EXPECT_EQ(plain.ExtractFile, QStringLiteral("photo one.jpg"));
+  EXPECT_EQ(plain.ExtractColors, 8);
+  EXPECT_EQ(plain.PickFormat, QStringLiteral("hex"));
+  const TCommandLineRequest custom = ParseCommandLine({"tintora", "--extract", "a.png", "--colors", "2", "--format=rgb"});
+  EXPECT_EQ(custom.ExtractColors, 2);
+  EXPECT_EQ(custom.PickFormat, QStringLiteral("rgb"));
+  const QString help = ParseCommandLine({"tintora", "--help"}).Output;
+  EXPECT_TRUE(help.contains(QLatin1String("--extract <PICTURE>"))) << help.toStdString();
+  EXPECT_TRUE(help.contains(QLatin1String("--colors <N>"))) << help.toStdString();
 }
 
 TEST(CommandLine, PickKeepsItsFormatAndCopyChoice) {

@@ -74,7 +74,7 @@ TEST_F(KeyboardTest, AltDigitShowsAPageAndTabFollowsItsReadingOrder) {
       {Qt::Key_3, "shHexaPicker", {"HexaPicker"}},
       {Qt::Key_4, "shHSLRing", {"HSLRing", "sedtHSLRingH", "sedtHSLRingS", "sedtHSLRingL"}},
       {Qt::Key_5, "shHSVCircle", {"HSVCircle", "VPicker", "sedtHSVCircleH", "sedtHSVCircleS", "sedtHSVCircleV"}},
-      {Qt::Key_6, "shImagePicker", {"ScrollBox", "btnLoad", "btnPaste"}},
+      {Qt::Key_6, "shImagePicker", {"ScrollBox", "btnLoad", "btnPaste", "btnExtract", "seExtractColors"}},
       {Qt::Key_7, "shWebCols", {"WebCols", "cmbPalette"}},
       {Qt::Key_8, "shCMYK", {"btnCorrect", "Button4", "Button5", "scrC", "scrM", "scrY", "scrK"}},
       {Qt::Key_9, "shRepository", {"ColorTree", "btnRename", "btnDelete", "cbPalette", "btnPalette", "btnAddFromFile", "btnImport", "btnExport"}},
