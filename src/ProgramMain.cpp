@@ -1,6 +1,6 @@
 // The program: the command line, then the application, its title, the main window and
-// the message loop; or only the eyedropper (--pick); or, started by the program itself,
-// the metafile worker or the clipboard keeper.
+// the message loop; or only the eyedropper (--pick); or a palette conversion (--convert);
+// or, started by the program itself, the metafile worker or the clipboard keeper.
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTimer>
@@ -11,6 +11,7 @@
 #include "app/AppPaths.h"
 #include "app/ClipboardKeeper.h"
 #include "app/CommandLine.h"
+#include "app/ConvertCommand.h"
 #include "app/MainForm.h"
 #include "app/MetafileWorker.h"
 #include "app/PickCommand.h"
@@ -31,6 +32,7 @@ extern "C" __attribute__((visibility("default"))) int TintoraMain(int argc, char
                                                        [] { return PickCopyTemplates(ExecutableDir()); });
   if (request.Action == TCommandLineRequest::caExit) return FinishCommandLine(request);
   if (request.Action == TCommandLineRequest::caPick) return RunPick(request, argc, argv);
+  if (request.Action == TCommandLineRequest::caConvert) return RunConvert(request);
   // A peer that closes a socket or pipe early gives a failed write, never the end of
   // the window and its unsaved work.
   std::signal(SIGPIPE, SIG_IGN);

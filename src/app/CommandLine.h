@@ -3,7 +3,8 @@
 // --version print and end the program, anything it does not know ends it with the
 // usage on standard error. Qt's own window-system options (-platform, -style,
 // -display...) pass through to the application object. Without arguments the window
-// starts as usual; --pick starts only the eyedropper.
+// starts as usual; --pick starts only the eyedropper; --convert IN OUT converts a
+// palette file and ends, without a window.
 
 #include <QString>
 #include <QStringList>
@@ -15,12 +16,14 @@ struct TCommandLineRequest {
   enum TAction {
     caStartWindow,  // go on and open the main window
     caPick,         // grab one screen pixel, print it (and copy it) as PickFormat says
+    caConvert,      // read the palette ConvertInput, write it as ConvertOutput's extension says
     caExit          // print Output and Errors, end with ExitStatus
   };
   TAction Action = caStartWindow;
   QString PickFormat = QString::fromLatin1(kDefaultPickFormat);  // a named form or a template (a user's format: its template)
   bool PickCopy = true;
   bool PickRaw = false;  // --raw: the pixel's own values, not through the display's profile
+  QString ConvertInput, ConvertOutput;
   int ExitStatus = 0;
   QString Output;  // for standard output
   QString Errors;  // for standard error
