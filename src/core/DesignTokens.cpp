@@ -40,6 +40,7 @@ struct TTokenNode {
   std::vector<std::size_t> Children;
   std::unordered_set<std::string> Taken;                   // the names of the children
   std::unordered_map<std::string, std::size_t> GroupsAsked;  // a group's name as asked -> its child
+  std::unordered_map<std::string, std::size_t> TokensAsked;  // a token that has its name as asked -> its child
 };
 
 void AppendJsonString(std::string& Out, std::string_view Text) {
@@ -122,8 +123,12 @@ void Collect(const TJsonValue& Group, const std::string& Path, const std::string
   std::string type = Type;
   if (const TJsonValue* t = Group.Find("$type"); t && t->IsString()) type = t->Text;
   for (const auto& [name, member] : Group.Members) {
-    if ((!name.empty() && name[0] == '$') || !member.IsObject()) continue;
-    const std::string path = Path.empty() ? name : Path + "/" + name;
+    if (!member.IsObject()) continue;
+    // A group's own token ("$root") is named as the group; elsewhere "$" starts the
+    // format's own members, no tokens.
+    const bool root = name == "$root" && !Path.empty();
+    if ((!name.empty() && name[0] == '$' && !root) || (root && !member.Find("$value"))) continue;
+    const std::string path = root ? Path : Path.empty() ? name : Path + "/" + name;
     const std::string alias = Alias.empty() ? name : Alias + "." + name;
     if (const TJsonValue* value = member.Find("$value")) {
       const TJsonValue* own = member.Find("$type");
@@ -249,9 +254,24 @@ std::string FormatDesignTokens(const TPalette& Palette) {
     if (parts.empty()) parts.push_back("color");
     std::size_t at = 0;
     for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
-      auto found = nodes[at].GroupsAsked.find(parts[i]);
-      if (found != nodes[at].GroupsAsked.end()) {
+      if (auto found = nodes[at].GroupsAsked.find(parts[i]); found != nodes[at].GroupsAsked.end()) {
         at = found->second;
+        continue;
+      }
+      // A token of that name becomes the group's own token ("$root"): "brand" and
+      // "brand/light" are the group brand with its root and its light.
+      if (auto token = nodes[at].TokensAsked.find(parts[i]); token != nodes[at].TokensAsked.end()) {
+        const std::size_t group = token->second;
+        nodes[at].GroupsAsked.emplace(parts[i], group);
+        nodes[at].TokensAsked.erase(token);
+        TTokenNode root;
+        root.Name = "$root";
+        root.Color = nodes[group].Color;
+        nodes[group].Group = true;
+        nodes[group].Taken.insert(root.Name);
+        nodes[group].Children.push_back(nodes.size());
+        nodes.push_back(std::move(root));
+        at = group;
         continue;
       }
       TTokenNode group;
@@ -265,8 +285,16 @@ std::string FormatDesignTokens(const TPalette& Palette) {
       at = index;
     }
     TTokenNode token;
-    token.Name = UniqueChild(nodes[at], parts.back());
     token.Color = e.Value;
+    const std::string& asked = parts.back();
+    auto group = nodes[at].GroupsAsked.find(asked);
+    if (group != nodes[at].GroupsAsked.end() && !nodes[group->second].Taken.count("$root")) {
+      at = group->second;
+      token.Name = "$root";
+    } else {
+      token.Name = UniqueChild(nodes[at], asked);
+      if (token.Name == asked) nodes[at].TokensAsked.emplace(asked, nodes.size());
+    }
     nodes[at].Taken.insert(token.Name);
     nodes[at].Children.push_back(nodes.size());
     nodes.push_back(std::move(token));

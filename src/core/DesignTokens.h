@@ -15,9 +15,10 @@
 //
 // Names and groups: a "/" in a color's name separates groups ("brand/primary" is the
 // token "primary" in the group "brand"), and a token read back is named by its path
-// joined with "/", so names round-trip. A token name may not hold "{", "}" or "." nor
-// start with "$": the writer puts "_" for each. An unnamed color is "color"; a name
-// taken already in its group (by a token or a group) gets "-2", "-3", ... The palette's
+// joined with "/", so names round-trip. A color named as a group ("brand" beside
+// "brand/light") is that group's own token, "$root", and reads back by the group's name.
+// A token name may not hold "{", "}" or "." nor start with "$": the writer puts "_" for
+// each. An unnamed color is "color"; a name taken already in its group gets "-2", "-3". The palette's
 // title is the file's top-level "$description". Tokens come back in the order of their
 // groups: a group gathers its colors where its first one stood.
 //

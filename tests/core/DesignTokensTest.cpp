@@ -46,7 +46,8 @@ std::string ErrorOf(const std::string& Text) {
 
 }  // namespace
 
-// Groups, $type from the group, aliases and their chains, an untyped alias, the color
+// Groups and a group's own token, $type from the group, aliases and their chains, an
+// untyped alias, the color
 // spaces mapped into sRGB (bytes from tests/reference/design_tokens.mjs), "none", the
 // hex fallback, the older string form; the dimension token is skipped.
 TEST(DesignTokens, ReadsGroupsAliasesAndColorSpaces) {
@@ -56,8 +57,9 @@ TEST(DesignTokens, ReadsGroupsAliasesAndColorSpaces) {
       {"color/base/sky", Rgb(59, 172, 218)},   {"color/base/leaf", Rgb(0, 205, 68)},
       {"color/base/sun", Rgb(255, 191, 0)},    {"color/base/ink", Rgb(0, 51, 102)},
       {"color/base/fog", Rgb(226, 226, 226)},  {"color/base/future", Rgb(0xab, 0xcd, 0xef)},
-      {"color/base/old", Rgb(255, 0x88, 0)},   {"color/brand/primary", Rgb(59, 172, 218)},
-      {"color/brand/accent", Rgb(59, 172, 218)}, {"untyped/link", Rgb(255, 191, 0)},
+      {"color/base/old", Rgb(255, 0x88, 0)},   {"color/brand", Rgb(255, 0x88, 0)},
+      {"color/brand/primary", Rgb(59, 172, 218)}, {"color/brand/accent", Rgb(59, 172, 218)},
+      {"untyped/link", Rgb(255, 191, 0)},      {"untyped/root", Rgb(255, 0x88, 0)},
   };
   ASSERT_EQ(p.Colors.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -108,14 +110,15 @@ TEST(DesignTokens, NamesBecomeGroupsAndValidUniqueTokens) {
   } cases[] = {
       {"brand/primary", "brand/primary"},
       {"brand/secondary", "brand/secondary"},
+      {"brand", "brand"},                      // the group's own token, "$root"
       {"brand.primary", "brand_primary"},     // "." is the alias separator
       {"{x}", "_x_"},                          // braces mark aliases
       {"$value", "_value"},                    // "$" starts the format's own members
       {"", "color"},
       {"  ", "color-2"},
       {"a", "a"},
+      {"a/b", "a/b"},                           // "a" becomes a group with its own token
       {"a", "a-2"},
-      {"a/b", "a-3/b"},                         // "a" is a token in that group already
       {"//deep//er/", "deep/er"},
       {"Gr\xC3\xBCn \xE8\x97\x8D", "Gr\xC3\xBCn \xE8\x97\x8D"},
       {"quote\" back\\slash", "quote\" back\\slash"},
