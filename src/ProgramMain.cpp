@@ -1,6 +1,7 @@
 // The program: the command line, then the application, its title, the main window and
-// the message loop; or only the eyedropper (--pick); or, started by the program itself,
-// the metafile worker or the clipboard keeper; or a picture's colors (--extract).
+// the message loop; or only the eyedropper (--pick); or a picture's colors (--extract);
+// or a palette conversion (--convert); or, started by the program itself, the metafile
+// worker or the clipboard keeper.
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTimer>
@@ -12,6 +13,7 @@
 #include "app/ClipboardKeeper.h"
 #include "app/CommandLine.h"
 #include "app/ExtractCommand.h"
+#include "app/ConvertCommand.h"
 #include "app/MainForm.h"
 #include "app/MetafileWorker.h"
 #include "app/PickCommand.h"
@@ -33,6 +35,7 @@ extern "C" __attribute__((visibility("default"))) int TintoraMain(int argc, char
   if (request.Action == TCommandLineRequest::caExit) return FinishCommandLine(request);
   if (request.Action == TCommandLineRequest::caPick) return RunPick(request, argc, argv);
   if (request.Action == TCommandLineRequest::caExtract) return RunExtract(request, argc, argv);
+  if (request.Action == TCommandLineRequest::caConvert) return RunConvert(request);
   // A peer that closes a socket or pipe early gives a failed write, never the end of
   // the window and its unsaved work.
   std::signal(SIGPIPE, SIG_IGN);

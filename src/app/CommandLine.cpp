@@ -93,6 +93,14 @@ TCommandLineRequest ParseCommandLine(const QStringList& Arguments, const std::fu
       QStringLiteral("N"));
   parser.addOption(extract);
   parser.addOption(colors);
+  const QCommandLineOption convert(
+      QStringLiteral("convert"),
+      QStringLiteral("Usage: --convert IN OUT. Convert the palette file IN into OUT, in the format OUT's "
+                     "extension names, and exit; no window opens. Reads .cls, .gpl, .ase, .aco, .act, .pal "
+                     "and .tokens.json (or .tokens, design tokens); writes .cls, .gpl, .ase, .aco, .css, "
+                     ".tokens.json, .tailwind.css (a Tailwind theme) and .scss. Exit status: 0 when OUT was "
+                     "written, 1 when IN cannot be read or OUT cannot be written."));
+  parser.addOption(convert);
   for (const TQtOption& qt : kQtOptions) {
     QCommandLineOption option(QString::fromLatin1(qt.Name));
     if (qt.TakesValue) option.setValueName(QStringLiteral("value"));
@@ -167,6 +175,24 @@ TCommandLineRequest ParseCommandLine(const QStringList& Arguments, const std::fu
     request.Errors = executable + QStringLiteral(": ") +
                      QString::fromStdString(formatError(parser.value(format))) +
                      QLatin1Char('\n');
+  } else if (parser.isSet(convert)) {
+    const QStringList files = parser.positionalArguments();
+    request.Action = TCommandLineRequest::caExit;
+    request.ExitStatus = kUsageExitStatus;
+    if (parser.isSet(pick) || parser.isSet(extract))
+      request.Errors = executable + QStringLiteral(": --convert goes alone, without --pick or --extract.\n");
+    else if (files.size() < 2)
+      request.Errors = executable + QStringLiteral(": --convert needs the file to read and the file to write.\n");
+    else if (files.size() > 2)
+      request.Errors = executable + QStringLiteral(": unexpected argument '") + files[2] + QStringLiteral("'.\n");
+    if (!request.Errors.isEmpty()) {
+      request.Errors += HelpText(executable, parser);
+    } else {
+      request = TCommandLineRequest();
+      request.Action = TCommandLineRequest::caConvert;
+      request.ConvertInput = files[0];
+      request.ConvertOutput = files[1];
+    }
   } else if (!parser.positionalArguments().isEmpty()) {
     request.Action = TCommandLineRequest::caExit;
     request.ExitStatus = kUsageExitStatus;

@@ -3,7 +3,8 @@
 // --version print and end the program, anything it does not know ends it with the
 // usage on standard error. Qt's own window-system options (-platform, -style,
 // -display...) pass through to the application object. Without arguments the window
-// starts as usual; --pick starts only the eyedropper; --extract only reads a picture.
+// starts as usual; --pick starts only the eyedropper; --extract only reads a picture;
+// --convert IN OUT converts a palette file and ends, without a window.
 
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,7 @@ struct TCommandLineRequest {
     caStartWindow,  // go on and open the main window
     caPick,         // grab one screen pixel, print it (and copy it) as PickFormat says
     caExtract,      // print ExtractColors dominant colors of ExtractFile as PickFormat says
+    caConvert,      // read the palette ConvertInput, write it as ConvertOutput's extension says
     caExit          // print Output and Errors, end with ExitStatus
   };
   TAction Action = caStartWindow;
@@ -25,6 +27,7 @@ struct TCommandLineRequest {
   bool PickRaw = false;  // --raw: the pixel's own values, not through the display's profile
   QString ExtractFile;                     // --extract PICTURE
   int ExtractColors = kDefaultExtractColors;  // --colors N, 2..32
+  QString ConvertInput, ConvertOutput;
   int ExitStatus = 0;
   QString Output;  // for standard output
   QString Errors;  // for standard error

@@ -8,9 +8,11 @@
 #include "core/AseFile.h"
 #include "core/BigEndian.h"
 #include "core/CssPalette.h"
+#include "core/DesignTokens.h"
 #include "core/Exceptions.h"
 #include "core/GplFile.h"
 #include "core/PalFiles.h"
+#include "core/StyleExports.h"
 #include "core/UnicodeText.h"
 
 namespace {
@@ -23,6 +25,9 @@ const std::vector<TPaletteFormatInfo> kFormats = {
     {TPaletteFormat::Act, "Color Table", "act", true, false},
     {TPaletteFormat::Pal, "Text Palette", "pal", true, false},
     {TPaletteFormat::Css, "CSS Custom Properties", "css", false, true},
+    {TPaletteFormat::Tokens, "Design Tokens", "tokens.json", true, true},
+    {TPaletteFormat::Tailwind, "Tailwind Theme", "tailwind.css", false, true},
+    {TPaletteFormat::Scss, "SCSS Variables", "scss", false, true},
 };
 
 bool HasPrefix(const void* Data, std::size_t Size, const char* Prefix) {
@@ -114,14 +119,25 @@ const TPaletteFormatInfo* PaletteFormatInfo(TPaletteFormat Format) {
 }
 
 TPaletteFormat PaletteFormatOfName(std::string_view FileName) {
-  const std::size_t dot = FileName.find_last_of("./");
-  if (dot == std::string_view::npos || FileName[dot] != '.') return TPaletteFormat::Unknown;
-  std::string ext(FileName.substr(dot + 1));
-  for (char& c : ext)
+  const std::size_t slash = FileName.find_last_of('/');
+  std::string name(slash == std::string_view::npos ? FileName : FileName.substr(slash + 1));
+  for (char& c : name)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  for (const TPaletteFormatInfo& f : kFormats)
-    if (ext == f.Extension) return f.Format;
-  return TPaletteFormat::Unknown;
+  const auto endsWith = [&](std::string_view Extension) {
+    return name.size() > Extension.size() && name[name.size() - Extension.size() - 1] == '.' &&
+           name.compare(name.size() - Extension.size(), Extension.size(), Extension) == 0;
+  };
+  TPaletteFormat format = TPaletteFormat::Unknown;
+  std::size_t longest = 0;
+  for (const TPaletteFormatInfo& f : kFormats) {
+    const std::string_view ext(f.Extension);
+    if (ext.size() > longest && endsWith(ext)) {
+      format = f.Format;
+      longest = ext.size();
+    }
+  }
+  if (format == TPaletteFormat::Unknown && endsWith("tokens")) format = TPaletteFormat::Tokens;
+  return format;
 }
 
 TPaletteFormat PickPaletteFormat(std::string_view FileName, const void* Data, std::size_t Size,
@@ -147,10 +163,15 @@ TPackedPalette ReadPackedPalette(TPaletteFormat Format, const void* Data, std::s
         throw EConvertError("a binary RIFF palette, which this program does not read (only text palettes)");
       if (std::memchr(Data, 0, Size)) throw EConvertError("a binary file, not a text palette");
       return Unnamed(ReadPalColors(Data, Size));
+    case TPaletteFormat::Tokens:
+      if (Size == 0) throw EConvertError("the file is empty");
+      return ReadDesignTokens(std::string_view(static_cast<const char*>(Data), Size));
     case TPaletteFormat::Css:
+    case TPaletteFormat::Tailwind:
+    case TPaletteFormat::Scss:
     case TPaletteFormat::Unknown: break;
   }
-  throw EConvertError("not a palette format this program reads (.cls, .gpl, .ase, .aco, .act, .pal)");
+  throw EConvertError("not a palette format this program reads (.cls, .gpl, .ase, .aco, .act, .pal, .tokens.json)");
 }
 
 TPackedPalette ReadPackedPaletteFile(const std::string& FileName, TPaletteFormat Otherwise) {
@@ -180,9 +201,13 @@ std::string WritePalette(TPaletteFormat Format, const TPalette& Palette) {
     case TPaletteFormat::Ase: return FormatAse(Palette);
     case TPaletteFormat::Aco: return FormatAco(Palette);
     case TPaletteFormat::Css: return FormatCssPalette(Palette);
+    case TPaletteFormat::Tokens: return FormatDesignTokens(Palette);
+    case TPaletteFormat::Tailwind: return FormatTailwindTheme(Palette);
+    case TPaletteFormat::Scss: return FormatScssVariables(Palette);
     case TPaletteFormat::Act:
     case TPaletteFormat::Pal:
     case TPaletteFormat::Unknown: break;
   }
-  throw EConvertError("this program does not write that format (.cls, .gpl, .ase, .aco, .css)");
+  throw EConvertError(
+      "this program does not write that format (.cls, .gpl, .ase, .aco, .css, .tokens.json, .tailwind.css, .scss)");
 }

@@ -4,7 +4,9 @@
 //
 // Read: color lists (.cls), GIMP palettes (.gpl, also Inkscape's and Krita's), Adobe
 // swatch exchange (.ase), Photoshop swatches (.aco), color tables (.act) and text
-// palettes (.pal). Written: .cls, .gpl, .ase, .aco and CSS custom properties (.css).
+// palettes (.pal), design tokens (.tokens.json, .tokens). Written: .cls, .gpl, .ase,
+// .aco, CSS custom properties (.css), design tokens, Tailwind themes (.tailwind.css) and
+// SCSS variables (.scss).
 
 #include <cstddef>
 #include <string>
@@ -14,12 +16,12 @@
 #include "core/Exceptions.h"
 #include "core/Palette.h"
 
-enum class TPaletteFormat { Unknown, Cls, Gpl, Ase, Aco, Act, Pal, Css };
+enum class TPaletteFormat { Unknown, Cls, Gpl, Ase, Aco, Act, Pal, Css, Tokens, Tailwind, Scss };
 
 struct TPaletteFormatInfo {
   TPaletteFormat Format;
   const char* Description;  // "GIMP Palette"
-  const char* Extension;    // "gpl", without the dot
+  const char* Extension;    // "gpl", without the dot; "tokens.json" for a double one
   bool Readable;
   bool Writable;
 };
@@ -28,7 +30,9 @@ struct TPaletteFormatInfo {
 const std::vector<TPaletteFormatInfo>& PaletteFormats();
 const TPaletteFormatInfo* PaletteFormatInfo(TPaletteFormat Format);
 
-// The format a file name's extension stands for (letter case ignored), or Unknown.
+// The format a file name's extension stands for (letter case ignored), or Unknown. The
+// longest extension that fits wins ("a.tailwind.css" is a Tailwind theme, "a.css" CSS);
+// ".tokens" is design tokens too.
 TPaletteFormat PaletteFormatOfName(std::string_view FileName);
 
 // The format a file's first bytes declare: Gpl for "GIMP Palette" (after an optional

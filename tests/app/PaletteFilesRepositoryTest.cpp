@@ -108,6 +108,8 @@ TEST_F(PaletteFilesRepository, ExportsEveryWritableFormatByExtensionOrFilter) {
       {"d", "GIMP Palette (*.gpl)", "d.gpl"},
       {"e.txt", "Adobe Swatch Exchange (*.ase)", "e.txt.ase"},
       {"f.cls", "GIMP Palette (*.gpl)", "f.cls"},
+      {"g", "Design Tokens (*.tokens.json)", "g.tokens.json"},
+      {"h.tokens", "Color Lists (*.cls)", "h.tokens"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -127,7 +129,8 @@ TEST_F(PaletteFilesRepository, ExportsEveryWritableFormatByExtensionOrFilter) {
   EXPECT_EQ(dialogs->saveStartFilters.first(), QStringLiteral("Color Lists (*.cls)"));
   EXPECT_EQ(dialogs->saveFilters.first(),
             QStringLiteral("Color Lists (*.cls);;GIMP Palette (*.gpl);;Adobe Swatch Exchange (*.ase);;"
-                           "Photoshop Swatches (*.aco);;CSS Custom Properties (*.css)"));
+                           "Photoshop Swatches (*.aco);;CSS Custom Properties (*.css);;Design Tokens (*.tokens.json);;"
+                           "Tailwind Theme (*.tailwind.css);;SCSS Variables (*.scss)"));
 
   dialogs->saveNames.enqueue(dir.filePath("colors"));
   dialogs->saveChosenFilters.enqueue(QStringLiteral("CSS Custom Properties (*.css)"));
