@@ -10,7 +10,9 @@
 #include "core/CssPalette.h"
 #include "core/Exceptions.h"
 #include "core/GplFile.h"
+#include "core/KplFile.h"
 #include "core/PalFiles.h"
+#include "core/SocFile.h"
 #include "core/UnicodeText.h"
 
 namespace {
@@ -23,11 +25,28 @@ const std::vector<TPaletteFormatInfo> kFormats = {
     {TPaletteFormat::Act, "Color Table", "act", true, false},
     {TPaletteFormat::Pal, "Text Palette", "pal", true, false},
     {TPaletteFormat::Css, "CSS Custom Properties", "css", false, true},
+    {TPaletteFormat::Kpl, "Krita Palette", "kpl", true, true},
+    {TPaletteFormat::Soc, "LibreOffice Colors", "soc", true, true},
 };
 
 bool HasPrefix(const void* Data, std::size_t Size, const char* Prefix) {
   const std::size_t n = std::strlen(Prefix);
   return Size >= n && std::memcmp(Data, Prefix, n) == 0;
+}
+
+// A ZIP archive whose first entry is named "mimetype" and holds a Krita palette's type,
+// stored (as Krita writes it): the local header is 30 bytes, the name 8, then the type.
+bool IsKritaPaletteStart(const char* p, std::size_t Size) {
+  if (!HasPrefix(p, Size, "PK\x03\x04") || Size < 38 || std::memcmp(p + 30, "mimetype", 8) != 0) return false;
+  const std::string_view rest(p + 38, Size - 38);
+  return rest.substr(0, 16) == "krita/x-colorset" || rest.substr(0, 27) == "application/x-krita-palette";
+}
+
+// XML (a "<" first, after blanks) that opens LibreOffice's color table early on.
+bool IsColorTableStart(const char* p, std::size_t Size) {
+  const std::string_view head(p, std::min<std::size_t>(Size, 4096));
+  const std::size_t first = head.find_first_not_of(" \t\r\n");
+  return first != std::string_view::npos && head[first] == '<' && head.find("<office:color-table") != std::string_view::npos;
 }
 
 }  // namespace
@@ -40,6 +59,8 @@ TPaletteFormat PaletteSignature(const void* Data, std::size_t Size) {
   }
   if (HasPrefix(p, Size, "GIMP Palette")) return TPaletteFormat::Gpl;
   if (HasPrefix(p, Size, "ASEF")) return TPaletteFormat::Ase;
+  if (IsKritaPaletteStart(p, Size)) return TPaletteFormat::Kpl;
+  if (IsColorTableStart(p, Size)) return TPaletteFormat::Soc;
   return TPaletteFormat::Unknown;
 }
 
@@ -147,10 +168,12 @@ TPackedPalette ReadPackedPalette(TPaletteFormat Format, const void* Data, std::s
         throw EConvertError("a binary RIFF palette, which this program does not read (only text palettes)");
       if (std::memchr(Data, 0, Size)) throw EConvertError("a binary file, not a text palette");
       return Unnamed(ReadPalColors(Data, Size));
+    case TPaletteFormat::Kpl: return ReadKplData(Data, Size);
+    case TPaletteFormat::Soc: return ReadSocText(std::string_view(static_cast<const char*>(Data), Size));
     case TPaletteFormat::Css:
     case TPaletteFormat::Unknown: break;
   }
-  throw EConvertError("not a palette format this program reads (.cls, .gpl, .ase, .aco, .act, .pal)");
+  throw EConvertError("not a palette format this program reads (.cls, .gpl, .ase, .aco, .act, .pal, .kpl, .soc)");
 }
 
 TPackedPalette ReadPackedPaletteFile(const std::string& FileName, TPaletteFormat Otherwise) {
@@ -180,9 +203,11 @@ std::string WritePalette(TPaletteFormat Format, const TPalette& Palette) {
     case TPaletteFormat::Ase: return FormatAse(Palette);
     case TPaletteFormat::Aco: return FormatAco(Palette);
     case TPaletteFormat::Css: return FormatCssPalette(Palette);
+    case TPaletteFormat::Kpl: return FormatKpl(Palette);
+    case TPaletteFormat::Soc: return FormatSoc(Palette);
     case TPaletteFormat::Act:
     case TPaletteFormat::Pal:
     case TPaletteFormat::Unknown: break;
   }
-  throw EConvertError("this program does not write that format (.cls, .gpl, .ase, .aco, .css)");
+  throw EConvertError("this program does not write that format (.cls, .gpl, .ase, .aco, .css, .kpl, .soc)");
 }

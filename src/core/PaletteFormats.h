@@ -4,7 +4,8 @@
 //
 // Read: color lists (.cls), GIMP palettes (.gpl, also Inkscape's and Krita's), Adobe
 // swatch exchange (.ase), Photoshop swatches (.aco), color tables (.act) and text
-// palettes (.pal). Written: .cls, .gpl, .ase, .aco and CSS custom properties (.css).
+// palettes (.pal), Krita palettes (.kpl) and LibreOffice palettes (.soc). Written: .cls,
+// .gpl, .ase, .aco, .kpl, .soc and CSS custom properties (.css).
 
 #include <cstddef>
 #include <string>
@@ -14,7 +15,7 @@
 #include "core/Exceptions.h"
 #include "core/Palette.h"
 
-enum class TPaletteFormat { Unknown, Cls, Gpl, Ase, Aco, Act, Pal, Css };
+enum class TPaletteFormat { Unknown, Cls, Gpl, Ase, Aco, Act, Pal, Css, Kpl, Soc };
 
 struct TPaletteFormatInfo {
   TPaletteFormat Format;
@@ -32,7 +33,9 @@ const TPaletteFormatInfo* PaletteFormatInfo(TPaletteFormat Format);
 TPaletteFormat PaletteFormatOfName(std::string_view FileName);
 
 // The format a file's first bytes declare: Gpl for "GIMP Palette" (after an optional
-// UTF-8 byte-order mark), Ase for "ASEF", else Unknown.
+// UTF-8 byte-order mark), Ase for "ASEF", Kpl for a ZIP archive whose first entry is a
+// Krita palette's mimetype, Soc for XML whose first 4 KiB open an
+// <office:color-table>, else Unknown.
 TPaletteFormat PaletteSignature(const void* Data, std::size_t Size);
 
 // The format a file is read as: its name's extension says it, unless its first bytes
