@@ -42,11 +42,12 @@ bool IsKritaPaletteStart(const char* p, std::size_t Size) {
   return rest.substr(0, 16) == "krita/x-colorset" || rest.substr(0, 27) == "application/x-krita-palette";
 }
 
-// XML (a "<" first, after blanks) that opens LibreOffice's color table early on.
+// XML (a "<" first, after blanks) that opens LibreOffice's color table early on, under
+// whichever prefix.
 bool IsColorTableStart(const char* p, std::size_t Size) {
   const std::string_view head(p, std::min<std::size_t>(Size, 4096));
   const std::size_t first = head.find_first_not_of(" \t\r\n");
-  return first != std::string_view::npos && head[first] == '<' && head.find("<office:color-table") != std::string_view::npos;
+  return first != std::string_view::npos && head[first] == '<' && head.find(":color-table") != std::string_view::npos;
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ TPaletteFormat PaletteFormatOfName(std::string_view FileName);
 
 // The format a file's first bytes declare: Gpl for "GIMP Palette" (after an optional
 // UTF-8 byte-order mark), Ase for "ASEF", Kpl for a ZIP archive whose first entry is a
-// Krita palette's mimetype, Soc for XML whose first 4 KiB open an
-// <office:color-table>, else Unknown.
+// Krita palette's mimetype, Soc for XML whose first 4 KiB name a color table
+// (<office:color-table>), else Unknown.
 TPaletteFormat PaletteSignature(const void* Data, std::size_t Size);
 
 // The format a file is read as: its name's extension says it, unless its first bytes
