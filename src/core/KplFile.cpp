@@ -247,6 +247,11 @@ std::string FormatKpl(const TPalette& Palette) {
            "\"/>\n </ColorSetEntry>\n";
   }
   xml += "</ColorSet>\n";
+  // The archive is small, but the reader unpacks the color set only up to the palette
+  // ceiling: a palette that would not read back is not written.
+  if (xml.size() > static_cast<std::size_t>(kMaxUserFileSize))
+    throw EConvertError("too many colors for a Krita palette: its colorset.xml would take " + ByteSizeText(static_cast<std::int64_t>(xml.size())) +
+                        ", above the " + ByteSizeText(kMaxUserFileSize) + " a palette may have");
   const std::string profiles = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Profiles/>\n";
   return WriteZip({{"mimetype", kMimeType, false}, {"colorset.xml", xml, true}, {"profiles.xml", profiles, true}});
 }

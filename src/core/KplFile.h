@@ -36,5 +36,7 @@ TPackedPalette ReadKplData(const void* Data, std::size_t Size);
 
 // An archive Krita reads: mimetype stored first, then colorset.xml (version 2.0, the
 // title, the columns, or 16 for a palette without, every color as 8-bit sRGB at its
-// grid position) and an empty profiles.xml, both deflated.
+// grid position) and an empty profiles.xml, both deflated. A palette whose
+// colorset.xml would exceed the palette ceiling (some 300,000 colors) raises
+// EConvertError, as it would not read back.
 std::string FormatKpl(const TPalette& Palette);

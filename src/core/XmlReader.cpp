@@ -222,6 +222,14 @@ class TXmlParser {
     std::string value;
     for (;;) {
       if (pos_ >= t_.size()) Fail(start, "the file ends inside an attribute value");
+      // The plain run up to the next character that needs a look, in one append.
+      std::size_t run = pos_;
+      while (run < t_.size() && t_[run] != quote && t_[run] != '&' && t_[run] != '<' &&
+             static_cast<unsigned char>(t_[run]) >= 0x20)
+        ++run;
+      value.append(t_.data() + pos_, run - pos_);
+      pos_ = run;
+      if (pos_ >= t_.size()) Fail(start, "the file ends inside an attribute value");
       const char c = t_[pos_];
       if (c == quote) break;
       if (c == '<') Fail(pos_, "a '<' inside an attribute value (write it as &lt;)");

@@ -164,7 +164,7 @@ std::string WriteZip(const std::vector<TZipFile>& Files) {
     std::uint16_t method = 0;
     if (f.Deflate) {
       z_stream z{};
-      if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+      if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         throw EConvertError("the deflate encoder did not start");
       packed.resize(deflateBound(&z, static_cast<uLong>(f.Bytes.size())));
       z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(f.Bytes.data()));

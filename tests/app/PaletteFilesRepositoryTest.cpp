@@ -127,7 +127,8 @@ TEST_F(PaletteFilesRepository, ExportsEveryWritableFormatByExtensionOrFilter) {
   EXPECT_EQ(dialogs->saveStartFilters.first(), QStringLiteral("Color Lists (*.cls)"));
   EXPECT_EQ(dialogs->saveFilters.first(),
             QStringLiteral("Color Lists (*.cls);;GIMP Palette (*.gpl);;Adobe Swatch Exchange (*.ase);;"
-                           "Photoshop Swatches (*.aco);;CSS Custom Properties (*.css)"));
+                           "Photoshop Swatches (*.aco);;CSS Custom Properties (*.css);;Krita Palette (*.kpl);;"
+                           "LibreOffice Colors (*.soc)"));
 
   dialogs->saveNames.enqueue(dir.filePath("colors"));
   dialogs->saveChosenFilters.enqueue(QStringLiteral("CSS Custom Properties (*.css)"));

@@ -101,6 +101,12 @@ TEST(KplFile, WhatIsWrittenReadsBackTheSame) {
   ASSERT_EQ(all.Colors.size(), 256u);
   for (int v = 0; v < 256; ++v) EXPECT_EQ(all.Colors[v].Value, Rgb(v, 255 - v, v)) << v;
   EXPECT_EQ(Kpl(WritePalette(TPaletteFormat::Kpl, TPalette{})).Colors.size(), 0u);
+  // A color set the reader would refuse (above the palette ceiling) is not written,
+  // however small its archive would be.
+  TPalette huge;
+  huge.Colors.assign(1000, {std::string(70000, 'n'), 0});
+  EXPECT_NE(ErrorOf([&] { WritePalette(TPaletteFormat::Kpl, huge); }).find("too many colors for a Krita palette"),
+            std::string::npos);
 }
 
 TEST(KplFile, DamagedOrHostileArchivesAreRefused) {
