@@ -4,8 +4,6 @@
 // with what is wrong, zip bombs among them.
 #include <gtest/gtest.h>
 
-#include <zlib.h>
-
 #include <cstdint>
 #include <cstring>
 #include <functional>
