@@ -11,8 +11,10 @@
 #include "core/DesignTokens.h"
 #include "core/Exceptions.h"
 #include "core/GplFile.h"
+#include "core/KplFile.h"
 #include "core/PalFiles.h"
 #include "core/StyleExports.h"
+#include "core/SocFile.h"
 #include "core/UnicodeText.h"
 
 namespace {
@@ -28,11 +30,29 @@ const std::vector<TPaletteFormatInfo> kFormats = {
     {TPaletteFormat::Tokens, "Design Tokens", "tokens.json", true, true},
     {TPaletteFormat::Tailwind, "Tailwind Theme", "tailwind.css", false, true},
     {TPaletteFormat::Scss, "SCSS Variables", "scss", false, true},
+    {TPaletteFormat::Kpl, "Krita Palette", "kpl", true, true},
+    {TPaletteFormat::Soc, "LibreOffice Colors", "soc", true, true},
 };
 
 bool HasPrefix(const void* Data, std::size_t Size, const char* Prefix) {
   const std::size_t n = std::strlen(Prefix);
   return Size >= n && std::memcmp(Data, Prefix, n) == 0;
+}
+
+// A ZIP archive whose first entry is named "mimetype" and holds a Krita palette's type,
+// stored (as Krita writes it): the local header is 30 bytes, the name 8, then the type.
+bool IsKritaPaletteStart(const char* p, std::size_t Size) {
+  if (!HasPrefix(p, Size, "PK\x03\x04") || Size < 38 || std::memcmp(p + 30, "mimetype", 8) != 0) return false;
+  const std::string_view rest(p + 38, Size - 38);
+  return rest.substr(0, 16) == "krita/x-colorset" || rest.substr(0, 27) == "application/x-krita-palette";
+}
+
+// XML (a "<" first, after blanks) that opens LibreOffice's color table early on, under
+// whichever prefix.
+bool IsColorTableStart(const char* p, std::size_t Size) {
+  const std::string_view head(p, std::min<std::size_t>(Size, 4096));
+  const std::size_t first = head.find_first_not_of(" \t\r\n");
+  return first != std::string_view::npos && head[first] == '<' && head.find(":color-table") != std::string_view::npos;
 }
 
 }  // namespace
@@ -45,6 +65,8 @@ TPaletteFormat PaletteSignature(const void* Data, std::size_t Size) {
   }
   if (HasPrefix(p, Size, "GIMP Palette")) return TPaletteFormat::Gpl;
   if (HasPrefix(p, Size, "ASEF")) return TPaletteFormat::Ase;
+  if (IsKritaPaletteStart(p, Size)) return TPaletteFormat::Kpl;
+  if (IsColorTableStart(p, Size)) return TPaletteFormat::Soc;
   return TPaletteFormat::Unknown;
 }
 
@@ -166,12 +188,15 @@ TPackedPalette ReadPackedPalette(TPaletteFormat Format, const void* Data, std::s
     case TPaletteFormat::Tokens:
       if (Size == 0) throw EConvertError("the file is empty");
       return ReadDesignTokens(std::string_view(static_cast<const char*>(Data), Size));
+    case TPaletteFormat::Kpl: return ReadKplData(Data, Size);
+    case TPaletteFormat::Soc: return ReadSocText(std::string_view(static_cast<const char*>(Data), Size));
     case TPaletteFormat::Css:
     case TPaletteFormat::Tailwind:
     case TPaletteFormat::Scss:
     case TPaletteFormat::Unknown: break;
   }
-  throw EConvertError("not a palette format this program reads (.cls, .gpl, .ase, .aco, .act, .pal, .tokens.json)");
+  throw EConvertError(
+      "not a palette format this program reads (.cls, .gpl, .ase, .aco, .act, .pal, .kpl, .soc, .tokens.json)");
 }
 
 TPackedPalette ReadPackedPaletteFile(const std::string& FileName, TPaletteFormat Otherwise) {
@@ -204,10 +229,13 @@ std::string WritePalette(TPaletteFormat Format, const TPalette& Palette) {
     case TPaletteFormat::Tokens: return FormatDesignTokens(Palette);
     case TPaletteFormat::Tailwind: return FormatTailwindTheme(Palette);
     case TPaletteFormat::Scss: return FormatScssVariables(Palette);
+    case TPaletteFormat::Kpl: return FormatKpl(Palette);
+    case TPaletteFormat::Soc: return FormatSoc(Palette);
     case TPaletteFormat::Act:
     case TPaletteFormat::Pal:
     case TPaletteFormat::Unknown: break;
   }
   throw EConvertError(
-      "this program does not write that format (.cls, .gpl, .ase, .aco, .css, .tokens.json, .tailwind.css, .scss)");
+      "this program does not write that format (.cls, .gpl, .ase, .aco, .css, .kpl, .soc, .tokens.json, "
+      ".tailwind.css, .scss)");
 }

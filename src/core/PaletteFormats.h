@@ -4,9 +4,10 @@
 //
 // Read: color lists (.cls), GIMP palettes (.gpl, also Inkscape's and Krita's), Adobe
 // swatch exchange (.ase), Photoshop swatches (.aco), color tables (.act) and text
-// palettes (.pal), design tokens (.tokens.json, .tokens). Written: .cls, .gpl, .ase,
-// .aco, CSS custom properties (.css), design tokens, Tailwind themes (.tailwind.css) and
-// SCSS variables (.scss).
+// palettes (.pal), Krita palettes (.kpl), LibreOffice palettes (.soc) and design tokens
+// (.tokens.json, .tokens). Written: .cls, .gpl, .ase, .aco, .kpl, .soc, CSS custom
+// properties (.css), design tokens, Tailwind themes (.tailwind.css) and SCSS variables
+// (.scss).
 
 #include <cstddef>
 #include <string>
@@ -16,7 +17,7 @@
 #include "core/Exceptions.h"
 #include "core/Palette.h"
 
-enum class TPaletteFormat { Unknown, Cls, Gpl, Ase, Aco, Act, Pal, Css, Tokens, Tailwind, Scss };
+enum class TPaletteFormat { Unknown, Cls, Gpl, Ase, Aco, Act, Pal, Css, Tokens, Tailwind, Scss, Kpl, Soc };
 
 struct TPaletteFormatInfo {
   TPaletteFormat Format;
@@ -36,7 +37,9 @@ const TPaletteFormatInfo* PaletteFormatInfo(TPaletteFormat Format);
 TPaletteFormat PaletteFormatOfName(std::string_view FileName);
 
 // The format a file's first bytes declare: Gpl for "GIMP Palette" (after an optional
-// UTF-8 byte-order mark), Ase for "ASEF", else Unknown.
+// UTF-8 byte-order mark), Ase for "ASEF", Kpl for a ZIP archive whose first entry is a
+// Krita palette's mimetype, Soc for XML whose first 4 KiB name a color table
+// (<office:color-table>), else Unknown.
 TPaletteFormat PaletteSignature(const void* Data, std::size_t Size);
 
 // The format a file is read as: its name's extension says it, unless its first bytes

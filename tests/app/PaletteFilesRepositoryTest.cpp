@@ -130,7 +130,8 @@ TEST_F(PaletteFilesRepository, ExportsEveryWritableFormatByExtensionOrFilter) {
   EXPECT_EQ(dialogs->saveFilters.first(),
             QStringLiteral("Color Lists (*.cls);;GIMP Palette (*.gpl);;Adobe Swatch Exchange (*.ase);;"
                            "Photoshop Swatches (*.aco);;CSS Custom Properties (*.css);;Design Tokens (*.tokens.json);;"
-                           "Tailwind Theme (*.tailwind.css);;SCSS Variables (*.scss)"));
+                           "Tailwind Theme (*.tailwind.css);;SCSS Variables (*.scss);;Krita Palette (*.kpl);;"
+                           "LibreOffice Colors (*.soc)"));
 
   dialogs->saveNames.enqueue(dir.filePath("colors"));
   dialogs->saveChosenFilters.enqueue(QStringLiteral("CSS Custom Properties (*.css)"));

@@ -166,9 +166,10 @@ TEST_F(RepositoryFixture, ImportThenDeleteWritesTheImportedListLessThatEntry) {
   page->btnImportClick(nullptr);
   EXPECT_EQ(dialogs->openTitles, QStringList{"Import Colors"});
   EXPECT_EQ(dialogs->openFilters,
-            QStringList{"All palettes (*.cls *.gpl *.ase *.aco *.act *.pal *.tokens.json);;Color Lists (*.cls);;"
+            QStringList{"All palettes (*.cls *.gpl *.ase *.aco *.act *.pal *.tokens.json *.kpl *.soc);;Color Lists (*.cls);;"
                         "GIMP Palette (*.gpl);;Adobe Swatch Exchange (*.ase);;Photoshop Swatches (*.aco);;"
-                        "Color Table (*.act);;Text Palette (*.pal);;Design Tokens (*.tokens.json)"});
+                        "Color Table (*.act);;Text Palette (*.pal);;Design Tokens (*.tokens.json);;Krita Palette (*.kpl);;"
+                        "LibreOffice Colors (*.soc)"});
   EXPECT_EQ(dialogs->openStarts, QStringList{QDir::toNativeSeparators(dir.path())});
   EXPECT_EQ(ReadFile(repo), "x|10\r\ny|20\r\nz|30\r\n");  // an import is written at once
   EXPECT_EQ(ReadFile(repo + ".bak"), "mine|1\r\n");
