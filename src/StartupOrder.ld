@@ -406,6 +406,16 @@ SECTIONS
     *(.text._Z13PlaceOnScreen6TPointiiRKSt6vectorI5TRectSaIS1_EE)
     *(.text._ZSt25__unguarded_linear_insertIN9__gnu_cxx17__normal_iteratorIPN12TIniDocument10TNameEntryESt6vectorIS3_SaIS3_EEEENS0_5__ops14_Val_comp_iterIZNS2_C4ERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEUlRKS3_SK_E2_EEEvT_T0_.constprop.0)
     *(.text._ZNK12TIniDocument4FindERKSt6vectorINS_10TNameEntryESaIS1_EEjRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEj)
+    *(.text._Z13AddPageButtonP7QWidgetRK7QStringii)
+    *(.text._ZN15TRepositoryPage12ReadSettingsERK15TSettingsReader)
+    *(.text._ZN12_GLOBAL__N_18AbsoluteERK7QString)
+    *(.text._ZNK15TRepositoryPage11PalettePathEv)
+    *(.text._ZN12QHashPrivate4DataINS_4NodeI7QStringP10QUndoStackEEE8detachedEPS6_)
+    *(.text._ZN15TRepositoryPage15RefreshPalettesEv)
+    *(.text._ZN12QHashPrivate4DataINS_4NodeI7QStringP10QUndoStackEEE12findOrInsertERKS2_)
+    *(.text._ZN5QHashI7QStringP10QUndoStackE7emplaceIJRKS2_EEENS3_8iteratorERKS0_DpOT_)
+    *(.text._ZN15TRepositoryPage7StackOfERK7QString)
+    *(.text._ZN15TRepositoryPage14LoadRepositoryEv)
   }
 }
 INSERT BEFORE .text;

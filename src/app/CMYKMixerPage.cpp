@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/PageParts.h"
 #include "platform/Anchors.h"
 #include "platform/ContrastInk.h"
 #include "platform/SysColors.h"
@@ -35,12 +36,6 @@ QLabel* MakeLabel(QWidget* Parent, const QString& Text, int X, int Y) {
   auto* l = new QLabel(Text, Parent);
   l->setGeometry(X, Y, 100, 15);
   return l;
-}
-
-QPushButton* MakeButton(QWidget* Parent, const QString& Caption, int X, int Y) {
-  auto* b = new QPushButton(Caption, Parent);
-  b->setGeometry(X, Y, 80, 22);
-  return b;
 }
 
 // A bar whose thumb always stands out from its groove: some themes draw the thumb a
@@ -126,9 +121,9 @@ TCMYKMixerPage::TCMYKMixerPage(TmbColorPreview& ColorPreview, QWidget* Parent)
   lblM = MakeLabel(this, QStringLiteral("Magenta: 0"), 127, 27);
   lblY = MakeLabel(this, QStringLiteral("Yellow: 0"), 127, 43);
   lblK = MakeLabel(this, QStringLiteral("Black: 0"), 128, 58);
-  btnCorrect = MakeButton(this, QStringLiteral("Co&rrect"), 127, 77);
-  Button4 = MakeButton(this, QStringLiteral("<---"), 232, 16);
-  Button5 = MakeButton(this, QStringLiteral("--->"), 232, 40);
+  btnCorrect = AddPageButton(this, QStringLiteral("Co&rrect"), 127, 77);
+  Button4 = AddPageButton(this, QStringLiteral("<---"), 232, 16);
+  Button5 = AddPageButton(this, QStringLiteral("--->"), 232, 40);
   scrC = MakeBar(this, 72, 128);
   scrM = MakeBar(this, 72, 157);
   scrY = MakeBar(this, 72, 184);

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "app/ExtractPanel.h"
+#include "app/PageParts.h"
 #include "app/PictureColors.h"
 #include "app/PictureFile.h"
 #include "app/PictureFileProfile.h"
@@ -29,12 +30,6 @@ const char* const kLoadImageFilter =
 namespace {
 
 constexpr int kPanelGap = 6;  // between the picture's box and the palette under it
-
-QPushButton* MakeButton(QWidget* Parent, const QString& Caption, int X, int Y) {
-  auto* b = new QPushButton(Caption, Parent);
-  b->setGeometry(X, Y, 80, 22);
-  return b;
-}
 
 // The picture drawn once onto an opaque bitmap of its own size, in its own channels
 // (a picture of more than 8 bits a channel keeps 16); transparent parts show white,
@@ -76,11 +71,11 @@ TImagePickerPage::TImagePickerPage(TmbColorPreview& ColorPreview, QWidget* Paren
   };
   ScrollBox->setWidget(imgLoaded);
 
-  btnLoad = MakeButton(this, QStringLiteral("&Load..."), 25, 264);
+  btnLoad = AddPageButton(this, QStringLiteral("&Load..."), 25, 264);
   btnLoad->setObjectName(QStringLiteral("btnLoad"));
-  btnPaste = MakeButton(this, QStringLiteral("&Paste"), 112, 264);
+  btnPaste = AddPageButton(this, QStringLiteral("&Paste"), 112, 264);
   btnPaste->setObjectName(QStringLiteral("btnPaste"));
-  btnExtract = MakeButton(this, QStringLiteral("E&xtract palette"), 199, 264);
+  btnExtract = AddPageButton(this, QStringLiteral("E&xtract palette"), 199, 264);
   btnExtract->setObjectName(QStringLiteral("btnExtract"));
   btnExtract->setGeometry(199, 264, 104, 22);
   btnExtract->setToolTip(QStringLiteral("The picture's dominant colors (Shift+drag on the picture: of a part of it)"));

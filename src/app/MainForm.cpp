@@ -25,6 +25,7 @@
 #include "app/HistoryKeeper.h"
 #include "app/ImagePickerPage.h"
 #include "app/OkLchPage.h"
+#include "app/PageParts.h"
 #include "app/PickerPage.h"
 #include "app/PreviewMenu.h"
 #include "app/ProgramIdentity.h"
@@ -56,12 +57,6 @@ constexpr int kClientWidth = 579;
 constexpr int kClientHeight = 406;
 constexpr int kBottomHeight = 46;
 constexpr int kRightWidth = 128;
-
-QPushButton* MakeButton(QWidget* parent, const QString& caption, int x, int y) {
-  auto* b = new QPushButton(caption, parent);
-  b->setGeometry(x, y, 80, 22);
-  return b;
-}
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y) {
   // Readouts change their text: they take the panel's width right of their place.
@@ -333,7 +328,7 @@ void TfrmMain::CreateRightPanel() {
 
   lblOpacity = MakeLabel(pnlRight, OpacityReadout(100), 21, 120);
   lblOpacity->setObjectName(QStringLiteral("lblOpacity"));
-  Button1 = MakeButton(pnlRight, QStringLiteral("&Keep Color"), 24, 177);
+  Button1 = AddPageButton(pnlRight, QStringLiteral("&Keep Color"), 24, 177);
   Button1->setObjectName(QStringLiteral("Button1"));
   connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([&] { Button1Click(Button1); }); });
   btnGrab = new TmbDeskPickerButton(pnlRight);
@@ -394,11 +389,11 @@ void TfrmMain::CreateRightPanel() {
 }
 
 void TfrmMain::CreateBottomPanel() {
-  btnSettings = MakeButton(pnlBottom, QStringLiteral("&Settings..."), 308, 11);
+  btnSettings = AddPageButton(pnlBottom, QStringLiteral("&Settings..."), 308, 11);
   btnSettings->setObjectName(QStringLiteral("btnSettings"));
-  btnAbout = MakeButton(pnlBottom, QStringLiteral("&About..."), 395, 11);
+  btnAbout = AddPageButton(pnlBottom, QStringLiteral("&About..."), 395, 11);
   btnAbout->setObjectName(QStringLiteral("btnAbout"));
-  btnClose = MakeButton(pnlBottom, QStringLiteral("&Close"), 480, 11);
+  btnClose = AddPageButton(pnlBottom, QStringLiteral("&Close"), 480, 11);
   btnClose->setObjectName(QStringLiteral("btnClose"));
   connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(btnClose); });
   connect(btnSettings, &QPushButton::clicked, this, [this] { btnSettingsClick(btnSettings); });

@@ -1,9 +1,16 @@
 #include "app/PageParts.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 #include "platform/Anchors.h"
 #include "platform/SpinEdit.h"
+
+QPushButton* AddPageButton(QWidget* Page, const QString& Caption, int X, int Y) {
+  auto* b = new QPushButton(Caption, Page);
+  b->setGeometry(X, Y, 80, 22);
+  return b;
+}
 
 QLabel* AddPageLabel(QWidget* Page, const QString& Text, int X, int Y) {
   auto* l = new QLabel(Text, Page);

@@ -5,9 +5,12 @@
 #include <QString>
 
 class QLabel;
+class QPushButton;
 class QWidget;
 class TSpinEdit;
 
+// A push button of the program's usual 80 x 22 with its top-left corner at (X, Y).
+QPushButton* AddPageButton(QWidget* Page, const QString& Caption, int X, int Y);
 // A label showing Text with its top-left corner at (X, Y).
 QLabel* AddPageLabel(QWidget* Page, const QString& Text, int X, int Y);
 // Row 0, 1 or 2 of the three number fields right of a picker: a 44 x 22 field for

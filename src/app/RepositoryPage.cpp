@@ -27,6 +27,7 @@
 #include "platform/UserFileLock.h"
 #include "platform/UserFileRead.h"
 #include "app/CopyAsMenu.h"
+#include "app/PageParts.h"
 #include "app/PaletteFilters.h"
 #include "app/RepositoryCommands.h"
 #include "app/RepositoryLock.h"
@@ -52,12 +53,6 @@ QString StorableName(QString Name) {
 
 // Rows low enough for eight in the page's list, high enough for the swatch's rings.
 constexpr int kRowHeight = 28;
-
-QPushButton* MakeButton(QWidget* Parent, const QString& Caption, int X, int Y) {
-  auto* b = new QPushButton(Caption, Parent);
-  b->setGeometry(X, Y, 80, 22);
-  return b;
-}
 
 QString Native(const QString& Path) { return QDir::toNativeSeparators(Path); }
 
@@ -317,17 +312,17 @@ TRepositoryPage::TRepositoryPage(TmbColorPreview& ColorPreview, const QString& R
   ColorTree->setGeometry(24, 16, 241, 244);
   ColorTree->OnDblClick = [this](QObject* s) { RunHandler([&] { ColorTreeDblClick(s); }); };
 
-  btnRename = MakeButton(this, QStringLiteral("&Rename..."), 282, 14);
+  btnRename = AddPageButton(this, QStringLiteral("&Rename..."), 282, 14);
   btnRename->setObjectName(QStringLiteral("btnRename"));
-  btnDelete = MakeButton(this, QStringLiteral("&Delete"), 283, 40);
+  btnDelete = AddPageButton(this, QStringLiteral("&Delete"), 283, 40);
   btnDelete->setObjectName(QStringLiteral("btnDelete"));
-  btnAddFromFile = MakeButton(this, QStringLiteral("A&ppend..."), 281, 180);
+  btnAddFromFile = AddPageButton(this, QStringLiteral("A&ppend..."), 281, 180);
   btnAddFromFile->setObjectName(QStringLiteral("btnAddFromFile"));
   btnAddFromFile->setToolTip(QStringLiteral("Adds the colors of a palette file after the kept ones "
                                             "(Import... replaces them)"));
-  btnImport = MakeButton(this, QStringLiteral("&Import..."), 281, 209);
+  btnImport = AddPageButton(this, QStringLiteral("&Import..."), 281, 209);
   btnImport->setObjectName(QStringLiteral("btnImport"));
-  btnExport = MakeButton(this, QStringLiteral("&Export..."), 281, 238);
+  btnExport = AddPageButton(this, QStringLiteral("&Export..."), 281, 238);
   btnExport->setObjectName(QStringLiteral("btnExport"));
   // The list takes the room the page grows by; the buttons keep to its right, the
   // file buttons at the bottom.
@@ -335,7 +330,6 @@ TRepositoryPage::TRepositoryPage(TmbColorPreview& ColorPreview, const QString& R
   anchors.Anchor(ColorTree, akAll);
   for (QWidget* b : {btnRename, btnDelete}) anchors.Anchor(b, akTopRight);
   for (QWidget* b : {btnAddFromFile, btnImport, btnExport}) anchors.Anchor(b, akBottomRight);
-  CreatePaletteControls();
   connect(btnRename, &QPushButton::clicked, this, [this] { RunHandler([&] { btnRenameClick(btnRename); }); });
   connect(btnDelete, &QPushButton::clicked, this, [this] { RunHandler([&] { btnDeleteClick(btnDelete); }); });
   connect(btnAddFromFile, &QPushButton::clicked, this,

@@ -68,6 +68,8 @@ class TRepositoryPage : public QWidget, public TPageSettings {
   QPushButton* btnAddFromFile = nullptr;
   QPushButton* btnImport = nullptr;
   QPushButton* btnExport = nullptr;
+  // Made when the page is first shown (the window makes the page at start for Keep
+  // Color, and a start lists no folder for a page not shown).
   QComboBox* cbPalette = nullptr;     // the palettes; the repository file is the first
   QToolButton* btnPalette = nullptr;  // New, Rename and Delete palette
   // Where the import, append and export dialogs open; the settings keep its Last.
@@ -163,6 +165,9 @@ class TRepositoryPage : public QWidget, public TPageSettings {
   // The copy kept of FileName before it is written over after an incomplete read:
   // FileName + ".bak", or the first free FileName + ".N.bak".
   static QString BackupFileName(const QString& FileName);
+
+ protected:
+  void showEvent(QShowEvent* Event) override;
 
  private:
   TmbColorPreview& colorPreview_;

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QToolButton>
 #include <QUndoGroup>
+#include <QShowEvent>
 #include <QUndoStack>
 #include <algorithm>
 
@@ -95,6 +96,15 @@ void TRepositoryPage::CreatePaletteControls() {
   });
 }
 
+void TRepositoryPage::showEvent(QShowEvent* Event) {
+  if (!cbPalette) {
+    CreatePaletteControls();
+    for (QWidget* w : {static_cast<QWidget*>(cbPalette), static_cast<QWidget*>(btnPalette)}) w->show();
+    RefreshPalettes();
+  }
+  QWidget::showEvent(Event);
+}
+
 QString TRepositoryPage::PalettePath() const {
   return palettePath_.isEmpty() ? Absolute(repoFileName_) : palettePath_;
 }
@@ -102,16 +112,15 @@ QString TRepositoryPage::PalettePath() const {
 QStringList TRepositoryPage::PaletteFiles() const {
   const QString repository = Absolute(repoFileName_);
   QStringList files{repository};
-  QDir folder = QFileInfo(repository).dir();
-  folder.setNameFilters({QStringLiteral("*.cls")});
-  folder.setFilter(QDir::Files | QDir::Readable);
-  folder.setSorting(QDir::Name | QDir::IgnoreCase);
-  for (const QFileInfo& f : folder.entryInfoList()) {
-    if (files.size() > kMaxPalettes) break;
-    const QString path = Absolute(f.absoluteFilePath());
-    if (path != repository) files.push_back(path);
+  const QDir folder = QFileInfo(repository).dir();
+  QStringList others;
+  for (const QString& name : folder.entryList(QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase)) {
+    if (others.size() >= kMaxPalettes) break;
+    if (!name.endsWith(QStringLiteral(".cls"), Qt::CaseInsensitive)) continue;
+    const QString path = Absolute(folder.filePath(name));
+    if (path != repository) others.push_back(path);
   }
-  return files;
+  return files + others;
 }
 
 void TRepositoryPage::RefreshPalettes() {

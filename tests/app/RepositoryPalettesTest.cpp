@@ -22,6 +22,7 @@ struct Palettes : RepositoryPageFixture {
     RepositoryPageFixture::SetUp();
     WriteFile(repo, "mine|1\r\n");
     page->LoadRepository();
+    page->show();  // the palette box is made when the page is first shown
   }
   QStringList Shown() {
     QStringList names;
