@@ -378,7 +378,7 @@ TRepositoryPage::TRepositoryPage(TmbColorPreview& ColorPreview, const QString& R
   reloadTimer_->setInterval(100);
   connect(reloadTimer_, &QTimer::timeout, this, [this] {
     ReloadIfChanged();
-    RefreshPalettes();
+    if (onFolderChange_) onFolderChange_();
   });
   connect(watcher_, &QFileSystemWatcher::fileChanged, reloadTimer_, qOverload<>(&QTimer::start));
   connect(watcher_, &QFileSystemWatcher::directoryChanged, reloadTimer_, qOverload<>(&QTimer::start));
@@ -613,6 +613,12 @@ TRepositoryCommand::TWrite TRepositoryPage::Writer() {
 void TRepositoryPage::Push(TRepositoryCommand* Command) {
   std::unique_ptr<TRepositoryCommand> step(Command);
   ChangeRepository([&] { undoStack_->push(step.release()); });
+}
+
+QString TRepositoryPage::AbsoluteFilePath(const QString& FileName) { return AbsolutePath(FileName); }
+
+QString TRepositoryPage::PalettePath() const {
+  return palettePath_.isEmpty() ? AbsolutePath(repoFileName_) : palettePath_;
 }
 
 void TRepositoryPage::ReloadIfChanged() {

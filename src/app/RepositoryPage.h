@@ -162,6 +162,9 @@ class TRepositoryPage : public QWidget, public TPageSettings {
   // failure (the file is then as it was). Selects the first entry.
   void SaveColorList(const QString& FileName);
 
+  // FileName made absolute, through its links when it is there.
+  static QString AbsoluteFilePath(const QString& FileName);
+
   // The copy kept of FileName before it is written over after an incomplete read:
   // FileName + ".bak", or the first free FileName + ".N.bak".
   static QString BackupFileName(const QString& FileName);
@@ -212,6 +215,8 @@ class TRepositoryPage : public QWidget, public TPageSettings {
   QString palettePath_;              // the palette shown; empty for the repository file
   QString rememberedPalette_;        // the settings' "Palette": a file name in the folder
   QHash<QString, QUndoStack*> stacks_;  // each palette's undo steps, by its path
+  // Called after a change in the repository's folder was seen (the palette box's list).
+  std::function<void()> onFolderChange_;
   // What the repository file held when the page last read or wrote it (diskPath_).
   QString diskPath_;
   QByteArray onDisk_;

@@ -27,11 +27,7 @@ constexpr int kMaxPalettes = 500;
 
 QString Native(const QString& Path) { return QDir::toNativeSeparators(Path); }
 
-QString Absolute(const QString& Path) {
-  const QFileInfo info(Path);
-  const QString canonical = info.canonicalFilePath();
-  return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
-}
+QString Absolute(const QString& Path) { return TRepositoryPage::AbsoluteFilePath(Path); }
 
 // The name a palette shows: its file's name without ".cls".
 QString PaletteName(const QString& Path) {
@@ -83,6 +79,7 @@ void TRepositoryPage::CreatePaletteControls() {
     remove->setEnabled(!palettePath_.isEmpty());
   });
   btnPalette->setMenu(menu);
+  onFolderChange_ = [this] { RefreshPalettes(); };
   // Tab goes in reading order: the palette's controls stand between Delete and Append.
   setTabOrder(btnDelete, cbPalette);
   setTabOrder(cbPalette, btnPalette);
@@ -103,10 +100,6 @@ void TRepositoryPage::showEvent(QShowEvent* Event) {
     RefreshPalettes();
   }
   QWidget::showEvent(Event);
-}
-
-QString TRepositoryPage::PalettePath() const {
-  return palettePath_.isEmpty() ? Absolute(repoFileName_) : palettePath_;
 }
 
 QStringList TRepositoryPage::PaletteFiles() const {
