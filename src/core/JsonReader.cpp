@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/Exceptions.h"
+#include "core/UnicodeText.h"
 
 const TJsonValue* TJsonValue::Find(std::string_view Name) const {
   if (Kind != TJsonKind::Object) return nullptr;
@@ -195,24 +196,6 @@ class TJsonParser {
     return v;
   }
 
-  static void PutUtf8(std::string& Out, std::uint32_t Cp) {
-    if (Cp < 0x80) {
-      Out += static_cast<char>(Cp);
-    } else if (Cp < 0x800) {
-      Out += static_cast<char>(0xC0 | (Cp >> 6));
-      Out += static_cast<char>(0x80 | (Cp & 0x3F));
-    } else if (Cp < 0x10000) {
-      Out += static_cast<char>(0xE0 | (Cp >> 12));
-      Out += static_cast<char>(0x80 | ((Cp >> 6) & 0x3F));
-      Out += static_cast<char>(0x80 | (Cp & 0x3F));
-    } else {
-      Out += static_cast<char>(0xF0 | (Cp >> 18));
-      Out += static_cast<char>(0x80 | ((Cp >> 12) & 0x3F));
-      Out += static_cast<char>(0x80 | ((Cp >> 6) & 0x3F));
-      Out += static_cast<char>(0x80 | (Cp & 0x3F));
-    }
-  }
-
   void String(std::string& Out) {
     ++pos_;  // the opening quote
     for (;;) {
@@ -253,7 +236,7 @@ class TJsonParser {
           }
           // A lone surrogate has no UTF-8 form: the replacement character stands for it.
           if (cp >= 0xD800 && cp <= 0xDFFF) cp = 0xFFFD;
-          PutUtf8(Out, cp);
+          AppendUtf8(Out, cp);
           break;
         }
         default:

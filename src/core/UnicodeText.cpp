@@ -2,23 +2,6 @@
 
 namespace {
 
-void AppendUtf8(std::string& Out, char32_t c) {
-  if (c < 0x80) {
-    Out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    Out += static_cast<char>(0xC0 | (c >> 6));
-    Out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    Out += static_cast<char>(0xE0 | (c >> 12));
-    Out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    Out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    Out += static_cast<char>(0xF0 | (c >> 18));
-    Out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    Out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    Out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 // The code point of the well-formed UTF-8 sequence at Text[i], and its length; 0 as
 // the length when the bytes there are no such sequence (overlong forms, surrogates
@@ -50,6 +33,24 @@ std::size_t DecodeUtf8(std::string_view Text, std::size_t i, char32_t& c) {
 }
 
 }  // namespace
+
+void AppendUtf8(std::string& Out, char32_t c) {
+  if (c < 0x80) {
+    Out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    Out += static_cast<char>(0xC0 | (c >> 6));
+    Out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    Out += static_cast<char>(0xE0 | (c >> 12));
+    Out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    Out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    Out += static_cast<char>(0xF0 | (c >> 18));
+    Out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    Out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    Out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
 
 std::string Utf16ToUtf8(std::u16string_view Text) {
   std::string out;

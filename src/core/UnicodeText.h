@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+// Appends CodePoint (at most U+10FFFF) as UTF-8.
+void AppendUtf8(std::string& Out, char32_t CodePoint);
 // UTF-16 code units to UTF-8. An unpaired surrogate becomes U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view Text);
 // UTF-8 to UTF-16 code units. A byte that does not start a well-formed UTF-8 sequence
