@@ -408,7 +408,6 @@ SECTIONS
     *(.text._ZNK12TIniDocument4FindERKSt6vectorINS_10TNameEntryESaIS1_EEjRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEj)
     *(.text._Z13AddPageButtonP7QWidgetRK7QStringii)
     *(.text._ZN15TRepositoryPage12ReadSettingsERK15TSettingsReader)
-    *(.text._ZN12_GLOBAL__N_18AbsoluteERK7QString)
     *(.text._ZNK15TRepositoryPage11PalettePathEv)
     *(.text._ZN12QHashPrivate4DataINS_4NodeI7QStringP10QUndoStackEEE8detachedEPS6_)
     *(.text._ZN15TRepositoryPage15RefreshPalettesEv)
@@ -416,6 +415,7 @@ SECTIONS
     *(.text._ZN5QHashI7QStringP10QUndoStackE7emplaceIJRKS2_EEENS3_8iteratorERKS0_DpOT_)
     *(.text._ZN15TRepositoryPage7StackOfERK7QString)
     *(.text._ZN15TRepositoryPage14LoadRepositoryEv)
+    *(.text._ZN15TRepositoryPage16AbsoluteFilePathERK7QString)
   }
 }
 INSERT BEFORE .text;
