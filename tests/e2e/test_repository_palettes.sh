@@ -16,11 +16,12 @@ pages_forward() {
 }
 file_text() { tr -d '\r' <"$E2E_DIR/app/$1" | tr '\n' ' '; }
 holds() { [ "$(file_text "$1")" = "$2" ]; }  # file text
+popup_up() { [ "$(e2e_program_windows | wc -l)" -gt 1 ]; }  # a menu or a list beside the window
 swatch0() { e2e_window_pixel 55 $((PAGE_Y + 17 + 14)); }  # the list's first row
 
 pages_forward 8  # the Repository page
 e2e_click $((PAGE_X + 321)) $((PAGE_Y + 121))  # Palette
-sleep 0.5
+e2e_wait_for "the Palette menu" popup_up
 e2e_shot "palette-menu" >/dev/null
 xdotool key n  # New Palette...
 e2e_wait_window "New Palette"
@@ -47,11 +48,11 @@ e2e_expect_window_pixel 55 $((PAGE_Y + 17 + 14)) 000000 "Brand's black swatch af
 
 # The palette box shows the repository file again; its list is empty.
 e2e_click $((PAGE_X + 321)) $((PAGE_Y + 95))
-sleep 0.5
+e2e_wait_for "the palette box's list" popup_up
 xdotool key Home Return
-sleep 0.8
+not_black() { [ "$(swatch0)" != 000000 ]; }
+e2e_wait_for "the repository file's empty list still shows Brand's swatch" not_black
 e2e_shot "repository-again" >/dev/null
-[ "$(swatch0)" != 000000 ] || e2e_fail "the repository file's empty list still shows Brand's swatch"
 e2e_click 520 382
 status=$(e2e_wait_exit)
 [ "$status" = 0 ] || e2e_fail "exit status $status"
