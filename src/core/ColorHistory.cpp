@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <iterator>
 
+#include "core/HTMLColors.h"
+
 namespace {
 
 constexpr std::string_view kHeader1 = "Tintora color history 1";
@@ -19,22 +21,6 @@ constexpr std::size_t kMaxLine = 8 + kMaxTimeDigits + 1;
 constexpr std::int64_t kLatestTime = 999'999'999'999'999;
 
 bool IsPlainColor(TColor Color) { return Color >= 0 && Color <= 0xFFFFFF; }
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-bool ParseHex(std::string_view Text, TColor& Color) {
-  if (Text.size() != 7 || Text[0] != '#') return false;
-  int v[6];
-  for (int i = 0; i < 6; ++i)
-    if ((v[i] = HexDigit(Text[static_cast<std::size_t>(i) + 1])) < 0) return false;
-  Color = RGB(v[0] * 16 + v[1], v[2] * 16 + v[3], v[4] * 16 + v[5]);
-  return true;
-}
 
 bool ParseTime(std::string_view Text, std::int64_t& Time) {
   if (Text.empty() || Text.size() > kMaxTimeDigits) return false;
@@ -111,7 +97,7 @@ bool ParseNumber(std::string_view Text, double& Value) {
 }
 
 bool ParseValueLine(std::string_view Text, TColor& Color, std::int64_t& Time, TColorValue& Value) {
-  if (!ParseHex(Word(Text), Color) || !ParseTime(Word(Text), Time)) return false;
+  if (!ParseHexColor(Word(Text), Color) || !ParseTime(Word(Text), Time)) return false;
   const std::string_view space = Word(Text);
   const TValueSpace* found = std::find_if(std::begin(kSpaces), std::end(kSpaces),
                                           [space](TValueSpace s) { return space == SpaceName(s); });
@@ -232,7 +218,7 @@ bool THistoryReader::Line(std::string_view Text) {
   }
   if (Text.empty()) return true;
   THistoryEntry e;
-  if (!ParseHex(Text.substr(0, 7), e.Color)) return Fail();
+  if (!ParseHexColor(Text.substr(0, 7), e.Color)) return Fail();
   if (Text.size() > 7) {
     // Version 1 knows no times.
     if (version_ < 2 || Text[7] != ' ' || !ParseTime(Text.substr(8), e.Time)) return Fail();

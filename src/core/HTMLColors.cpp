@@ -24,6 +24,26 @@ std::string ColorToHex(TColor Color) {
   return text;
 }
 
+namespace {
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+bool ParseHexColor(std::string_view Text, TColor& Color) {
+  if (Text.size() != 7 || Text[0] != '#') return false;
+  int v[6];
+  for (std::size_t i = 0; i < 6; ++i)
+    if ((v[i] = HexDigit(Text[i + 1])) < 0) return false;
+  Color = RGB(v[0] * 16 + v[1], v[2] * 16 + v[3], v[4] * 16 + v[5]);
+  return true;
+}
+
 TColor SnapToWebSafe(TColor Color) {
   return RGB(WebSafeSnapTable[GetRValue(Color)], WebSafeSnapTable[GetGValue(Color)],
              WebSafeSnapTable[GetBValue(Color)]);

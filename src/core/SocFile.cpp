@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/Exceptions.h"
+#include "core/HTMLColors.h"
 #include "core/MessageQuote.h"
 #include "core/XmlReader.h"
 
@@ -31,23 +32,6 @@ bool OneOf(std::string_view Value, const std::string_view (&List)[N]) {
   for (std::string_view s : List)
     if (Value == s) return true;
   return false;
-}
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// "#rrggbb" as a color, or false.
-bool ParseHexColor(std::string_view Text, TColor& Color) {
-  if (Text.size() != 7 || Text[0] != '#') return false;
-  int v[6];
-  for (int i = 0; i < 6; ++i)
-    if ((v[i] = HexDigit(Text[i + 1])) < 0) return false;
-  Color = (v[0] * 16 + v[1]) | ((v[2] * 16 + v[3]) << 8) | ((v[4] * 16 + v[5]) << 16);
-  return true;
 }
 
 std::string LineError(std::size_t Line, const std::string& What) {
